@@ -1,0 +1,219 @@
+// Add in terms of physical lines: when the last physical line is empty (the text is empty or ends
+// with a line break), s and a line break are written into it; otherwise a line break and s are
+// appended to it. So Add("") after an unterminated last line only ends that line.
+#include "LogPane.h"
+
+#include "Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace puzzle {
+
+namespace {
+
+int CountBreaks(const std::string& s) {
+    int n = 0;
+    for (std::size_t p = s.find("\r\n"); p != std::string::npos; p = s.find("\r\n", p + 2)) ++n;
+    return n;
+}
+
+} // namespace
+
+LogPane::LogPane(const std::string& text) { SetText(text); }
+
+int LogPane::Count() const {
+    return static_cast<int>(lines_.size()) - 1 + (lines_.back().empty() ? 0 : 1);
+}
+
+std::string LogPane::Get(int i) const {
+    if (i < 0 || i >= static_cast<int>(lines_.size())) return "";
+    return Cut(lines_[i]);
+}
+
+void LogPane::Put(int i, const std::string& s) {
+    if (i < 0 || i >= static_cast<int>(lines_.size())) return;
+    lines_[i] = Cut(s);
+    MarkDirty(i);
+    Resplit(i);
+}
+
+void LogPane::Add(const std::string& text) {
+    const std::string s = Cut(text);
+    const int breaks = CountBreaks(s);
+    const int size = static_cast<int>(lines_.size());
+    const bool lastEmpty = lines_.back().empty();
+    int newCount;
+    if (lastEmpty) {
+        newCount = size + breaks;
+    } else {
+        const std::size_t tail = s.rfind("\r\n");
+        const bool tailEmpty = tail == std::string::npos ? s.empty() : tail + 2 == s.size();
+        newCount = size + breaks + (tailEmpty ? 0 : 1);
+    }
+    if (newCount > MaxLines) throw HandlerError("Unable to insert a line");
+    if (lastEmpty) {
+        lines_.back() = s;
+        lines_.emplace_back();
+        MarkDirty(size - 1);
+        Resplit(size - 1);
+    } else {
+        lines_.push_back(s);
+        MarkDirty(size - 1);
+        Resplit(size);
+    }
+}
+
+void LogPane::Clear() {
+    lines_.assign(1, std::string());
+    MarkDirty(0);
+}
+
+std::string LogPane::Text() const {
+    std::size_t length = 0;
+    for (const auto& line : lines_) length += line.size() + 2;
+    std::string text;
+    text.reserve(length);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines_[i];
+    }
+    return text;
+}
+
+void LogPane::SetText(const std::string& text) {
+    lines_.assign(1, text);
+    Resplit(0);
+    MarkDirty(0);
+}
+
+void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& newLines) {
+    const int size = static_cast<int>(lines_.size());
+    first = std::clamp(first, 0, size - 1);
+    last = std::clamp(last, first, size - 1);
+    lines_.erase(lines_.begin() + first, lines_.begin() + last + 1);
+    if (newLines.empty())
+        lines_.insert(lines_.begin() + first, std::string());
+    else
+        lines_.insert(lines_.begin() + first, newLines.begin(), newLines.end());
+    if (lines_.empty()) lines_.emplace_back();
+}
+
+void LogPane::MarkDirty(int line) {
+    line = std::max(0, std::min(line, static_cast<int>(lines_.size()) - 1));
+    dirty_ = dirty_ < 0 ? line : std::min(dirty_, line);
+}
+
+void LogPane::Resplit(int line) {
+    std::string& s = lines_[line];
+    const std::size_t p = s.find("\r\n");
+    if (p == std::string::npos) return;
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t q = p; q != std::string::npos; q = s.find("\r\n", start)) {
+        pieces.push_back(s.substr(start, q - start));
+        start = q + 2;
+    }
+    pieces.push_back(s.substr(start));
+    lines_.erase(lines_.begin() + line);
+    lines_.insert(lines_.begin() + line, pieces.begin(), pieces.end());
+}
+
+// Saving -------------------------------------------------------------------------------------
+//
+// The text goes to a temporary file beside the target, which then replaces it, so that a write
+// that fails (a full disk) leaves the earlier file whole. Where the folder allows no new file, or
+// the target is no regular file (a device), the file is written in place.
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAndClose(int fd, const std::string& bytes, bool sync) {
+    bool ok = WriteAll(fd, bytes);
+    if (ok && sync && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
+void LogPane::SaveToFile(const std::string& typedPath) const {
+    const auto cannotCreate = [&] { return HandlerError("Cannot create file " + typedPath); };
+    const auto cannotWrite = [&] { return HandlerError("Cannot write file " + typedPath); };
+
+    // Paths are typed with either folder separator; a control character makes no file name.
+    std::string path = typedPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.empty() || path.back() == '/' ||
+        std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        throw cannotCreate();
+    if (path.size() >= PATH_MAX) throw cannotCreate();
+
+    const std::string bytes = Text();
+    std::string target = path;
+    struct stat st {};
+    bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists) {
+        if (S_ISDIR(st.st_mode)) throw cannotCreate();
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw cannotCreate(); // read-only
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    } else if (errno != ENOENT) {
+        throw cannotCreate();
+    }
+
+    const auto writeInPlace = [&] {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) throw cannotCreate();
+        if (!WriteAndClose(fd, bytes, exists && S_ISREG(st.st_mode))) throw cannotWrite();
+    };
+    if (exists && !S_ISREG(st.st_mode)) return writeInPlace();
+
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+    if (temp.size() >= PATH_MAX || name.size() + 8 > NAME_MAX) return writeInPlace();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) return writeInPlace();
+        throw cannotCreate();
+    }
+    mode_t mode = 0666;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    ::fchmod(fd, mode);
+    if (!WriteAndClose(fd, bytes, true)) {
+        ::unlink(temp.c_str());
+        throw cannotWrite();
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        throw cannotCreate();
+    }
+}
+
+} // namespace puzzle

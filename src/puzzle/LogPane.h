@@ -1,0 +1,58 @@
+// The log pane: a window's multi-line text, addressed by the program as a list of lines.
+//
+// The text is held as its physical lines (the text split at every CR LF), so that reading,
+// extending and writing back the last line costs nothing however long the pane grows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace puzzle {
+
+class LogPane {
+public:
+    // Most lines a pane takes: an Add that would make Count exceed it fails.
+    static constexpr int MaxLines = 32767;
+
+    explicit LogPane(const std::string& text = "");
+
+    // Line breaks in the text, plus 1 when the last physical line is not empty.
+    int Count() const;
+    // Physical line i cut to 255 characters; "" for a line that does not exist.
+    std::string Get(int i) const;
+    // Replaces the characters of physical line i by s (cut to 255); dropped when line i does not exist.
+    void Put(int i, const std::string& s);
+    // Appends s as the line with index Count (see the class comment in the .cpp for the rules).
+    // Fails with "Unable to insert a line" when the pane would exceed MaxLines lines.
+    void Add(const std::string& s);
+    // The text becomes empty.
+    void Clear();
+    // Writes the whole text byte for byte to path, replacing a file of that name.
+    // Fails with "Cannot create file PATH" or "Cannot write file PATH"; a file that was there
+    // before is then left as it was.
+    void SaveToFile(const std::string& path) const;
+
+    // The whole text, lines joined by CR LF.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // What a person types: physical lines first .. last (inclusive) are replaced by newLines
+    // (at least one), which hold no CR LF. Marks nothing dirty, since the view already shows it.
+    void ReplaceLines(int first, int last, const std::vector<std::string>& newLines);
+
+    // Index of the first physical line changed by the program since the view last looked,
+    // or -1 when nothing changed. The view calls TakeDirty() once it shows the text again.
+    int FirstDirtyLine() const { return dirty_; }
+    void TakeDirty() { dirty_ = -1; }
+
+private:
+    void MarkDirty(int line);
+    void Resplit(int line); // splits physical line `line` again where it holds CR LF
+
+    std::vector<std::string> lines_; // never empty
+    int dirty_ = 0;
+};
+
+} // namespace puzzle

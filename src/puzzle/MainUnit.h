@@ -1,0 +1,56 @@
+// The main window ("Program lentova"): the puzzle table, the hidden solution and its report,
+// the transfer of the composer's proof and the saving of the main report.
+#pragma once
+
+#include "Controls.h"
+#include "LogPane.h"
+#include "Random.h"
+#include "StringGrid.h"
+
+#include <cstdint>
+
+namespace puzzle {
+
+class TForm2;
+class TForm3;
+
+class TMainform {
+public:
+    TMainform();
+
+    // Windows this one reads and writes; set once when the program creates its windows.
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+
+    // Controls.
+    FormState Form;
+    EditBox Edit1{"3"};                          // A
+    EditBox Edit2{"4"};                          // R
+    EditBox Edit3{"c:\\ormelt\\vendrapo\\n1.txt"}; // save path
+    EditBox Edit4;                               // ComplementCount
+    Command dimenzije, prin, Button3{false}, Button4, Button1, Button2, Button5;
+    StringGrid StringGrid1; // value table: Cells[attribute, record]
+    StringGrid StringGrid2; // value-label grid: Cells[attribute, presented value]
+    StringGrid StringGrid3; // permutation grid: Cells[attribute-1, position]
+    LogPane Memo1{"Memo1\r\n"};
+
+    // State shared with the other windows.
+    std::int16_t AttrCount = 0;
+    std::int16_t RecCount = 0;
+    std::int16_t ComplementCount = 0;
+    std::int16_t PermTable[10][10] = {};
+    RandomSource Random;
+
+    // Handlers. A failure throws HandlerError; what was changed before it stays changed.
+    void dimenzijeClick(); // "dimenzije": counts, tables, enables the other windows
+    void Button5Click();   // "XY": generic labels
+    void Button2Click();   // "resevanje": the value-label grid becomes editable
+    void Button3Click();   // "permutiraj": hidden solution and its report
+    void Button4Click();   // "prenos": the composer's proof under "IZPELJAVA"
+    void Button1Click();   // "shrani": saves the main report to Edit3's path
+
+    // One more complement derivation, shown in Edit4 (the composer's rule, the solver's move).
+    void RaiseComplementCount();
+};
+
+} // namespace puzzle

@@ -1,0 +1,55 @@
+#include "StringGrid.h"
+
+#include "Text.h"
+
+#include <algorithm>
+
+namespace puzzle {
+
+namespace {
+const std::string kEmpty;
+}
+
+StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int defaultRowHeight)
+    : DefaultColWidth(defaultColWidth), DefaultRowHeight(defaultRowHeight), cols_(std::max(1, cols)),
+      rows_(std::max(1, rows)) {}
+
+const std::string& StringGrid::Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= storedCols_ || row >= storedRows_) return kEmpty;
+    return cells_[static_cast<std::size_t>(col) * storedRows_ + row];
+}
+
+void StringGrid::SetCell(int col, int row, std::string_view text) {
+    if (col < 0 || row < 0 || col > MaxIndex || row > MaxIndex) return;
+    if (col >= storedCols_ || row >= storedRows_) {
+        if (text.empty()) return; // reads already give ""
+        const int newCols = std::max(storedCols_, col + 1);
+        const int newRows = std::max(storedRows_, row + 1);
+        std::vector<std::string> grown(static_cast<std::size_t>(newCols) * newRows);
+        for (int c = 0; c < storedCols_; ++c)
+            for (int r = 0; r < storedRows_; ++r)
+                grown[static_cast<std::size_t>(c) * newRows + r] = std::move(cells_[static_cast<std::size_t>(c) * storedRows_ + r]);
+        cells_ = std::move(grown);
+        storedCols_ = newCols;
+        storedRows_ = newRows;
+    }
+    std::string& cell = cells_[static_cast<std::size_t>(col) * storedRows_ + row];
+    const std::string_view cut = text.substr(0, MaxTextLength);
+    if (cell == cut) return;
+    cell.assign(cut);
+    ++revision_;
+}
+
+void StringGrid::SetColCount(int n) {
+    n = std::max(1, n);
+    if (n != cols_) ++revision_;
+    cols_ = n;
+}
+
+void StringGrid::SetRowCount(int n) {
+    n = std::max(1, n);
+    if (n != rows_) ++revision_;
+    rows_ = n;
+}
+
+} // namespace puzzle

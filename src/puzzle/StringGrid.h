@@ -1,0 +1,59 @@
+// A string grid as the windows use it: cell texts addressed Cells[column, row], column first.
+//
+// Every cell that was ever written keeps its text, also outside the shown column and row counts,
+// so a grid that shrinks and grows again shows its old texts, and a read beyond the shown size
+// yields the stored text ("" when never written).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace puzzle {
+
+class StringGrid {
+public:
+    // Largest column or row index that can hold a text; writes beyond it are dropped.
+    static constexpr int MaxIndex = 1023;
+
+    StringGrid(int cols, int rows, int defaultColWidth = 64, int defaultRowHeight = 24);
+
+    // Text of cell (col, row); "" for a cell never written or outside 0..MaxIndex.
+    const std::string& Cell(int col, int row) const;
+    // Writes the text, cut to 255 characters.
+    void SetCell(int col, int row, std::string_view text);
+
+    int ColCount() const { return cols_; }
+    int RowCount() const { return rows_; }
+    // Shown counts never go below one column and one row.
+    void SetColCount(int n);
+    void SetRowCount(int n);
+
+    // Bumped by every change of a cell or of a count, so that a view can tell what it must show.
+    std::uint64_t Revision() const { return revision_; }
+
+    // Form settings and geometry in pixels as the windows lay them out.
+    int FixedCols = 0;
+    int FixedRows = 0;
+    int DefaultColWidth;
+    int DefaultRowHeight;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int FontSize = 0; // in points; 0 keeps the window's font
+    bool Enabled = true;
+    bool Editing = false; // the user may type into its cells
+    bool Visible = true;
+
+private:
+    std::vector<std::string> cells_; // storedCols_ x storedRows_, column-major
+    int storedCols_ = 0;
+    int storedRows_ = 0;
+    int cols_;
+    int rows_;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace puzzle

@@ -1,0 +1,85 @@
+// The composer window ("sestavljanje"): its start with the hidden solution's "Y" cells, the
+// derivation rules with their proof lines, clue picking and clue listing. Also the solver's
+// contradiction check and transitive entry routines, which the solver calls.
+#pragma once
+
+#include "Controls.h"
+#include "LogPane.h"
+#include "StringGrid.h"
+
+#include <cstdint>
+#include <string>
+
+namespace puzzle {
+
+class TMainform;
+class TForm3;
+
+class TForm2 {
+public:
+    TForm2();
+
+    TMainform* Mainform = nullptr;
+
+    // Controls.
+    FormState Form{false, true};
+    EditBox Edit1{"3"}; // A as taken over
+    EditBox Edit2{"5"}; // R as taken over
+    EditBox Edit3;      // clues still to be listed
+    Command Button1;    // "zacni"
+    Command Button2;    // "prik. NE-DA"
+    Command Button3;    // "nova vrstica"
+    Command PRINT1, SAVE1;
+    StringGrid StringGrid1; // column labels
+    StringGrid StringGrid2; // row labels
+    StringGrid StringGrid3; // the logic grid
+    LogPane Memo1{"\r\n"};
+
+    // State; all 0 / false before the first start.
+    std::int16_t AttrCount = 0;
+    std::int16_t RecCount = 0;
+    std::int16_t GridSize = 0;
+    std::int16_t CellHeight = 0;
+    std::int16_t CellWidth = 0;
+    std::int16_t OpenCount = 0;
+    std::int16_t StepCount = 0;
+    std::int16_t ListNo = 0;
+    bool GridChanged = false;
+    bool ListingMode = false;
+    std::int32_t ClickCol = 0;
+    std::int32_t ClickRow = 0;
+
+    // Handlers.
+    void Button1Click(); // "zacni"
+    void Button2Click(); // "prik. NE-DA"
+    void Button3Click(); // "nova vrstica"
+    // A release over the logic grid; col and row are the cell under the mouse, -1 -1 for none.
+    // Button and modifiers do not matter to the composer.
+    void StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, int row);
+
+    // Rules.
+    void WriteProofLine(std::int16_t col, std::int16_t row, const std::string& mark, const std::string& reason);
+    void DeriveNoAfterYes();
+    void DeriveYes();
+    void DeriveComplement();
+    void DerivationLoop();
+};
+
+// The solver's contradiction check: true when a line of some block holds R no-marks or more than
+// one yes-mark. Copies the body into checkCopy (64 x 64, [column][row]) and scans the copy.
+bool ContradictionCheck(const StringGrid& grid, int A, int R, std::string (&checkCopy)[64][64]);
+
+// The target of a transitive entry from the first cell (c1, r1) and the second (c2, r2): found and
+// (c3, r3), or not found. Reads only A and R.
+struct TransitiveResult {
+    bool found = false;
+    int col = 0;
+    int row = 0;
+};
+TransitiveResult TransitiveTarget(int A, int R, int c1, int r1, int c2, int r2);
+
+// The solver's transitive entry: (FirstCol, FirstRow) as the first cell, (ClickCol, ClickRow) as
+// the second; may write the target cell, its MarkLevel and one step line.
+void TransitiveEntry(TForm3& solver);
+
+} // namespace puzzle

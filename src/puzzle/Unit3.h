@@ -1,0 +1,84 @@
+// The solver window ("resevanje"): start and clue transfer, the marking moves of the mouse, the
+// contradiction check with its undo step and the restore, the transitive entry and the solution
+// listing with saving.
+#pragma once
+
+#include "Controls.h"
+#include "LogPane.h"
+#include "StringGrid.h"
+
+#include <cstdint>
+#include <string>
+
+namespace puzzle {
+
+class TMainform;
+class TForm2;
+
+class TForm3 {
+public:
+    TForm3();
+
+    TMainform* Mainform = nullptr;
+    TForm2* Form2 = nullptr;
+
+    // Controls.
+    FormState Form{false, true};
+    EditBox Edit1{"3"};                             // A as taken over
+    EditBox Edit2{"5"};                             // R as taken over
+    EditBox Edit3{"neprot"};                        // contradiction indicator
+    EditBox Edit4;                                  // FirstCol of the last completed entry
+    EditBox Edit5;                                  // transitive entry state
+    EditBox Edit6{"c:\\ormelt\\vendrapo\\prf1.txt"}; // save path
+    EditBox Edit7{"Edit7"};                         // AssumeLevel
+    Command Button1; // "zacni"
+    Command Button2; // "prenos"
+    Command Button3; // "shrani"
+    Command Button4; // "obnovi"
+    Command PRINT1, SAVE1;
+    StringGrid StringGrid1; // column labels
+    StringGrid StringGrid2; // row labels
+    StringGrid StringGrid3; // the logic grid
+    StringGrid StringGrid4; // hidden by the start; nothing else uses it
+    LogPane Memo1{"\r\n"};
+
+    // Most nested assumptions the stack holds.
+    static constexpr int MaxAssumptions = 30;
+
+    // State; all 0 / false / empty before the first start.
+    std::int16_t AttrCount = 0;
+    std::int16_t RecCount = 0;
+    std::int16_t GridSize = 0;
+    std::int16_t CellHeight = 0;
+    std::int16_t CellWidth = 0;
+    std::int16_t StepCount = 0;
+    std::int16_t AssumeLevel = 0;
+    std::int16_t AssumeTop = 0;
+    std::string LevelStars;
+    std::string MarkCopy[64][64];       // [column][row], 1..63 used
+    std::int8_t MarkLevel[64][64] = {}; // [column][row], -1 = no level
+    std::uint8_t AssumeCols[MaxAssumptions + 1] = {};
+    std::uint8_t AssumeRows[MaxAssumptions + 1] = {};
+    bool EntryPending = false;
+    std::int16_t FirstCol = 0;
+    std::int16_t FirstRow = 0;
+    std::int32_t ClickCol = 0;
+    std::int32_t ClickRow = 0;
+    std::string CheckCopy[64][64]; // the contradiction check's copy of the body
+
+    // Handlers.
+    void Button1Click(); // "zacni"
+    void Button2Click(); // "prenos"
+    void Button3Click(); // "shrani"
+    void Button4Click(); // "obnovi"
+    void StringGrid3MouseDown() {} // a press does nothing
+    // A release over the logic grid; col and row are the cell under the mouse, -1 -1 for none.
+    void StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, int row);
+
+    // Step lines: opening one writes "StepCount. LevelStars" as a new last line.
+    void OpenStepLine();
+    void AppendToStepLine(const std::string& text);
+    void WriteStepLine(const std::string& tail);
+};
+
+} // namespace puzzle

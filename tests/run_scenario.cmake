@@ -1,0 +1,27 @@
+# Runs one scenario script through the driver in a fresh work folder and compares its standard
+# output with NAME.expected beside the script. NAME.status, when present, holds the expected exit
+# status (0 otherwise); NAME.stderr, when present, the expected standard error.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+set(expected_status 0)
+if(EXISTS ${dir}/${name}.status)
+  file(STRINGS ${dir}/${name}.status expected_status LIMIT_COUNT 1)
+endif()
+file(READ ${dir}/${name}.expected expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${WORKDIR}/actual.txt "${out}")
+  message(FATAL_ERROR "output differs from ${name}.expected (actual in ${WORKDIR}/actual.txt):\n${out}\nstderr:\n${err}")
+endif()
+if(NOT status STREQUAL expected_status)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_status}; stderr:\n${err}")
+endif()
+if(EXISTS ${dir}/${name}.stderr)
+  file(READ ${dir}/${name}.stderr expected_err)
+  if(NOT err STREQUAL expected_err)
+    message(FATAL_ERROR "stderr differs from ${name}.stderr:\n${err}")
+  endif()
+endif()
