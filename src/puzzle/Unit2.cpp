@@ -25,8 +25,4 @@ void TForm2::DeriveYes() {}
 void TForm2::DeriveComplement() {}
 void TForm2::DerivationLoop() {}
 
-bool ContradictionCheck(const StringGrid&, int, int, std::string (&)[64][64]) { return false; }
-TransitiveResult TransitiveTarget(int, int, int, int, int, int) { return {}; }
-void TransitiveEntry(TForm3&) {}
-
 } // namespace puzzle
