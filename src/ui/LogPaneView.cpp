@@ -1,0 +1,80 @@
+#include "LogPaneView.h"
+
+#include "Cp1250.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace ui {
+
+LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    setFont(font);
+    document()->setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChange, this, &LogPaneView::takeTyping);
+    refresh();
+}
+
+void LogPaneView::refresh() {
+    const int first = model_.FirstDirtyLine();
+    if (first < 0) return;
+    const auto& lines = model_.Lines();
+    showing_ = true;
+    QTextCursor cursor(document());
+    const int blocks = document()->blockCount();
+    const int from = std::min(first, blocks - 1);
+    cursor.setPosition(document()->findBlockByNumber(from).position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    QString text;
+    for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i) {
+        if (i > static_cast<std::size_t>(from)) text += QChar('\n');
+        text += ToDisplay(lines[i]);
+    }
+    cursor.insertText(text);
+    showing_ = false;
+    model_.TakeDirty();
+    if (from > 0) {
+        // Keep the newest line in sight, as the pane grows at its end.
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+}
+
+void LogPaneView::takeTyping(int position, int removed, int added) {
+    if (showing_) return;
+    const auto& lines = model_.Lines();
+    const QTextBlock block = document()->findBlock(position);
+    const int first = std::max(0, block.blockNumber());
+    // Walk the old lines from the change on to find the last one it touched; a removed line break
+    // counts one character.
+    const int size = static_cast<int>(lines.size());
+    const int offset = position - block.position();
+    int last = first;
+    int remaining = removed;
+    int room = (first < size ? static_cast<int>(lines[first].size()) : 0) - offset;
+    while (remaining > room && last + 1 < size) {
+        remaining -= room + 1;
+        ++last;
+        room = static_cast<int>(lines[last].size());
+    }
+    const int lastNew = document()->findBlock(position + added).blockNumber();
+    std::vector<std::string> replaced;
+    QTextBlock b = document()->findBlockByNumber(first);
+    for (int n = first; n <= std::max(first, lastNew) && b.isValid(); ++n, b = b.next())
+        replaced.push_back(FromDisplay(b.text()));
+    model_.ReplaceLines(first, last, replaced);
+    // The pane must now hold exactly the shown lines; mend any disagreement from the text box.
+    if (static_cast<int>(model_.Lines().size()) != document()->blockCount()) {
+        std::vector<std::string> all;
+        for (QTextBlock t = document()->begin(); t.isValid(); t = t.next()) all.push_back(FromDisplay(t.text()));
+        model_.ReplaceLines(0, static_cast<int>(model_.Lines().size()) - 1, all);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,89 @@
+// A view of one string grid: paints the cells of its model, hands mouse releases on to whoever
+// handles them and, when the grid is editable, lets the user type into a cell.
+//
+// It repaints only the cells whose text changed since it last looked, so that a click on a large
+// logic grid costs little more than the cells it decided.
+#pragma once
+
+#include "StringGrid.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLineEdit;
+
+namespace ui {
+
+class StringGridView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Plain, LogicGrid };
+
+    StringGridView(puzzle::StringGrid& model, Style style, QWidget* parent = nullptr);
+
+    puzzle::StringGrid& model() { return model_; }
+
+    // Cell size in pixels without the one-pixel grid line; 0 takes the model's default size.
+    void setCellSize(int width, int height);
+    // Smallest cell size the view shows, whatever the model says.
+    void setMinimumCellSize(int width, int height);
+    // Column 0 width when it differs from the others (0: like the others).
+    void setFirstColumnWidth(int width);
+    // Font pixel size for cell texts (the model's FontSize, in points, wins when set).
+    void setTextPixelSize(int pixels);
+
+    // Cell under a point of the widget; (-1, -1) for no cell.
+    QPoint cellAt(QPoint pos) const;
+    QRect cellRect(int col, int row) const;
+
+    // Shows the model again: counts, sizes and every changed text.
+    void refresh();
+
+signals:
+    // A mouse button was released; col and row are the cell under the mouse, -1 -1 for none.
+    void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The user typed text into a cell and confirmed it (the model already holds it).
+    void edited(int col, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QSize sizeHint() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int colWidth(int col) const;
+    int rowHeight() const;
+    int colLeft(int col) const;
+    bool editable() const { return model_.Editing && model_.Enabled; }
+    void openEditor(const QString& startText, bool selectAll);
+    void commitEditor();
+    void closeEditor();
+    void setCurrent(int col, int row);
+    QFont cellFont() const;
+
+    puzzle::StringGrid& model_;
+    Style style_;
+    int cellWidth_ = 0, cellHeight_ = 0;
+    int minWidth_ = 1, minHeight_ = 1;
+    int firstColWidth_ = 0;
+    int textPixels_ = 13;
+    int current_col_ = 0, current_row_ = 0;
+    QLineEdit* editor_ = nullptr;
+    int editCol_ = -1, editRow_ = -1;
+
+    // What is painted now.
+    int shownCols_ = 0, shownRows_ = 0;
+    QSize shownCell_;
+    std::vector<std::string> shownTexts_;
+    bool shownEnabled_ = true;
+};
+
+} // namespace ui

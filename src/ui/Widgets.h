@@ -1,0 +1,22 @@
+// Small views of plain controls: a single-line edit bound to an EditBox.
+#pragma once
+
+#include "Controls.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+class EditView : public QLineEdit {
+    Q_OBJECT
+public:
+    EditView(puzzle::EditBox& model, QWidget* parent);
+    // Shows the model's text and colour.
+    void refresh();
+    const puzzle::EditBox& model() const { return model_; }
+
+private:
+    puzzle::EditBox& model_;
+};
+
+} // namespace ui

@@ -1,0 +1,528 @@
+// logicgrid-script: runs the program's three windows and works them from a text script the way a
+// person works them with mouse and keyboard, printing what the script's dump commands ask for.
+//
+//     logicgrid-script SCRIPT      (or - for standard input)
+//
+// Exit status: 0 when every command was carried out, 1 at the first command that cannot be
+// (after "error: LINE: REASON" on standard error), 2 for a usage error.
+#include "Cp1250.h"
+#include "LogPaneView.h"
+#include "StringGridView.h"
+#include "Text.h"
+#include "Widgets.h"
+#include "Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A command that cannot be carried out.
+struct ScriptError {
+    std::string reason;
+};
+
+// Plain ASCII for a dump line: bytes below 32, 127, above 127, "|" and "\" as \xHH.
+std::string Escape(std::string_view bytes) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 32 || b >= 127 || ch == '|' || ch == '\\') {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A script's text argument as the bytes that typing it gives: each UTF-8 character its code page
+// 1250 byte ("?" when it has none), \xHH the byte HH, \\ one backslash.
+std::string TypedBytes(const std::string& utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
+            if (text[i + 1] == QLatin1Char('\\')) {
+                bytes += '\\';
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == QLatin1Char('x') && i + 3 < text.size()) {
+                bool ok = false;
+                const int value = text.mid(i + 2, 2).toInt(&ok, 16);
+                if (ok && text.mid(i + 2, 2).size() == 2 && isxdigit(text[i + 2].toLatin1()) &&
+                    isxdigit(text[i + 3].toLatin1())) {
+                    bytes += static_cast<char>(value);
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        bytes += ui::EncodeCp1250(QStringView(text).mid(i, length));
+        i += length - 1;
+    }
+    return bytes;
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+class Driver {
+public:
+    explicit Driver(ui::App& app) : app_(app) {}
+
+    // Runs the script; returns the exit status.
+    int run(const std::vector<std::string>& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(' ') == std::string::npos || line[0] == '#') continue;
+            try {
+                execute(line);
+                QApplication::processEvents();
+                auto& random = app_.program().Mainform.Random;
+                if (!random.Fault().empty()) {
+                    const std::string fault = random.Fault();
+                    random.ClearFault();
+                    throw ScriptError{fault};
+                }
+            } catch (const ScriptError& e) {
+                flush();
+                std::cerr << "error: " << (i + 1) << ": " << e.reason << std::endl;
+                return 1;
+            }
+            if (app_.ended()) {
+                out_ += "exit 0\n";
+                flush();
+                return 0;
+            }
+        }
+        flush();
+        return 0;
+    }
+
+    // A message box that the program shows is printed and dismissed at once.
+    void messageShown(QMessageBox* box) {
+        out_ += "message: " + Escape(ui::FromDisplay(box->text())) + "\n";
+        QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+    }
+
+private:
+    void flush() {
+        std::fwrite(out_.data(), 1, out_.size(), stdout);
+        std::fflush(stdout);
+        out_.clear();
+    }
+
+    // Words of a line separated by single blanks; with `rest`, the words after the first `count`
+    // are left as one argument, exactly as they stand.
+    static std::vector<std::string> split(const std::string& line, std::size_t count = std::string::npos) {
+        std::vector<std::string> words;
+        std::size_t start = 0;
+        while (true) {
+            if (words.size() == count) {
+                words.push_back(start <= line.size() ? line.substr(start) : std::string());
+                return words;
+            }
+            const std::size_t blank = line.find(' ', start);
+            if (blank == std::string::npos) {
+                words.push_back(line.substr(start));
+                if (count != std::string::npos) words.emplace_back(); // an empty rest
+                return words;
+            }
+            words.push_back(line.substr(start, blank - start));
+            start = blank + 1;
+        }
+    }
+
+    static int number(const std::string& word) {
+        if (word.empty() || word.find_first_not_of("-0123456789") != std::string::npos)
+            throw ScriptError{"not a number: " + word};
+        try {
+            return std::stoi(word);
+        } catch (...) {
+            throw ScriptError{"not a number: " + word};
+        }
+    }
+
+    QWidget* window(const std::string& name) {
+        if (name == "main") return &app_.mainWindow();
+        if (name == "composer") return &app_.composer();
+        if (name == "solver") return &app_.solver();
+        throw ScriptError{"no window " + name};
+    }
+
+    QWidget* shownWindow(const std::string& name) {
+        QWidget* w = window(name);
+        if (!w->isVisible()) throw ScriptError{"window " + name + " is hidden"};
+        return w;
+    }
+
+    // W.NAME: the window and the control's name.
+    std::pair<QWidget*, QString> control(const std::string& target, bool mustBeShown = true) {
+        const std::size_t dot = target.find('.');
+        if (dot == std::string::npos) throw ScriptError{"no control named in " + target};
+        QWidget* w = mustBeShown ? shownWindow(target.substr(0, dot)) : window(target.substr(0, dot));
+        return {w, QString::fromStdString(target.substr(dot + 1))};
+    }
+
+    template <class T> T* find(QWidget* w, const QString& name, const std::string& target) {
+        for (T* child : w->findChildren<T*>(name))
+            if (child->objectName() == name) return child;
+        throw ScriptError{"no such control: " + target};
+    }
+
+    void execute(const std::string& line) {
+        const std::string word = line.substr(0, line.find(' '));
+        if (word == "set") return set(split(line, 2));
+        if (word == "type") return type(line);
+        if (word == "click") return click(split(line));
+        if (word == "release") return release(split(line));
+        if (word == "close") return close(split(line));
+        if (word == "printer") return printer(split(line, 1));
+        if (word == "random") return random(split(line));
+        if (word == "dump") return dump(split(line));
+        if (word == "dump-file") return dumpFile(split(line, 1));
+        throw ScriptError{"unknown command: " + word};
+    }
+
+    // Typing ---------------------------------------------------------------------------------
+
+    static void typeText(QWidget* widget, const std::string& bytes) {
+        if (bytes.empty()) return;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ui::ToDisplay(bytes));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, ui::ToDisplay(bytes));
+        QApplication::sendEvent(widget, &release);
+    }
+
+    // Replaces all text of a line edit as selecting all and typing does.
+    static void replaceText(QLineEdit* edit, const std::string& bytes) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (bytes.empty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            typeText(edit, bytes);
+    }
+
+    void set(const std::vector<std::string>& words) {
+        if (words.size() != 3) throw ScriptError{"usage: set W.EditN TEXT"};
+        auto [w, name] = control(words[1]);
+        auto* edit = find<ui::EditView>(w, name, words[1]);
+        if (!edit->isEnabled()) return;
+        edit->setFocus(Qt::OtherFocusReason);
+        replaceText(edit, TypedBytes(words[2]));
+    }
+
+    void type(const std::string& line) {
+        const auto head = split(line, 2);
+        if (head.size() < 3) throw ScriptError{"usage: type W.CONTROL ..."};
+        auto [w, name] = control(head[1]);
+        if (name == QLatin1String("Memo1")) {
+            auto* memo = find<ui::LogPaneView>(w, name, head[1]);
+            if (!memo->isEnabled()) return;
+            memo->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            const std::string bytes = TypedBytes(head[2]);
+            std::size_t start = 0;
+            for (std::size_t brk = bytes.find("\r\n"); ; brk = bytes.find("\r\n", start)) {
+                typeText(memo, bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start));
+                if (brk == std::string::npos) break;
+                QTest::keyClick(memo, Qt::Key_Return);
+                start = brk + 2;
+            }
+            return;
+        }
+        const auto words = split(line, 4);
+        if (words.size() != 5) throw ScriptError{"usage: type W.StringGridN COL ROW TEXT"};
+        auto* grid = find<ui::StringGridView>(w, name, words[1]);
+        const int col = number(words[2]), row = number(words[3]);
+        if (!grid->model().Editing) throw ScriptError{"grid " + words[1] + " is not editable"};
+        if (col < 0 || row < 0 || col >= grid->model().ColCount() || row >= grid->model().RowCount())
+            throw ScriptError{"no cell " + words[2] + " " + words[3] + " in " + words[1]};
+        if (!grid->isEnabled()) return;
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(col, row).center());
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("editor"));
+        if (!editor) throw ScriptError{"cell " + words[2] + " " + words[3] + " of " + words[1] + " did not open"};
+        replaceText(editor, TypedBytes(words[4]));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // Mouse ----------------------------------------------------------------------------------
+
+    void click(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{"usage: click W.NAME"};
+        auto [w, name] = control(words[1]);
+        for (QPushButton* button : w->findChildren<QPushButton*>(name))
+            if (button->objectName() == name) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        auto* main = qobject_cast<QMainWindow*>(w);
+        if (main)
+            for (QAction* action : main->menuBar()->actions())
+                if (action->objectName() == name) {
+                    QTest::mouseClick(main->menuBar(), Qt::LeftButton, Qt::NoModifier,
+                                      main->menuBar()->actionGeometry(action).center());
+                    return;
+                }
+        throw ScriptError{"no button or menu command " + words[1]};
+    }
+
+    void release(const std::vector<std::string>& words) {
+        if (words.size() != 6) throw ScriptError{"usage: release W COL ROW BUTTON MODS"};
+        if (words[1] == "main") throw ScriptError{"the main window has no logic grid"};
+        auto* w = static_cast<ui::GridWindow*>(shownWindow(words[1]));
+        ui::StringGridView* grid = w->panel()->grid();
+        Qt::MouseButton button;
+        if (words[4] == "left") button = Qt::LeftButton;
+        else if (words[4] == "right") button = Qt::RightButton;
+        else if (words[4] == "middle") button = Qt::MiddleButton;
+        else throw ScriptError{"no mouse button " + words[4]};
+        Qt::KeyboardModifiers mods;
+        if (words[5] != "-") {
+            std::stringstream parts(words[5]);
+            std::string part;
+            while (std::getline(parts, part, '+')) {
+                if (part == "shift") mods |= Qt::ShiftModifier;
+                else if (part == "ctrl") mods |= Qt::ControlModifier;
+                else if (part == "alt") mods |= Qt::AltModifier;
+                else throw ScriptError{"no modifier " + part};
+            }
+        }
+        QPoint pressAt, releaseAt;
+        if (words[2] == "none" && words[3] == "none") {
+            pressAt = grid->cellRect(0, 0).center();
+            releaseAt = QPoint(-5, -5);
+        } else {
+            const int col = number(words[2]), row = number(words[3]);
+            if (col < 0 || row < 0 || col >= grid->model().ColCount() || row >= grid->model().RowCount())
+                throw ScriptError{"no cell " + words[2] + " " + words[3] + " in the logic grid"};
+            pressAt = releaseAt = grid->cellRect(col, row).center();
+        }
+        const QPoint inPanel = grid->mapTo(w->panel(), pressAt);
+        w->scrollArea()->ensureVisible(inPanel.x(), inPanel.y());
+        QTest::mousePress(grid, button, mods, pressAt);
+        QTest::mouseRelease(grid, button, mods, releaseAt);
+    }
+
+    void close(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{"usage: close W"};
+        shownWindow(words[1])->close();
+    }
+
+    void printer(const std::vector<std::string>& words) {
+        if (words.size() != 2 || words[1].empty()) throw ScriptError{"usage: printer PATH"};
+        app_.setPrintFile(QString::fromStdString(words[1]));
+    }
+
+    void random(const std::vector<std::string>& words) {
+        if (words.size() < 2) throw ScriptError{"usage: random N1 N2 ..."};
+        for (std::size_t i = 1; i < words.size(); ++i) app_.program().Mainform.Random.Queue(number(words[i]));
+    }
+
+    // Dumps ----------------------------------------------------------------------------------
+
+    void dump(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{"usage: dump W[.NAME]"};
+        const std::string& target = words[1];
+        const std::size_t dot = target.find('.');
+        std::string body;
+        if (dot == std::string::npos) {
+            QWidget* w = window(target);
+            body = std::string("enabled=") + Bool(!w->testAttribute(Qt::WA_ForceDisabled)) +
+                   " visible=" + Bool(w->isVisible()) + "\n";
+        } else {
+            auto [w, name] = control(target, false);
+            if (!w->isVisible()) throw ScriptError{"window " + target.substr(0, dot) + " is hidden"};
+            body = name == QLatin1String("state") ? state(target.substr(0, dot)) : controlDump(w, name, target);
+        }
+        out_ += "== " + target + "\n" + body;
+    }
+
+    std::string controlDump(QWidget* w, const QString& name, const std::string& target) {
+        for (auto* edit : w->findChildren<ui::EditView*>(name))
+            if (edit->objectName() == name) {
+                char color[16];
+                std::snprintf(color, sizeof color, "#%06x", edit->model().Color & 0xFFFFFFu);
+                return "text=" + Escape(edit->model().Text) + "\ncolor=" + color + "\n";
+            }
+        for (auto* memo : w->findChildren<ui::LogPaneView*>(name))
+            if (memo->objectName() == name) {
+                std::string lines;
+                for (const std::string& line : memo->model().Lines()) lines += "|" + Escape(line) + "\n";
+                return lines;
+            }
+        for (auto* grid : w->findChildren<ui::StringGridView*>(name))
+            if (grid->objectName() == name) {
+                const puzzle::StringGrid& g = grid->model();
+                std::string text = "cols=" + std::to_string(g.ColCount()) + " rows=" + std::to_string(g.RowCount()) +
+                                   " enabled=" + Bool(g.Enabled) + " editable=" + Bool(g.Editing) + "\n";
+                for (int r = 0; r < g.RowCount(); ++r) {
+                    text += std::to_string(r) + ":";
+                    for (int c = 0; c < g.ColCount(); ++c) text += (c ? "|" : "") + Escape(g.Cell(c, r));
+                    text += "\n";
+                }
+                return text;
+            }
+        for (auto* button : w->findChildren<QPushButton*>(name))
+            if (button->objectName() == name)
+                return std::string("enabled=") + Bool(!button->testAttribute(Qt::WA_ForceDisabled)) + "\n";
+        if (auto* main = qobject_cast<QMainWindow*>(w))
+            for (QAction* action : main->menuBar()->actions())
+                if (action->objectName() == name) return std::string("enabled=") + Bool(action->isEnabled()) + "\n";
+        throw ScriptError{"no such control: " + target};
+    }
+
+    std::string state(const std::string& window) {
+        using std::to_string;
+        std::string s;
+        const auto put = [&](const char* name, const std::string& value) { s += std::string(name) + "=" + value + "\n"; };
+        const auto& p = app_.program();
+        if (window == "main") {
+            const auto& m = p.Mainform;
+            put("AttrCount", to_string(m.AttrCount));
+            put("RecCount", to_string(m.RecCount));
+            put("ComplementCount", to_string(m.ComplementCount));
+            for (int a = 0; a < 10; ++a) {
+                std::string row;
+                for (int j = 0; j < 10; ++j) row += (j ? " " : "") + to_string(m.PermTable[a][j]);
+                put(("PermTable[" + to_string(a) + "]").c_str(), row);
+            }
+        } else if (window == "composer") {
+            const auto& f = p.Form2;
+            put("AttrCount", to_string(f.AttrCount));
+            put("RecCount", to_string(f.RecCount));
+            put("GridSize", to_string(f.GridSize));
+            put("CellHeight", to_string(f.CellHeight));
+            put("CellWidth", to_string(f.CellWidth));
+            put("OpenCount", to_string(f.OpenCount));
+            put("StepCount", to_string(f.StepCount));
+            put("ListNo", to_string(f.ListNo));
+            put("GridChanged", Bool(f.GridChanged));
+            put("ListingMode", Bool(f.ListingMode));
+            put("ClickCol", to_string(f.ClickCol));
+            put("ClickRow", to_string(f.ClickRow));
+        } else {
+            const auto& f = p.Form3;
+            put("AttrCount", to_string(f.AttrCount));
+            put("RecCount", to_string(f.RecCount));
+            put("GridSize", to_string(f.GridSize));
+            put("CellHeight", to_string(f.CellHeight));
+            put("CellWidth", to_string(f.CellWidth));
+            put("StepCount", to_string(f.StepCount));
+            put("AssumeLevel", to_string(f.AssumeLevel));
+            put("AssumeTop", to_string(f.AssumeTop));
+            put("LevelStars", Escape(f.LevelStars));
+            put("EntryPending", Bool(f.EntryPending));
+            put("FirstCol", to_string(f.FirstCol));
+            put("FirstRow", to_string(f.FirstRow));
+            put("ClickCol", to_string(f.ClickCol));
+            put("ClickRow", to_string(f.ClickRow));
+        }
+        return s;
+    }
+
+    void dumpFile(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{"usage: dump-file PATH"};
+        out_ += "== " + words[1] + "\n";
+        std::ifstream file(words[1], std::ios::binary);
+        if (!file) {
+            out_ += "missing\n";
+            return;
+        }
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        for (std::size_t brk = bytes.find("\r\n");; brk = bytes.find("\r\n", start)) {
+            out_ += "|" + Escape(bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start)) + "\n";
+            if (brk == std::string::npos) break;
+            start = brk + 2;
+        }
+    }
+
+    ui::App& app_;
+    std::string out_;
+};
+
+// Watches for message boxes as they are shown.
+class MessageWatcher : public QObject {
+public:
+    explicit MessageWatcher(Driver& driver) : driver_(driver) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) driver_.messageShown(box);
+        return false;
+    }
+
+private:
+    Driver& driver_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: logicgrid-script SCRIPT   (or - for standard input)" << std::endl;
+        return 2;
+    }
+    std::string script;
+    const std::string path = argv[1];
+    if (path == "-") {
+        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            std::cerr << "logicgrid-script: cannot read " << path << std::endl;
+            return 2;
+        }
+        script.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl = script.find('\n');; nl = script.find('\n', start)) {
+        lines.push_back(script.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Standard error carries the script's errors alone, not the toolkit's chatter.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
+    });
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ui::App::title());
+    int status;
+    {
+        ui::App app;
+        app.show();
+        QApplication::processEvents();
+        Driver driver(app);
+        MessageWatcher watcher(driver);
+        application.installEventFilter(&watcher);
+        status = driver.run(lines);
+        application.removeEventFilter(&watcher);
+    }
+    return status;
+}
