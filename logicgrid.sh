@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs logicgrid on Debian.
+#   ./logicgrid.sh run     installs what is missing, builds and starts the program
+#   ./logicgrid.sh test    installs what is missing, builds and runs every test
+#   ./logicgrid.sh bench   installs what is missing, builds and runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+[ "${1:-}" = bench ] && packages+=(xvfb xauth)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build build -DLOGICGRID_BENCH=OFF
+    exec ./build/src/app/logicgrid
+    ;;
+  test)
+    install_missing
+    build build -DLOGICGRID_BENCH=OFF
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  bench)
+    install_missing
+    build build-bench -DLOGICGRID_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+    ./bench/run.sh build-bench
+    ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
