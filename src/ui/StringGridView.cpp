@@ -150,6 +150,8 @@ void StringGridView::paintEvent(QPaintEvent* event) {
     bold.setBold(true);
     const int cols = model_.ColCount(), rows = model_.RowCount();
     const QRect exposed = event->rect();
+    const QRegion& region = event->region();
+    const bool scattered = region.rectCount() > 1;
     const int firstRow = std::max(0, exposed.top() / (rowHeight() + 1));
     const int lastRow = std::min(rows - 1, exposed.bottom() / (rowHeight() + 1));
     for (int c = 0; c < cols; ++c) {
@@ -157,6 +159,7 @@ void StringGridView::paintEvent(QPaintEvent* event) {
         if (!column.intersects(exposed)) continue;
         for (int r = firstRow; r <= lastRow; ++r) {
             const QRect rect = cellRect(c, r);
+            if (scattered && !region.intersects(rect)) continue;
             const std::string& text = model_.Cell(c, r);
             const bool fixed = c < model_.FixedCols || r < model_.FixedRows;
             QColor background = model_.Enabled ? QColor(Qt::white) : QColor(0xF0, 0xF0, 0xF0);
