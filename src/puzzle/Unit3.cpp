@@ -5,7 +5,124 @@
 #include "Text.h"
 #include "Unit2.h"
 
+#include <algorithm>
+
 namespace puzzle {
+
+namespace {
+
+constexpr std::size_t MaxStars = 10;
+
+// " " followed by one "*" per open level, cut to MaxStars characters.
+std::string StarsFor(int level) {
+    std::string stars(1, ' ');
+    if (level > 0) stars.append(std::min<std::size_t>(static_cast<std::size_t>(level), MaxStars - 1), '*');
+    return stars;
+}
+
+bool InTables(int col, int row) { return col >= 0 && row >= 0 && col < 64 && row < 64; }
+
+// A cell counts as yes-marked for the listing when its first two characters are "DA" or "da".
+bool ListsAsYes(const std::string& m) {
+    return m.size() >= 2 && ((m[0] == 'D' && m[1] == 'A') || (m[0] == 'd' && m[1] == 'a'));
+}
+
+// The mark that a move writes is remembered with the level open at that moment.
+void Record(TForm3& f, int col, int row, const std::string& mark) {
+    if (!InTables(col, row)) return;
+    f.MarkCopy[col][row] = mark;
+    f.MarkLevel[col][row] = static_cast<std::int8_t>(f.AssumeLevel);
+}
+
+// Pushes the clicked cell and opens the next assumption level.
+void OpenLevel(TForm3& f) {
+    f.AssumeTop = Low16(f.AssumeTop + 1);
+    f.AssumeCols[f.AssumeTop] = static_cast<std::uint8_t>(f.ClickCol);
+    f.AssumeRows[f.AssumeTop] = static_cast<std::uint8_t>(f.ClickRow);
+    f.AssumeLevel = Low16(f.AssumeLevel + 1);
+    f.Edit7.Text = IntToStr(f.AssumeLevel);
+    f.LevelStars = (f.LevelStars + "*").substr(0, MaxStars);
+}
+
+// " M(P,Q" for the cell (col, row): its new mark, row label and column label.
+std::string NameCell(const TForm3& f, const std::string& mark, int col, int row) {
+    std::string s;
+    s.reserve(32);
+    s += ' ';
+    s += mark;
+    s += '(';
+    s += RowLabel(f.StringGrid2, row);
+    s += ',';
+    s += ColumnLabel(f.StringGrid1, col, f.RecCount);
+    return s;
+}
+
+// A move that writes `mark` into the open clicked cell, records it and writes its step line
+// (" M(P,Q) word" or " M(P,Q" followed by the ending). Assumptions open a level in between.
+void MarkClicked(TForm3& f, const std::string& mark, bool assume, const std::string& tailEnd) {
+    f.StringGrid3.SetCell(f.ClickCol, f.ClickRow, mark);
+    Record(f, f.ClickCol, f.ClickRow, mark);
+    if (assume) OpenLevel(f);
+    f.WriteStepLine(NameCell(f, mark, f.ClickCol, f.ClickRow) + tailEnd);
+}
+
+// Step 4 of a release: the first and the second pick of a transitive entry.
+void EntryStep(TForm3& f, MouseButton button, ShiftState shift) {
+    if (button != MouseButton::Right || !shift.Shift) return;
+    const std::string& m = f.StringGrid3.Cell(f.ClickCol, f.ClickRow);
+    if (!IsYesMark(m) && !IsNoMark(m)) return;
+    if (!f.EntryPending) {
+        f.FirstCol = static_cast<std::int16_t>(f.ClickCol);
+        f.Edit5.Text = "VPISI";
+        f.FirstRow = static_cast<std::int16_t>(f.ClickRow);
+        f.EntryPending = true;
+    }
+    if (f.ClickCol != f.FirstCol || f.ClickRow != f.FirstRow) {
+        f.Edit5.Text = "NE VPISI";
+        f.Edit4.Text = IntToStr(f.FirstCol);
+        TransitiveEntry(f);
+        f.EntryPending = false;
+    }
+}
+
+// Step 5 of a release: the contradiction line at level 0, the undo step above it.
+void EndOfRelease(TForm3& f) {
+    if (!ContradictionCheck(f.StringGrid3, f.AttrCount, f.RecCount, f.CheckCopy)) return;
+    if (f.AssumeLevel == 0) {
+        f.LevelStars = " ";
+        f.WriteStepLine("PROTISLOVJE");
+        return;
+    }
+    if (f.AssumeLevel < 0) return;
+
+    f.Edit3.Color = clRed;
+    f.Edit3.Text = "PROTIS.";
+    f.AssumeLevel = Low16(f.AssumeLevel - 1);
+    f.Edit7.Text = IntToStr(f.AssumeLevel);
+    f.LevelStars = StarsFor(f.AssumeLevel);
+    const int x = f.AssumeCols[f.AssumeTop];
+    const int y = f.AssumeRows[f.AssumeTop];
+    f.AssumeTop = Low16(f.AssumeTop - 1);
+
+    // The opposite of the assumed mark. When the cell's remembered mark is neither (a transfer
+    // rewrote the grid and a later move marked the cell again), the cell keeps its mark and the
+    // line names it as it stands.
+    static const std::string none;
+    const std::string& copy = InTables(x, y) ? f.MarkCopy[x][y] : none;
+    std::string mark;
+    if (copy == "NE") {
+        mark = "da";
+        f.StringGrid3.SetCell(x, y, mark);
+    } else if (copy == "DA") {
+        mark = "ne";
+        f.StringGrid3.SetCell(x, y, mark);
+    } else {
+        mark = f.StringGrid3.Cell(x, y);
+    }
+    f.WriteStepLine(NameCell(f, mark, x, y) + ") ker je  PROTISLOVJE");
+}
+
+} // namespace
 
 TForm3::TForm3() : StringGrid1(5, 5), StringGrid2(5, 5, 85), StringGrid3(5, 5), StringGrid4(5, 5) {
     StringGrid1.Enabled = false;
@@ -17,13 +134,214 @@ TForm3::TForm3() : StringGrid1(5, 5), StringGrid2(5, 5, 85), StringGrid3(5, 5), 
     StringGrid4.FixedRows = 1;
 }
 
-void TForm3::Button1Click() {}
-void TForm3::Button2Click() {}
-void TForm3::Button3Click() {}
-void TForm3::Button4Click() {}
-void TForm3::StringGrid3MouseUp(MouseButton, ShiftState, int, int) {}
-void TForm3::OpenStepLine() {}
-void TForm3::AppendToStepLine(const std::string&) {}
-void TForm3::WriteStepLine(const std::string&) {}
+// "zacni" ------------------------------------------------------------------------------------
+
+void TForm3::Button1Click() {
+    AssumeTop = 0;
+    AttrCount = Mainform->AttrCount;
+    RecCount = Mainform->RecCount;
+    AssumeLevel = 0;
+    Edit7.Text = "0";
+    LevelStars = " ";
+    for (int c = 1; c <= 63; ++c)
+        for (int r = 1; r <= 63; ++r) {
+            MarkCopy[c][r] = OpenMark;
+            MarkLevel[c][r] = -1;
+        }
+    Edit1.Text = IntToStr(AttrCount);
+    Edit2.Text = IntToStr(RecCount);
+    EntryPending = false;
+    Edit3.Text = "NEPROT.";
+    Edit3.Color = clAqua;
+    StepCount = 0;
+    if (RecCount <= 0 || RecCount >= 10) RecCount = 9;
+    if (AttrCount <= 1 || AttrCount >= 8) AttrCount = 7;
+    const int A = AttrCount, R = RecCount;
+
+    const GridSizes sizes = ComputeSizes(A, R, 360);
+    GridSize = sizes.GridSize;
+    CellHeight = sizes.CellHeight;
+    CellWidth = sizes.CellWidth;
+
+    Memo1.Clear();
+    Memo1.Add("DOKAZ");
+
+    SizeGrids(StringGrid3, StringGrid1, StringGrid2, A, R, sizes);
+    StringGrid4.Visible = false;
+    SwitchLabelFont(StringGrid1, A, R);
+    WriteHeaders(StringGrid3, A, R);
+    FillBody(StringGrid3, A, R);
+    CopyLabels(StringGrid1, StringGrid2, A, R, Mainform->StringGrid2);
+}
+
+// "prenos" -----------------------------------------------------------------------------------
+
+void TForm3::Button2Click() {
+    const int A = AttrCount, R = RecCount;
+    const StringGrid& source = Form2->StringGrid3;
+    for (int i = 1; i <= A - 1; ++i)
+        for (int j = 1; j <= A - 1; ++j)
+            for (int k = 1; k <= R; ++k)
+                for (int l = 1; l <= R; ++l) {
+                    const int col = (i - 1) * R + k, row = (j - 1) * R + l;
+                    StringGrid3.SetCell(col, row, source.Cell(col, row));
+                }
+}
+
+// Step lines ---------------------------------------------------------------------------------
+//
+// StepCount is raised only once the new line is in the pane, so it stays the index of the
+// pane's last line also when the pane is full and Add fails.
+
+void TForm3::OpenStepLine() {
+    const std::int16_t next = Low16(StepCount + 1);
+    Memo1.Add(IntToStr(next) + ". " + LevelStars);
+    StepCount = next;
+}
+
+void TForm3::AppendToStepLine(const std::string& text) { Memo1.Put(StepCount, Memo1.Get(StepCount) + text); }
+
+void TForm3::WriteStepLine(const std::string& tail) {
+    OpenStepLine();
+    AppendToStepLine(tail);
+}
+
+// Rules --------------------------------------------------------------------------------------
+
+void TForm3::ComplementCheck() {
+    const int A = AttrCount, R = RecCount;
+    const int c = ClickCol, r = ClickRow;
+    if (R <= 0 || c < 1 || r < 1) return;
+    const StringGrid& g = StringGrid3;
+    const int j = (c - 1) / R, l = c - j * R; // column block and index
+    const int i = (r - 1) / R, k = r - i * R; // row block and index
+
+    // For every value n of the third attribute, one of the two cells pairing it with the row
+    // value and with the column value must be a no-mark.
+    const auto cutOff = [&](auto withRow, auto withColumn) {
+        for (int n = 1; n <= R; ++n)
+            if (!IsNoMark(withRow(n)) && !IsNoMark(withColumn(n))) return false;
+        return true;
+    };
+    bool holds = false;
+    for (int m = 1; m <= j && !holds; ++m) // attributes below the column's
+        holds = cutOff([&](int n) -> const std::string& { return g.Cell((m - 1) * R + n, r); },
+                       [&](int n) -> const std::string& { return g.Cell((m - 1) * R + n, (A - 1 - j) * R + l); });
+    for (int m = 1; m <= A - 2 - i - j && !holds; ++m) // above the column's, below the row's
+        holds = cutOff([&](int n) -> const std::string& { return g.Cell((j + m) * R + n, r); },
+                       [&](int n) -> const std::string& { return g.Cell(c, (A - 1 - j - m) * R + n); });
+    for (int m = 1; m <= i && !holds; ++m) // attribute 0 and those above the row's
+        holds = cutOff([&](int n) -> const std::string& { return g.Cell((A - 1 - i) * R + k, (m - 1) * R + n); },
+                       [&](int n) -> const std::string& { return g.Cell(c, (m - 1) * R + n); });
+
+    if (holds && IsOpen(g.Cell(c, r))) {
+        StringGrid3.SetCell(c, r, "ne");
+        Mainform->RaiseComplementCount();
+    }
+}
+
+bool TForm3::YesCondition() {
+    const int R = RecCount;
+    const int c = ClickCol, r = ClickRow;
+    if (R <= 0) return false;
+    const int c0 = ((c - 1) / R) * R, r0 = ((r - 1) / R) * R;
+    int noMarks = 0;
+    for (int x = c0 + 1; x <= c0 + R; ++x) noMarks += IsNoMark(StringGrid3.Cell(x, r));
+    if (noMarks == R - 1) return true;
+    noMarks = 0;
+    for (int y = r0 + 1; y <= r0 + R; ++y) noMarks += IsNoMark(StringGrid3.Cell(c, y));
+    return noMarks == R - 1;
+}
+
+void TForm3::EliminateAfterYes() {
+    const int R = RecCount;
+    const int c = ClickCol, r = ClickRow;
+    if (R <= 0) return;
+    const int c0 = ((c - 1) / R) * R, r0 = ((r - 1) / R) * R;
+    static const std::string no = "ne";
+    OpenStepLine();
+    for (int x = c0 + 1; x <= c0 + R; ++x)
+        if (IsOpen(StringGrid3.Cell(x, r))) {
+            StringGrid3.SetCell(x, r, no);
+            Record(*this, x, r, no);
+            AppendToStepLine(NameCell(*this, no, x, r) + "), ");
+        }
+    for (int y = r0 + 1; y <= r0 + R; ++y)
+        if (IsOpen(StringGrid3.Cell(c, y))) {
+            StringGrid3.SetCell(c, y, no);
+            Record(*this, c, y, no);
+            AppendToStepLine(NameCell(*this, no, c, y) + "), ");
+        }
+    AppendToStepLine("ker je  da(DA)(" + RowLabel(StringGrid2, r) + "," + ColumnLabel(StringGrid1, c, R) + "), ");
+}
+
+// A release over the logic grid ----------------------------------------------------------------
+
+void TForm3::StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, int row) {
+    ClickCol = col;
+    ClickRow = row;
+    if (col < 0 || row < 0) return; // on no cell: nothing to do
+    LevelStars = StarsFor(AssumeLevel);
+
+    const bool left = button == MouseButton::Left, right = button == MouseButton::Right;
+    const auto cell = [&]() -> const std::string& { return StringGrid3.Cell(ClickCol, ClickRow); };
+    // A 31st nested assumption is refused: the cell stays open and nothing is recorded.
+    const auto stackHasRoom = [&] { return AssumeTop < MaxAssumptions; };
+
+    if (left && shift.Ctrl && IsOpen(cell())) MarkClicked(*this, "NE", false, ") DANO ");
+    if (right && shift.Ctrl && IsOpen(cell()) && stackHasRoom()) MarkClicked(*this, "NE", true, ") PREDPOSTAVIMO");
+    if (left && shift.Shift && IsOpen(cell())) {
+        ComplementCheck();
+        if (cell() == "ne") {
+            Record(*this, ClickCol, ClickRow, "ne");
+            WriteStepLine(NameCell(*this, "ne", ClickCol, ClickRow) + ") Komplement ");
+        }
+    }
+    if (left && IsYesMark(cell())) EliminateAfterYes();
+    if (right && shift.Alt && IsOpen(cell()) && stackHasRoom())
+        MarkClicked(*this, "DA", true, ") PREDPOSTAVIMO");
+    if (left && shift.Alt && IsOpen(cell())) MarkClicked(*this, "DA", false, ") DANO ");
+    if (left && IsOpen(cell()) && YesCondition()) MarkClicked(*this, "da", false, ") da-pogoj izpolnjen. ");
+
+    EntryStep(*this, button, shift);
+    EndOfRelease(*this);
+}
+
+// "obnovi" -----------------------------------------------------------------------------------
+
+void TForm3::Button4Click() {
+    Edit3.Text = "NEPROT.";
+    Edit3.Color = clAqua;
+    const int A = AttrCount, R = RecCount;
+    for (int i = 0; i <= A - 2; ++i)
+        for (int j = 0; j <= A - 2; ++j)
+            for (int k = 1; k <= R; ++k)
+                for (int l = 1; l <= R; ++l) {
+                    const int x = i * R + k, y = j * R + l;
+                    if (!InTables(x, y)) continue;
+                    if (MarkLevel[x][y] > AssumeLevel) {
+                        StringGrid3.SetCell(x, y, OpenMark);
+                        MarkCopy[x][y] = OpenMark;
+                    }
+                }
+}
+
+// "shrani" -----------------------------------------------------------------------------------
+
+void TForm3::Button3Click() {
+    const int A = AttrCount, R = RecCount;
+    Memo1.Add("RESITEV:");
+    StepCount = Low16(StepCount + 1);
+    for (int i = 1; i <= R; ++i) {
+        Memo1.Add(IntToStr(i) + ". ");
+        StepCount = Low16(StepCount + 1);
+        Memo1.Put(StepCount, Memo1.Get(StepCount) + RowLabel(StringGrid2, i) + ", ");
+        for (int j = 1; j <= A - 1; ++j)
+            for (int k = 1; k <= R; ++k)
+                if (ListsAsYes(StringGrid3.Cell((j - 1) * R + k, i)))
+                    Memo1.Put(StepCount, Memo1.Get(StepCount) + StringGrid1.Cell(j - 1, k - 1) + ", ");
+    }
+    Memo1.SaveToFile(Edit6.Text);
+}
 
 } // namespace puzzle

@@ -79,6 +79,11 @@ public:
     void OpenStepLine();
     void AppendToStepLine(const std::string& text);
     void WriteStepLine(const std::string& tail);
+
+    // Rules of the marking moves, on the clicked cell (ClickCol, ClickRow).
+    void ComplementCheck();   // may write "ne" into the clicked cell and raise ComplementCount
+    bool YesCondition();      // R-1 no-marks in its block row, or in its block column
+    void EliminateAfterYes(); // "ne" into the open cells of its block row and column; one step line
 };
 
 } // namespace puzzle
