@@ -315,7 +315,7 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addEdit("Edit1", form.Edit1, "lastnosti", 40);
     addEdit("Edit2", form.Edit2, "zapisi", 40);
     addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 60);
+    addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
     controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
@@ -341,12 +341,12 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     addEdit("Edit2", form.Edit2, "zapisi", 40);
     addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
     addButton("Button2", "prenos", form.Button2, [&form] { form.Button2Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 80);
-    addEdit("Edit7", form.Edit7, nullptr, 60);
+    addEdit("Edit3", form.Edit3, nullptr, 80)->setToolTip(QStringLiteral("protislovje"));
+    addEdit("Edit7", form.Edit7, nullptr, 60)->setToolTip(QStringLiteral("nivo predpostavke"));
     addButton("Button4", "obnovi", form.Button4, [&form] { form.Button4Click(); });
-    addEdit("Edit5", form.Edit5, nullptr, 80);
-    addEdit("Edit4", form.Edit4, nullptr, 60);
-    addEdit("Edit6", form.Edit6, nullptr, 200);
+    addEdit("Edit5", form.Edit5, nullptr, 80)->setToolTip(QStringLiteral("prehodni vpis"));
+    addEdit("Edit4", form.Edit4, nullptr, 60)->setToolTip(QStringLiteral("stolpec prve celice"));
+    addEdit("Edit6", form.Edit6, nullptr, 200)->setToolTip(QStringLiteral("datoteka za shrani"));
     addButton("Button3", "shrani", form.Button3, [&form] { form.Button3Click(); });
     controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
     controls_->layout()->addWidget(zoom_);
