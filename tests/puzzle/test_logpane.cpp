@@ -1,7 +1,412 @@
+// The log pane: a text of CR LF separated lines that the windows address by index, and its saving
+// to a file.
 #include "LogPane.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+using puzzle::HandlerError;
 using puzzle::LogPane;
-TEST(LogPane, Smoke) { LogPane p; EXPECT_EQ(p.Count(), 0); }
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+// The message of the HandlerError that f throws, or "(no error)".
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const HandlerError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// Counting and reading ---------------------------------------------------------------------------
+
+TEST(LogPaneLines, CountAndGetFollowTheLineBreaks) {
+    const struct {
+        std::string text;
+        int count;
+        std::vector<std::string> lines; // Get(0), Get(1), ...
+    } cases[] = {
+        {"", 0, {""}},
+        {"x", 1, {"x", ""}},
+        {"x\r\n", 1, {"x", ""}},
+        {"x\r\n\r\n", 2, {"x", "", ""}},
+        {"\r\n", 1, {"", ""}},
+        {"a\r\nb", 2, {"a", "b", ""}},
+        {"a\r\n\r\nb\r\n", 3, {"a", "", "b", ""}},
+        // A lone CR or LF is no line break.
+        {"a\nb\rc", 1, {"a\nb\rc", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        const LogPane pane(c.text);
+        EXPECT_EQ(pane.Count(), c.count);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(pane.Get(static_cast<int>(i)), c.lines[i]) << i;
+        EXPECT_EQ(pane.Get(-1), "");
+        EXPECT_EQ(pane.Get(100), "");
+        EXPECT_EQ(pane.Text(), c.text);
+    }
+}
+
+TEST(LogPaneLines, ClearEmptiesAnyText) {
+    LogPane pane("a\r\nb\r\nc");
+    pane.Clear();
+    EXPECT_EQ(pane.Text(), "");
+    EXPECT_EQ(pane.Count(), 0);
+    EXPECT_EQ(pane.Get(0), "");
+}
+
+// Add ---------------------------------------------------------------------------------------------
+
+TEST(LogPaneAdd, EndsAnUnterminatedLineOrAppendsANewOne) {
+    const struct {
+        std::string before, added, after;
+        int count;
+    } cases[] = {
+        {"", "", "\r\n", 1},               // an empty pane gets one empty line
+        {"", "y", "y\r\n", 1},
+        {"x", "", "x\r\n", 1},             // only ends the unterminated line
+        {"x", "y", "x\r\ny", 2},           // a line break, then y without one
+        {"x\r\n", "y", "x\r\ny\r\n", 2},
+        {"x\r\n", "", "x\r\n\r\n", 2},     // an empty line after a terminated one
+        {"\r\n", "", "\r\n\r\n", 2},
+        {"x\r\n", "p\r\nq", "x\r\np\r\nq\r\n", 3}, // a line break inside the text makes two lines
+        {"x", "p\r\nq", "x\r\np\r\nq", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before) + " + " + testing::PrintToString(c.added));
+        LogPane pane(c.before);
+        pane.Add(c.added);
+        EXPECT_EQ(pane.Text(), c.after);
+        EXPECT_EQ(pane.Count(), c.count);
+    }
+}
+
+TEST(LogPaneAdd, LineAfterEndedUnterminatedLineGetsNextIndex) {
+    LogPane pane("x");
+    pane.Add("");
+    EXPECT_EQ(pane.Count(), 1);
+    pane.Add("y");
+    EXPECT_EQ(pane.Get(1), "y");
+    EXPECT_EQ(pane.Count(), 2);
+    EXPECT_EQ(pane.Text(), "x\r\ny\r\n");
+}
+
+TEST(LogPaneAdd, AddedLineCanBeExtendedInPlace) {
+    LogPane pane("RESITEV: \r\n");
+    pane.Add("1. ");
+    const int i = pane.Count() - 1;
+    ASSERT_EQ(i, 1);
+    pane.Put(i, pane.Get(i) + "A, ");
+    pane.Put(i, pane.Get(i) + "B, ");
+    EXPECT_EQ(pane.Text(), "RESITEV: \r\n1. A, B, \r\n");
+}
+
+// Put ---------------------------------------------------------------------------------------------
+
+TEST(LogPanePut, ReplacesOneLineAndKeepsItsLineBreak) {
+    const struct {
+        std::string before;
+        int index;
+        std::string put, after;
+        int count;
+    } cases[] = {
+        {"", 0, "x", "x", 1},                          // an empty pane: line 0 without a line break
+        {"a\r\nb\r\nc\r\n", 1, "zz", "a\r\nzz\r\nc\r\n", 3},
+        {"a\r\nb\r\nc\r\n", 0, "", "\r\nb\r\nc\r\n", 3},
+        {"a\r\nb", 1, "y", "a\r\ny", 2},
+        {"a\r\nb\r\n", 2, "t", "a\r\nb\r\nt", 3},      // the empty line after the last line break
+        {"a\r\nb\r\nc\r\n", 5, "x", "a\r\nb\r\nc\r\n", 3}, // beyond the last line: dropped
+        {"a\r\nb\r\n", 3, "x", "a\r\nb\r\n", 2},
+        {"a\r\nb\r\n", -1, "x", "a\r\nb\r\n", 2},
+        {"", 1, "x", "", 0},
+        // A line break inside the text splits the line.
+        {"a\r\nb\r\n", 0, "x\r\ny", "x\r\ny\r\nb\r\n", 3},
+        {"a\r\nb\r\n", 1, "x\r\n", "a\r\nx\r\n\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before) + " Put " + std::to_string(c.index));
+        LogPane pane(c.before);
+        pane.Put(c.index, c.put);
+        EXPECT_EQ(pane.Text(), c.after);
+        EXPECT_EQ(pane.Count(), c.count);
+    }
+}
+
+TEST(LogPanePut, LinesAfterASplitLineMoveDown) {
+    LogPane pane("a\r\nb\r\nc\r\n");
+    pane.Put(0, "x\r\ny");
+    EXPECT_EQ(pane.Get(0), "x");
+    EXPECT_EQ(pane.Get(1), "y");
+    EXPECT_EQ(pane.Get(2), "b");
+    EXPECT_EQ(pane.Get(3), "c");
+    pane.Put(3, pane.Get(3) + "!");
+    EXPECT_EQ(pane.Text(), "x\r\ny\r\nb\r\nc!\r\n");
+}
+
+// The 255-character cut ----------------------------------------------------------------------------
+
+TEST(LogPaneLength, LinesAreReadAndExtendedToTheir255FirstCharacters) {
+    const std::string long300 = std::string(200, 'a') + std::string(100, 'b');
+    const std::string first255 = long300.substr(0, 255);
+    LogPane pane("head\r\n" + long300 + "\r\ntail\r\n");
+    EXPECT_EQ(pane.Get(1), first255);
+    pane.Put(1, pane.Get(1) + "z");
+    EXPECT_EQ(pane.Get(1), first255);
+    EXPECT_EQ(pane.Text(), "head\r\n" + first255 + "\r\ntail\r\n");
+
+    // Extending a line just below the limit keeps the characters that fit.
+    pane.Put(0, std::string(254, 'c'));
+    pane.Put(0, pane.Get(0) + "yz");
+    EXPECT_EQ(pane.Get(0), std::string(254, 'c') + "y");
+    EXPECT_EQ(pane.Get(2), "tail");
+    EXPECT_EQ(pane.Count(), 3);
+}
+
+// The worked example of the solution report -----------------------------------------------------
+
+TEST(LogPaneReport, WorkedExampleBuildsSevenLines) {
+    // A = 3, R = 2: records (A, C, E) and (B, D, F); labels (A, B), (D, C), (E, F).
+    const char* records[2][3] = {{"A", "C", "E"}, {"B", "D", "F"}};
+    const char* labels[3][2] = {{"A", "B"}, {"D", "C"}, {"E", "F"}};
+    LogPane pane("old text\r\nthat goes");
+    const auto step = [&](const std::string& text, int count) {
+        EXPECT_EQ(pane.Text(), text);
+        EXPECT_EQ(pane.Count(), count);
+    };
+    pane.Clear();
+    step("", 0);
+    pane.Put(0, "RESITEV: ");
+    step("RESITEV: ", 1);
+    pane.Add("");
+    step("RESITEV: \r\n", 1);
+    pane.Add("1. ");
+    step("RESITEV: \r\n1. \r\n", 2);
+    for (int k = 0; k < 3; ++k) pane.Put(1, pane.Get(1) + records[0][k] + ", ");
+    step("RESITEV: \r\n1. A, C, E, \r\n", 2);
+    pane.Add("2. ");
+    for (int k = 0; k < 3; ++k) pane.Put(2, pane.Get(2) + records[1][k] + ", ");
+    step("RESITEV: \r\n1. A, C, E, \r\n2. B, D, F, \r\n", 3);
+    pane.Add("PODATKI: ");
+    EXPECT_EQ(pane.Count(), 4);
+    for (int k = 1; k <= 3; ++k) pane.Add(std::to_string(k) + ". lastnost: ");
+    EXPECT_EQ(pane.Count(), 7);
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 2; ++j) pane.Put(4 + k, pane.Get(4 + k) + labels[k][j] + ", ");
+    step("RESITEV: \r\n1. A, C, E, \r\n2. B, D, F, \r\nPODATKI: \r\n1. lastnost: A, B, \r\n"
+         "2. lastnost: D, C, \r\n3. lastnost: E, F, \r\n",
+         7);
+}
+
+// The line limit -----------------------------------------------------------------------------------
+
+// A pane of n lines, each ended by a line break.
+LogPane PaneOfLines(int n) {
+    LogPane pane;
+    for (int i = 0; i < n; ++i) pane.Add("line " + std::to_string(i));
+    return pane;
+}
+
+TEST(LogPaneLimit, AddBeyond32767LinesFailsAndChangesNothing) {
+    LogPane pane = PaneOfLines(32766);
+    pane.Add("last");
+    ASSERT_EQ(pane.Count(), 32767);
+    const std::string full = pane.Text();
+
+    for (const std::string added : {"x", "", "a\r\nb"}) {
+        SCOPED_TRACE(testing::PrintToString(added));
+        EXPECT_EQ(ErrorOf([&] { pane.Add(added); }), "Unable to insert a line");
+        EXPECT_EQ(pane.Text(), full);
+        EXPECT_EQ(pane.Count(), 32767);
+    }
+}
+
+TEST(LogPaneLimit, TwoLinesThatDoNotBothFitAreNotAddedAtAll) {
+    LogPane pane = PaneOfLines(32766);
+    const std::string before = pane.Text();
+    EXPECT_EQ(ErrorOf([&] { pane.Add("a\r\nb"); }), "Unable to insert a line");
+    EXPECT_EQ(pane.Text(), before);
+}
+
+TEST(LogPaneLimit, EndingTheUnterminatedLastLineOfAFullPaneStillWorks) {
+    LogPane pane = PaneOfLines(32766);
+    pane.Put(32766, "open"); // the 32767th line, without a line break
+    ASSERT_EQ(pane.Count(), 32767);
+    pane.Add(""); // only ends the line: Count stays
+    EXPECT_EQ(pane.Count(), 32767);
+    EXPECT_EQ(pane.Get(32766), "open");
+    EXPECT_EQ(pane.Text().substr(pane.Text().size() - 6), "open\r\n");
+    EXPECT_EQ(ErrorOf([&] { pane.Add("y"); }), "Unable to insert a line");
+}
+
+// Saving -------------------------------------------------------------------------------------------
+
+class LogPaneSave : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/logpane-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        ::chmod(dir_.c_str(), 0700);
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    static std::string Read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void Write(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    static bool Exists(const std::string& file) {
+        struct stat st {};
+        return ::lstat(file.c_str(), &st) == 0;
+    }
+    // Names in the folder, so that a test can see that no temporary file was left behind.
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        if (DIR* d = ::opendir(dir_.c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
+            ::closedir(d);
+        }
+        return names;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(LogPaneSave, WritesTheTextByteForByte) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"terminated", "RESITEV: \r\n1. A, E, I, \r\n"},
+        {"unterminated", "a\r\nb"},
+        {"one-break", "\r\n"},
+        {"lone-lf-cr", "a\nb\rc\r\n"},
+        {"high-codes", std::string("\x8a\xe8\x9e\xff\x81\r\n\x01z", 10)},
+        {"nul-byte", std::string("a\0b\r\n", 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LogPane pane(c.text);
+        pane.SaveToFile(path(c.name));
+        EXPECT_EQ(Read(path(c.name)), c.text);
+        EXPECT_EQ(pane.Text(), c.text);
+    }
+    EXPECT_EQ(Listing().size(), std::size(cases)); // no temporary files left
+}
+
+TEST_F(LogPaneSave, ReplacesALongerFileOfTheSameName) {
+    Write(path("n1.txt"), std::string(5000, 'o'));
+    LogPane pane("new\r\n");
+    pane.SaveToFile(path("n1.txt"));
+    EXPECT_EQ(Read(path("n1.txt")), "new\r\n");
+    pane.Add("more");
+    pane.SaveToFile(path("n1.txt"));
+    EXPECT_EQ(Read(path("n1.txt")), "new\r\nmore\r\n");
+    EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
+}
+
+TEST_F(LogPaneSave, BackslashSeparatesFolders) {
+    ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
+    const LogPane pane("x\r\n");
+    pane.SaveToFile(dir_ + "\\sub\\out.txt");
+    EXPECT_EQ(Read(path("sub/out.txt")), "x\r\n");
+}
+
+TEST_F(LogPaneSave, ThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
+    Write(path("target.txt"), "old");
+    ASSERT_EQ(::symlink("target.txt", path("link.txt").c_str()), 0);
+    LogPane("new\r\n").SaveToFile(path("link.txt"));
+    EXPECT_EQ(Read(path("target.txt")), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path("link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(LogPaneSave, PathsThatMakeNoFileFailWithCannotCreate) {
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
+    Write(path("plain.txt"), "plain");
+    Write(path("readonly.txt"), "kept");
+    ASSERT_EQ(::chmod(path("readonly.txt").c_str(), 0444), 0);
+    const std::string cases[] = {
+        "",
+        path("folder"),
+        path("folder/"),
+        path("missing/out.txt"),
+        path("missing\\out.txt"),
+        path("c:\\ormelt\\vendrapo\\n1.txt"),
+        path("plain.txt/out.txt"), // a file used as a folder
+        path("readonly.txt"),      // no write bits: refused even where the user could write
+        path("line\nbreak.txt"),
+        path("tab\there.txt"),
+        path(std::string(300, 'n')), // a name too long
+        dir_ + std::string(5000, '/') + "x", // a path too long
+    };
+    const LogPane pane("text\r\n");
+    for (const auto& p : cases) {
+        SCOPED_TRACE(testing::PrintToString(p));
+        EXPECT_EQ(ErrorOf([&] { pane.SaveToFile(p); }), "Cannot create file " + p);
+    }
+    EXPECT_EQ(pane.Text(), "text\r\n");
+    EXPECT_EQ(Read(path("readonly.txt")), "kept");
+    EXPECT_EQ(Read(path("plain.txt")), "plain");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"folder", "plain.txt", "readonly.txt"}));
+}
+
+TEST_F(LogPaneSave, AFullDeviceFailsWithCannotWrite) {
+    if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(ErrorOf([] { LogPane("text\r\n").SaveToFile("/dev/full"); }), "Cannot write file /dev/full");
+    // An empty text needs no write at all.
+    EXPECT_EQ(ErrorOf([] { LogPane("").SaveToFile("/dev/full"); }), "(no error)");
+}
+
+TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
+    // A file size limit stands in for a full disk: the write stops after 16 bytes.
+    const std::string target = path("n1.txt");
+    Write(target, "earlier\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
+        ::_exit(error == "Cannot write file " + target ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"Cannot write file\"";
+    EXPECT_EQ(Read(target), "earlier\r\n");
+    EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
+}
+
+} // namespace
