@@ -1,0 +1,168 @@
+// Printing a window: one page with a picture of the window's client area at its size in inches,
+// at the top-left corner of the page.
+#include "Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Notes and dismisses every message box, so that a failing command cannot block the test.
+class MessageCatcher : public QObject {
+public:
+    MessageCatcher() { qApp->installEventFilter(this); }
+    ~MessageCatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                messages.push_back(box->text().toStdString());
+                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+            }
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+int PageCount(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
+    return pages;
+}
+
+// The page rendered at 96 dots per inch, or a null image when pdftoppm is not installed.
+QImage RenderAt96Dpi(const QString& pdf, const QString& folder) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return {};
+    const QString stem = folder + QStringLiteral("/page");
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                         pdf, stem});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle that holds every pixel that is not white paper.
+QRect InkBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(line[x]) < 250 || qGreen(line[x]) < 250 || qBlue(line[x]) < 250) box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+// Mean difference per channel between the window's own picture and the same area of the page.
+double MeanDifference(const QImage& window, const QImage& page) {
+    const QImage w = window.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    long n = 0;
+    for (int y = 0; y < std::min(w.height(), page.height()); ++y)
+        for (int x = 0; x < std::min(w.width(), page.width()); ++x) {
+            const QRgb a = w.pixel(x, y), b = page.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            n += 3;
+        }
+    return n ? sum / n : 255;
+}
+
+class PrintTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app.show();
+        QApplication::processEvents();
+    }
+
+    // Checks the file: one page, and, where it can be rendered, the client area's picture at the
+    // top-left corner in its size in inches.
+    void CheckPrint(const QString& pdfPath, QWidget* clientArea) {
+        EXPECT_TRUE(catcher.messages.empty()) << catcher.messages.front();
+        QFile file(pdfPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no PDF was written";
+        const QByteArray pdf = file.readAll();
+        ASSERT_TRUE(pdf.startsWith("%PDF"));
+        EXPECT_EQ(PageCount(pdf), 1);
+
+        const QImage page = RenderAt96Dpi(pdfPath, dir.path());
+        if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed: the picture was not measured";
+        const QSize client = clientArea->size();
+        ASSERT_LE(client.width(), page.width()) << "the test window must fit on the page";
+        ASSERT_LE(client.height(), page.height());
+        const QRect ink = InkBox(page);
+        EXPECT_LE(ink.left(), 1);
+        EXPECT_LE(ink.top(), 1);
+        EXPECT_NEAR(ink.right() + 1, client.width(), 1) << "picture width in pixels at 96 dpi";
+        EXPECT_NEAR(ink.bottom() + 1, client.height(), 1) << "picture height in pixels at 96 dpi";
+        EXPECT_LT(MeanDifference(clientArea->grab().toImage(), page), 8.0) << "the page does not show the window";
+    }
+
+    QTemporaryDir dir;
+    MessageCatcher catcher;
+    ui::App app;
+};
+
+TEST_F(PrintTest, MainWindowPrintsItsClientAreaOnOnePage) {
+    const QString pdf = dir.filePath(QStringLiteral("main.pdf"));
+    app.setPrintFile(pdf);
+    auto* button = app.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    CheckPrint(pdf, &app.mainWindow());
+}
+
+TEST_F(PrintTest, ComposerPrintsWithoutItsMenuBar) {
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
+    ui::ComposerWindow& composer = app.composer();
+    composer.resize(600, 450); // small enough for a portrait A4 page
+    QApplication::processEvents();
+    const QString pdf = dir.filePath(QStringLiteral("composer.pdf"));
+    app.setPrintFile(pdf);
+    QAction* print = composer.menuBar()->findChild<QAction*>(QStringLiteral("PRINT1"));
+    if (!print)
+        for (QAction* action : composer.menuBar()->actions())
+            if (action->objectName() == QLatin1String("PRINT1")) print = action;
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    QTest::mouseClick(composer.menuBar(), Qt::LeftButton, Qt::NoModifier,
+                      composer.menuBar()->actionGeometry(print).center());
+    QApplication::processEvents();
+    CheckPrint(pdf, composer.centralWidget());
+}
+
+TEST_F(PrintTest, PrintingChangesNoState) {
+    const QString pdf = dir.filePath(QStringLiteral("again.pdf"));
+    app.setPrintFile(pdf);
+    const std::string pane = app.program().Mainform.Memo1.Text();
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("prin")), Qt::LeftButton);
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("prin")), Qt::LeftButton);
+    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_EQ(app.program().Mainform.Memo1.Text(), pane);
+    EXPECT_EQ(app.program().Mainform.AttrCount, 0);
+    EXPECT_FALSE(app.program().Mainform.Button3.Enabled);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(PageCount(file.readAll()), 1); // the second print replaced the first
+}
+
+} // namespace
