@@ -118,7 +118,8 @@ void StringGridView::refresh() {
     if (isVisible() != model_.Visible && (parentWidget() == nullptr || parentWidget()->isVisible() || !model_.Visible))
         setVisible(model_.Visible);
     if (!editable() && editor_) closeEditor();
-    const bool whole = cols != shownCols_ || rows != shownRows_ || cell != shownCell_ || model_.Enabled != shownEnabled_;
+    const bool whole = cols != shownCols_ || rows != shownRows_ || cell != shownCell_ ||
+                       model_.Enabled != shownEnabled_ || size() != sizeHint();
     if (whole) {
         shownCols_ = cols;
         shownRows_ = rows;
