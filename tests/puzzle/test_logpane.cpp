@@ -332,6 +332,21 @@ TEST_F(LogPaneSave, ReplacesALongerFileOfTheSameName) {
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
 }
 
+TEST_F(LogPaneSave, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn) {
+    const mode_t mask = ::umask(022);
+    LogPane("x").SaveToFile(path("new.txt"));
+    Write(path("own.txt"), "old");
+    ASSERT_EQ(::chmod(path("own.txt").c_str(), 0640), 0);
+    LogPane("y").SaveToFile(path("own.txt"));
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(path("new.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    ASSERT_EQ(::stat(path("own.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Read(path("own.txt")), "y");
+}
+
 TEST_F(LogPaneSave, BackslashSeparatesFolders) {
     ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
     const LogPane pane("x\r\n");

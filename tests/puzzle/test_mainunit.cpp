@@ -311,6 +311,17 @@ TEST_F(MainWindowTest, BadCountBeforeTheFirstDimensionsLeavesTheStartState) {
     EXPECT_EQ(m.StringGrid3.Cell(0, 0), "");
 }
 
+TEST_F(MainWindowTest, ComplementCountIsASixteenBitCounterShownInEdit4) {
+    Dimensions("3", "4");
+    m.RaiseComplementCount();
+    EXPECT_EQ(m.ComplementCount, 1);
+    EXPECT_EQ(m.Edit4.Text, "1");
+    m.ComplementCount = 32767;
+    m.RaiseComplementCount();
+    EXPECT_EQ(m.ComplementCount, -32768);
+    EXPECT_EQ(m.Edit4.Text, "-32768");
+}
+
 // "XY" and "resevanje" ---------------------------------------------------------------------------
 
 TEST_F(MainWindowTest, GenericLabelsBeforeAnyDimensionsWriteNothing) {
