@@ -1,0 +1,408 @@
+// Benchmarks of the program's logic (no windows), on Google Benchmark. Every state is built
+// through the windows' handlers. Besides Google Benchmark's own report (to the file that
+// --benchmark_out names, or nowhere), the program prints the rows of the results table and the
+// growth table on standard output.
+//
+//     bench_logic [--quick] [Google Benchmark flags]
+//
+// --quick runs fewer repetitions and seeds (for a fast look; the table is noisier).
+#include "Session.h"
+#include "Stats.h"
+
+#include "Layout.h"
+#include "Unit2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using bench::Cell;
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
+using bench::Seconds;
+using bench::Worst;
+using puzzle::MouseButton;
+using puzzle::ShiftState;
+
+bool quick = false;
+
+// What one composing session measured.
+struct SessionResult {
+    int A = 0, R = 0, cells = 0, picks = 0;
+    double session = 0;        // median over the runs of the session's handler time
+    double pickMedian = 0;     // median over the picks
+    double pickWorst = 0;      // slowest pick
+    int runs = 0;
+};
+
+std::map<std::pair<int, int>, SessionResult> sessions; // by (A, R), seed 1
+struct ManySeeds {
+    int seeds = 0, picks = 0;
+    double pickMedian = 0, pickWorst = 0, sessionMedian = 0, sessionWorst = 0;
+    std::uint32_t worstSeed = 0;
+} manySeeds;
+std::map<std::string, std::vector<double>> samples; // other measurements by name
+
+// Times of each pick of one session at A, R and seed, in order.
+std::vector<double> RunSession(int A, int R, std::uint32_t seed) {
+    auto program = bench::StartComposer(A, R, seed);
+    puzzle::TForm2& composer = program->Form2;
+    bench::PickChooser chooser(seed);
+    std::vector<double> times;
+    Cell cell;
+    while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+        const auto t0 = Clock::now();
+        composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+        const auto t1 = Clock::now();
+        times.push_back(Seconds(t0, t1));
+    }
+    return times;
+}
+
+// Per pick, the median over the runs; runs of one seed make the same picks.
+std::vector<double> PickMedians(const std::vector<std::vector<double>>& runs) {
+    std::vector<double> medians;
+    for (std::size_t i = 0; i < runs.front().size(); ++i) {
+        std::vector<double> t;
+        for (const auto& run : runs) t.push_back(run.at(i));
+        medians.push_back(Median(t));
+    }
+    return medians;
+}
+
+// 1 and 4: a composing session at A and R, seed 1, each iteration one whole session.
+void BM_ComposeSession(benchmark::State& state) {
+    const int A = static_cast<int>(state.range(0)), R = static_cast<int>(state.range(1));
+    std::vector<std::vector<double>> runs;
+    std::vector<double> totals;
+    for (auto _ : state) {
+        runs.push_back(RunSession(A, R, 1));
+        totals.push_back(bench::Sum(runs.back()));
+        state.SetIterationTime(totals.back());
+    }
+    const std::vector<double> picks = PickMedians(runs);
+    SessionResult& r = sessions[{A, R}];
+    r.A = A;
+    r.R = R;
+    r.cells = (A - 1) * A / 2 * R * R;
+    r.picks = static_cast<int>(picks.size());
+    r.session = Median(totals);
+    r.pickMedian = Median(picks);
+    r.pickWorst = Worst(picks);
+    r.runs = static_cast<int>(runs.size());
+    state.counters["picks"] = r.picks;
+    state.counters["pick_median_ms"] = r.pickMedian * 1e3;
+    state.counters["pick_worst_ms"] = r.pickWorst * 1e3;
+}
+
+// 1: many seeds at A = 7, R = 9; each seed's session runs three times, a pick counts with the
+// median of its three times.
+void BM_ComposeManySeeds(benchmark::State& state) {
+    const int seeds = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<double> all, totals;
+        double worst = 0;
+        std::uint32_t worstSeed = 0;
+        for (int s = 1; s <= seeds; ++s) {
+            std::vector<std::vector<double>> runs;
+            for (int k = 0; k < 3; ++k) runs.push_back(RunSession(7, 9, static_cast<std::uint32_t>(s)));
+            const std::vector<double> picks = PickMedians(runs);
+            all.insert(all.end(), picks.begin(), picks.end());
+            totals.push_back(bench::Sum(picks));
+            if (Worst(picks) > worst) {
+                worst = Worst(picks);
+                worstSeed = static_cast<std::uint32_t>(s);
+            }
+        }
+        manySeeds = {seeds, static_cast<int>(all.size()), Median(all), worst, Median(totals), Worst(totals), worstSeed};
+        state.SetIterationTime(bench::Sum(totals));
+    }
+    state.counters["pick_median_ms"] = manySeeds.pickMedian * 1e3;
+    state.counters["pick_worst_ms"] = manySeeds.pickWorst * 1e3;
+}
+
+// 2: one solver release at A = 7, R = 9 on a grid half full of marks. The releases are drawn by
+// a seed: every marking move on open cells, a plain left click on a yes-mark, and Shift+right
+// pairs that make a transitive entry. Each runs on a fresh copy of the half-full state.
+struct Release {
+    MouseButton button;
+    ShiftState shift;
+    Cell cell;
+    bool second = false; // the second release of a transitive pair
+};
+
+struct SolverFixture {
+    std::unique_ptr<puzzle::Program> program;
+    puzzle::TForm3 snapshot;
+    std::int16_t complementCount = 0;
+    std::vector<std::vector<Release>> draws; // each draw: one release, or a transitive pair
+
+    SolverFixture() {
+        bench::Marks solution;
+        program = bench::PrepareSolver(7, 9, 1, solution);
+        snapshot = program->Form3;
+        complementCount = program->Mainform.ComplementCount;
+        const puzzle::StringGrid& grid = program->Form3.StringGrid3;
+        std::vector<Cell> open, marked;
+        for (const Cell& c : bench::TriangleCells(7, 9))
+            (puzzle::IsOpen(grid.Cell(c.col, c.row)) ? open : marked).push_back(c);
+        std::mt19937 rng(99);
+        const auto any = [&](const std::vector<Cell>& v) { return v[rng() % v.size()]; };
+        const ShiftState none{}, shift{true, false, false}, ctrl{false, true, false}, alt{false, false, true};
+        for (int i = 0; i < 700; ++i) {
+            switch (i % 7) {
+            case 0: draws.push_back({{MouseButton::Left, ctrl, any(open)}}); break;
+            case 1: draws.push_back({{MouseButton::Left, alt, any(open)}}); break;
+            case 2: draws.push_back({{MouseButton::Right, ctrl, any(open)}}); break;
+            case 3: draws.push_back({{MouseButton::Right, alt, any(open)}}); break;
+            case 4: draws.push_back({{MouseButton::Left, shift, any(open)}}); break;
+            case 5: { // a plain left click on a yes-mark, or on an open cell
+                std::vector<Cell> yes;
+                for (const Cell& c : marked)
+                    if (bench::IsYes(grid.Cell(c.col, c.row))) yes.push_back(c);
+                draws.push_back({{MouseButton::Left, none, rng() % 2 && !yes.empty() ? any(yes) : any(open)}});
+                break;
+            }
+            case 6: { // Shift+right on two marked cells whose transitive target is open
+                for (int tries = 0; tries < 10000; ++tries) {
+                    const Cell a = any(marked), b = any(marked);
+                    const auto t = puzzle::TransitiveTarget(7, 9, a.col, a.row, b.col, b.row);
+                    if (!t.found || !puzzle::IsOpen(grid.Cell(t.col, t.row))) continue;
+                    const bool mixed = bench::IsYes(grid.Cell(a.col, a.row)) || bench::IsYes(grid.Cell(b.col, b.row));
+                    if (!mixed) continue;
+                    draws.push_back({{MouseButton::Right, shift, a}, {MouseButton::Right, shift, b, true}});
+                    break;
+                }
+                break;
+            }
+            }
+        }
+    }
+
+    void Restore() {
+        program->Form3 = snapshot;
+        program->Mainform.ComplementCount = complementCount;
+    }
+};
+
+SolverFixture& Solver() {
+    static SolverFixture fixture;
+    return fixture;
+}
+
+void BM_SolverRelease(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    puzzle::TForm3& solver = f.program->Form3;
+    std::vector<double>& all = samples["solver_release"];
+    std::vector<double>& entries = samples["solver_transitive"];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& draw = f.draws[next++ % f.draws.size()];
+        f.Restore();
+        double total = 0;
+        for (const Release& r : draw) {
+            const auto t0 = Clock::now();
+            solver.StringGrid3MouseUp(r.button, r.shift, r.cell.col, r.cell.row);
+            const auto t1 = Clock::now();
+            all.push_back(Seconds(t0, t1));
+            if (r.second) entries.push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        state.SetIterationTime(total);
+    }
+}
+
+void BM_ContradictionCheck(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    f.Restore();
+    puzzle::TForm3& solver = f.program->Form3;
+    std::vector<double>& all = samples["contradiction_check"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool found = puzzle::ContradictionCheck(solver.StringGrid3, 7, 9, solver.CheckCopy);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(found);
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+// "obnovi" after an abandoned assumption: an assumed no at level 1, given marks made at level 1,
+// then a second yes in a line, whose contradiction undoes the assumption; "obnovi" then clears
+// the level-1 marks.
+void BM_Obnovi(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    f.Restore();
+    puzzle::TForm3& solver = f.program->Form3;
+    const puzzle::StringGrid& grid = solver.StringGrid3;
+    std::vector<Cell> open;
+    for (const Cell& c : bench::TriangleCells(7, 9))
+        if (puzzle::IsOpen(grid.Cell(c.col, c.row))) open.push_back(c);
+    std::mt19937 rng(5);
+    std::shuffle(open.begin(), open.end(), rng);
+    const ShiftState ctrl{false, true, false}, alt{false, false, true};
+    solver.StringGrid3MouseUp(MouseButton::Right, ctrl, open[0].col, open[0].row); // level 1
+    int made = 0;
+    for (std::size_t i = 1; i < open.size() && made < 200; ++i) {
+        solver.StringGrid3MouseUp(MouseButton::Left, ctrl, open[i].col, open[i].row);
+        if (solver.AssumeLevel != 1) break;
+        ++made;
+    }
+    // A second yes in the row of a yes-mark: the contradiction undoes level 1.
+    for (const Cell& c : bench::TriangleCells(7, 9)) {
+        if (solver.AssumeLevel == 0) break;
+        if (!puzzle::IsOpen(grid.Cell(c.col, c.row))) continue;
+        const int first = (c.col - 1) / 9 * 9 + 1;
+        bool rowHasYes = false;
+        for (int x = first; x < first + 9; ++x) rowHasYes |= puzzle::IsYesMark(grid.Cell(x, c.row));
+        if (rowHasYes) solver.StringGrid3MouseUp(MouseButton::Left, alt, c.col, c.row);
+    }
+    const puzzle::TForm3 abandoned = solver;
+    std::vector<double>& all = samples["obnovi"];
+    for (auto _ : state) {
+        solver = abandoned;
+        const auto t0 = Clock::now();
+        solver.Button4Click();
+        const auto t1 = Clock::now();
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.counters["level1_marks"] = made;
+    state.counters["level_after"] = abandoned.AssumeLevel;
+}
+
+// 3: the composer's start ("zacni": layout, "Y" marks and closure) and "permutiraj" at 7 x 9.
+void BM_ComposerStart(benchmark::State& state) {
+    auto program = bench::PrepareMain(7, 9, 1);
+    std::vector<double>& all = samples["composer_start"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        program->Form2.Button1Click();
+        const auto t1 = Clock::now();
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+void BM_Permutiraj(benchmark::State& state) {
+    auto program = bench::PrepareMain(7, 9, 1);
+    std::vector<double>& all = samples["permutiraj"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        program->Mainform.Button3Click();
+        const auto t1 = Clock::now();
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+void BM_Dimenzije(benchmark::State& state) {
+    auto program = bench::PrepareMain(7, 9, 1);
+    std::vector<double>& all = samples["dimenzije"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        program->Mainform.dimenzijeClick();
+        const auto t1 = Clock::now();
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+void Register() {
+    const int sessionRuns = quick ? 3 : 15;
+    for (int A = 2; A <= 7; ++A)
+        benchmark::RegisterBenchmark(("compose_session/A:" + std::to_string(A) + "/R:9").c_str(), BM_ComposeSession)
+            ->Args({A, 9})->Iterations(sessionRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (int R = 1; R <= 8; ++R)
+        benchmark::RegisterBenchmark(("compose_session/A:7/R:" + std::to_string(R)).c_str(), BM_ComposeSession)
+            ->Args({7, R})->Iterations(sessionRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("compose_many_seeds/A:7/R:9", BM_ComposeManySeeds)
+        ->Arg(quick ? 10 : 100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const int releases = quick ? 700 : 7000;
+    benchmark::RegisterBenchmark("solver_release/A:7/R:9", BM_SolverRelease)
+        ->Iterations(releases)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("contradiction_check/A:7/R:9", BM_ContradictionCheck)
+        ->Iterations(quick ? 200 : 2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("obnovi/A:7/R:9", BM_Obnovi)
+        ->Iterations(quick ? 200 : 2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("composer_start/A:7/R:9", BM_ComposerStart)
+        ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("permutiraj/A:7/R:9", BM_Permutiraj)
+        ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("dimenzije/A:7/R:9", BM_Dimenzije)
+        ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+// Google Benchmark's console report goes to standard error; the tables go to standard output.
+class QuietReporter : public benchmark::ConsoleReporter {
+public:
+    QuietReporter() { SetOutputStream(&std::cerr); SetErrorStream(&std::cerr); }
+};
+
+void PrintTables() {
+    using bench::Row;
+    using bench::Verdict;
+    std::ostringstream out;
+    const SessionResult& s = sessions.at({7, 9});
+    out << Row("composer pick with its derivations, session of seed 1 (" + std::to_string(s.picks) + " picks)",
+               Ms(s.pickMedian), Ms(s.pickWorst), "median <= 1 ms, worst <= 5 ms",
+               Verdict(s.pickMedian <= 1e-3 && s.pickWorst <= 5e-3));
+    out << Row("composing session of seed 1, all picks", Ms(s.session), "", "", "");
+    const ManySeeds& m = manySeeds;
+    out << Row("composer pick, sessions of seeds 1 to " + std::to_string(m.seeds) + " (" + std::to_string(m.picks) +
+                   " picks; worst in seed " + std::to_string(m.worstSeed) + ")",
+               Ms(m.pickMedian), Ms(m.pickWorst), "median <= 1 ms, worst <= 5 ms",
+               Verdict(m.pickMedian <= 1e-3 && m.pickWorst <= 5e-3));
+    out << Row("composing session, seeds 1 to " + std::to_string(m.seeds), Ms(m.sessionMedian), Ms(m.sessionWorst), "", "");
+    const auto sampled = [&](const std::string& name, const std::string& what, double goal) {
+        const std::vector<double>& v = samples[name];
+        const std::string goalText = goal > 0 ? "median <= " + Ms(goal) : "";
+        out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)), goalText,
+                   goal > 0 ? Verdict(Median(v) <= goal) : "");
+    };
+    sampled("solver_release", "solver release on a half-full grid: moves, transitive entry, contradiction check", 0.2e-3);
+    sampled("solver_transitive", "solver release that makes a transitive entry", 0.2e-3);
+    sampled("contradiction_check", "ContradictionCheck alone", 0);
+    sampled("obnovi", "solver \"obnovi\" after an abandoned assumption", 0);
+    sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
+    sampled("permutiraj", "main \"permutiraj\"", 0);
+    sampled("dimenzije", "main \"dimenzije\"", 0);
+    std::cout << out.str();
+
+    std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";
+    std::cout << "|---|---|---|---|---|---|---|\n";
+    const auto growthRow = [&](const SessionResult& r) {
+        std::cout << "| " << r.A << " | " << r.R << " | " << r.cells << " | " << r.picks << " | " << Ms(r.session)
+                  << " | " << Ms(r.pickMedian) << " | " << Ms(r.pickWorst) << " |\n";
+    };
+    for (int A = 2; A <= 7; ++A) growthRow(sessions.at({A, 9}));
+    for (int R = 1; R <= 8; ++R) growthRow(sessions.at({7, R}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+    Register();
+    QuietReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTables();
+    return 0;
+}

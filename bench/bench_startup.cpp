@@ -1,0 +1,58 @@
+// The program's start exactly as its main() does it, with one addition: as soon as all three
+// windows are shown (exposed by the window system and painted) it writes the time
+// (CLOCK_MONOTONIC, in seconds) on standard output and ends. bench_windows startup runs it.
+#include "Windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QWindow>
+
+#include <cstdio>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// Watches the windows' expose events; once all three windows are exposed it lets the pending
+// paints run and reports.
+class ShownProbe : public QObject {
+public:
+    ui::App* app = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(watched))
+            QMetaObject::invokeMethod(this, [this] { check(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+public:
+    static bool shown(QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
+
+    void check() {
+        if (!app || !shown(app->mainWindow()) || !shown(app->composer()) || !shown(app->solver())) return;
+        QCoreApplication::processEvents(); // the paints that the exposure asked for
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) QGuiApplication::sync();
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::printf("%ld.%09ld\n", static_cast<long>(ts.tv_sec), ts.tv_nsec);
+        std::fflush(stdout);
+        _exit(0);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ShownProbe probe;
+    application.installEventFilter(&probe);
+    QApplication::setApplicationName(ui::App::title());
+    ui::App app;
+    probe.app = &app;
+    app.show();
+    QMetaObject::invokeMethod(&probe, [&probe] { probe.check(); }, Qt::QueuedConnection);
+    application.exec();
+    return 0;
+}

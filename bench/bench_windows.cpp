@@ -1,0 +1,249 @@
+// The window harness: the program's real windows (ui::App, as main() creates them), worked with
+// mouse events that enter Qt where the platform's events enter (QWindowSystemInterface), on
+// whatever platform QT_QPA_PLATFORM and DISPLAY choose.
+//
+//     bench_windows session [SEED]        composer picks and solver releases, each from the mouse
+//                                         release to the repainted grid; then peak memory
+//     bench_windows startup PROGRAM N     N starts of PROGRAM (bench_startup): process start to
+//                                         all three windows shown
+//
+// Prints rows of the results table on standard output.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "Session.h"
+#include "Stats.h"
+
+#include "Layout.h"
+#include "StringGridView.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using bench::Cell;
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
+using bench::Row;
+using bench::Seconds;
+using bench::Verdict;
+using bench::Worst;
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::cerr << "bench_windows: " << why << std::endl;
+    std::exit(1);
+}
+
+QString Platform() { return QGuiApplication::platformName(); }
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+void ClickButton(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!button) Fail(std::string("no button ") + name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Makes the grid window big enough that its scroll area shows the whole logic grid panel.
+void ShowWholeGrid(ui::GridWindow& w) {
+    for (int round = 0; round < 6; ++round) {
+        QApplication::processEvents();
+        const QSize need = w.panel()->size();
+        const QSize have = w.scrollArea()->viewport()->size();
+        if (have.width() >= need.width() && have.height() >= need.height()) return;
+        const int dw = std::max(0, need.width() - have.width());
+        const int dh = std::max(0, need.height() - have.height());
+        w.resize(w.width() + dw + 4, w.height() + dh * 4 / 3 + 4); // the log pane takes a quarter
+    }
+    Fail("the grid does not fit the window");
+}
+
+// Waits until the window system shows the window.
+void WaitExposed(QWidget& w) {
+    if (!QTest::qWaitForWindowExposed(&w, 10000)) Fail("a window was not shown");
+}
+
+// One release on a cell of the window's logic grid, from the release to the repainted grid:
+// the press goes first (untimed); the release, the handler, the views' refresh and the paint of
+// every changed widget are timed, and on a display also the round trip that has the server draw it.
+double TimedRelease(ui::GridWindow& w, Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                    PaintCounter& paints) {
+    ui::StringGridView* grid = w.panel()->grid();
+    QWindow* window = w.windowHandle();
+    const QPoint at = grid->mapTo(&w, grid->cellRect(cell.col, cell.row).center());
+    if (grid->cellAt(grid->mapFrom(&w, at)) != QPoint(cell.col, cell.row)) Fail("cell position");
+    QTest::mousePress(window, button, mods, at);
+    QApplication::processEvents();
+    const int before = paints.count;
+    const auto t0 = Clock::now();
+    QTest::mouseRelease(window, button, mods, at); // delivers the release and runs the event loop once
+    for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
+    if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
+    const auto t1 = Clock::now();
+    if (paints.count == before) Fail("the grid was not repainted");
+    return Seconds(t0, t1);
+}
+
+long PeakKiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+int Session(std::uint32_t seed) {
+    ui::App app;
+    app.show();
+    WaitExposed(app.mainWindow());
+    WaitExposed(app.composer());
+    WaitExposed(app.solver());
+    puzzle::Program& program = app.program();
+    const std::string platform = Platform().toStdString();
+
+    // Main window: 7 attributes, 9 records, the hidden solution from the seed's draws.
+    program.Mainform.Edit1.Text = "7";
+    program.Mainform.Edit2.Text = "9";
+    app.refreshAll();
+    ClickButton(&app.mainWindow(), "dimenzije");
+    bench::QueueShuffle(program.Mainform, seed);
+    ClickButton(&app.mainWindow(), "Button3");
+
+    // Composer: "zacni", then picks chosen by the seed until OpenCount is 0.
+    ui::ComposerWindow& composer = app.composer();
+    ClickButton(&composer, "Button1");
+    ShowWholeGrid(composer);
+    PaintCounter composerPaints(composer.panel()->grid());
+    bench::PickChooser chooser(seed);
+    std::vector<double> picks;
+    Cell cell;
+    while (program.Form2.OpenCount > 0 && chooser.Next(program.Form2, cell)) {
+        picks.push_back(TimedRelease(composer, cell, Qt::LeftButton, {}, composerPaints));
+        if (program.Form2.ClickCol != cell.col || program.Form2.ClickRow != cell.row) Fail("the release missed its cell");
+    }
+    const int G = program.Form2.GridSize;
+    bench::Marks solution(static_cast<std::size_t>(G) * G);
+    for (int c = 0; c < G; ++c)
+        for (int r = 0; r < G; ++r) solution[static_cast<std::size_t>(c) * G + r] = program.Form2.StringGrid3.Cell(c, r);
+    ClickButton(&composer, "Button2"); // "prik. NE-DA"
+
+    // Solver: "zacni", "prenos", then every open cell given its right mark by mouse.
+    ui::SolverWindow& solver = app.solver();
+    ClickButton(&solver, "Button1");
+    ClickButton(&solver, "Button2");
+    ShowWholeGrid(solver);
+    PaintCounter solverPaints(solver.panel()->grid());
+    std::vector<double> releases;
+    for (const Cell& c : bench::TriangleCells(7, 9)) {
+        if (!puzzle::IsOpen(program.Form3.StringGrid3.Cell(c.col, c.row))) continue;
+        const bool yes = bench::IsYes(solution[static_cast<std::size_t>(c.col) * G + c.row]);
+        releases.push_back(TimedRelease(solver, c, Qt::LeftButton, yes ? Qt::AltModifier : Qt::ControlModifier, solverPaints));
+    }
+    ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
+    QApplication::processEvents();
+    const long peak = PeakKiB();
+
+    const std::string on = " (" + platform + ")";
+    std::cout << Row("composer: mouse release to repainted 55 x 55 grid, session of seed " + std::to_string(seed) + ", " +
+                         std::to_string(picks.size()) + " picks" + on,
+                     Ms(Median(picks)), Ms(Worst(picks)), "median <= 16 ms", Verdict(Median(picks) <= 16e-3));
+    std::cout << Row("solver: mouse release to repainted grid, " + std::to_string(releases.size()) +
+                         " releases solving the puzzle" + on,
+                     Ms(Median(releases)), Ms(Worst(releases)), "median <= 16 ms", Verdict(Median(releases) <= 16e-3));
+    char mib[32];
+    std::snprintf(mib, sizeof mib, "%.1f MB", peak / 1024.0);
+    std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9" + on, mib, "", "<= 80 MB",
+                     Verdict(peak >= 0 && peak / 1024.0 <= 80));
+    return 0;
+}
+
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+// One start of the program: from just before the process is created to the moment it reports
+// all three windows shown (CLOCK_MONOTONIC, in seconds, on its standard output).
+double OneStart(const char* program) {
+    int out[2];
+    if (pipe(out) != 0) Fail("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    pid_t pid = 0;
+    const double start = Now();
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) Fail(std::string("cannot start ") + program);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (text.empty()) Fail("the program reported no start");
+    return std::strtod(text.c_str(), nullptr) - start;
+}
+
+int Startup(const char* program, int n) {
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) times.push_back(OneStart(program));
+    std::cout << Row("start-up: process start to all three windows shown, " + std::to_string(n) + " starts (" +
+                         Platform().toStdString() + ")",
+                     Ms(Median(times)), Ms(Worst(times)), "median <= 500 ms", Verdict(Median(times) <= 0.5));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ui::App::title());
+    const std::string mode = argv[1];
+    if (mode == "session") return Session(argc > 2 ? static_cast<std::uint32_t>(std::atoi(argv[2])) : 1u);
+    if (mode == "startup" && argc == 4) return Startup(argv[2], std::atoi(argv[3]));
+    std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N\n";
+    return 2;
+}
