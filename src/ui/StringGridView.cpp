@@ -61,6 +61,7 @@ void StringGridView::setFirstColumnWidth(int width) {
 }
 
 void StringGridView::setTextPixelSize(int pixels) {
+    if (std::max(6, pixels) == textPixels_) return;
     textPixels_ = std::max(6, pixels);
     shownCols_ = -1; // repaint everything in the new font
     refresh();
