@@ -103,6 +103,14 @@ void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& 
     else
         lines_.insert(lines_.begin() + first, newLines.begin(), newLines.end());
     if (lines_.empty()) lines_.emplace_back();
+    // Typed bytes CR and LF next to each other make a line break: the line splits there, and the
+    // view must show the pane again from it.
+    const int end = first + std::max<int>(1, static_cast<int>(newLines.size()));
+    for (int i = end - 1; i >= first; --i)
+        if (lines_[i].find("\r\n") != std::string::npos) {
+            Resplit(i);
+            MarkDirty(first);
+        }
 }
 
 void LogPane::MarkDirty(int line) {

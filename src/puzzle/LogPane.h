@@ -38,8 +38,9 @@ public:
     void SetText(const std::string& text);
     const std::vector<std::string>& Lines() const { return lines_; }
 
-    // What a person types: physical lines first .. last (inclusive) are replaced by newLines
-    // (at least one), which hold no CR LF. Marks nothing dirty, since the view already shows it.
+    // What a person types: physical lines first .. last (inclusive) are replaced by newLines.
+    // Marks nothing dirty, since the view already shows it, unless a new line holds CR LF and so
+    // splits in two.
     void ReplaceLines(int first, int last, const std::vector<std::string>& newLines);
 
     // Index of the first physical line changed by the program since the view last looked,

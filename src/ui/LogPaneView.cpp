@@ -46,6 +46,42 @@ void LogPaneView::refresh() {
     }
 }
 
+void LogPaneView::keyPressEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyPressEvent(event);
+    showSplitLines();
+}
+
+void LogPaneView::inputMethodEvent(QInputMethodEvent* event) {
+    QPlainTextEdit::inputMethodEvent(event);
+    showSplitLines();
+}
+
+void LogPaneView::insertFromMimeData(const QMimeData* source) {
+    QPlainTextEdit::insertFromMimeData(source);
+    showSplitLines();
+}
+
+void LogPaneView::showSplitLines() {
+    if (model_.FirstDirtyLine() < 0) return;
+    // Where the cursor stands in the pane's text: each shown character is one byte, each line
+    // break between blocks two.
+    const QTextCursor before = textCursor();
+    std::size_t offset = static_cast<std::size_t>(before.position() + before.blockNumber());
+    refresh();
+    int position = 0;
+    for (const std::string& line : model_.Lines()) {
+        if (offset <= line.size() + 1) { // within the line, or between its CR and LF
+            position += static_cast<int>(std::min(offset, line.size()));
+            break;
+        }
+        offset -= line.size() + 2;
+        position += static_cast<int>(line.size()) + 1;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, document()->characterCount() - 1));
+    setTextCursor(cursor);
+}
+
 void LogPaneView::takeTyping(int position, int removed, int added) {
     if (showing_) return;
     const auto& lines = model_.Lines();

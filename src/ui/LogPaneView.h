@@ -19,8 +19,16 @@ public:
     // Shows the lines the program changed since the last look.
     void refresh();
 
+protected:
+    // Typing can make the pane split a line (the bytes CR and LF typed next to each other); the
+    // pane is then shown again at once, before the next key.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     void takeTyping(int position, int removed, int added);
+    void showSplitLines();
 
     puzzle::LogPane& model_;
     bool showing_ = false;

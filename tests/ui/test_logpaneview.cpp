@@ -1,5 +1,6 @@
 // The log pane's text box: what the program writes shows line by line, and what a person types
 // becomes part of the pane's text at the same line indices.
+#include "Cp1250.h"
 #include "LogPaneView.h"
 
 #include <QApplication>
@@ -108,6 +109,27 @@ TEST(LogPaneView, ProgramLinesAfterTypingKeepTheirIndices) {
     view.refresh();
     EXPECT_EQ(pane.Text(), "  note\r\n1. x\r\n");
     EXPECT_EQ(pane.Lines(), ShownLines(view));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LogPaneView, TypedCarriageReturnAndLineFeedBreakTheLine) {
+    LogPane pane("1. ab\r\n");
+    ui::LogPaneView view(pane);
+    view.show();
+    view.setFocus();
+    MoveTo(view, 0, 5);
+    // The bytes 13 and 10, typed one after the other as their shown characters.
+    for (const char* byte : {"\x0d", "\x0a"}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, ui::ToDisplay(byte));
+        QApplication::sendEvent(&view, &key);
+    }
+    QTest::keyClicks(&view, "c");
+    EXPECT_EQ(pane.Text(), "1. ab\r\nc\r\n");
+    EXPECT_EQ(pane.Lines(), ShownLines(view));
+    EXPECT_EQ(pane.Count(), 2);
 }
 
 } // namespace
