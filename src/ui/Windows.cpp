@@ -267,7 +267,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     zoom_->setPrefix(QStringLiteral("x"));
     zoom_->setToolTip(QStringLiteral("povecava mreze"));
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
-    resize(980, 760);
+    resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
 
 QPushButton* GridWindow::addButton(const char* name, const char* caption, puzzle::Command& command,
