@@ -1,6 +1,6 @@
 // The program's start exactly as its main() does it, with one addition: as soon as all three
 // windows are shown (exposed by the window system and painted) it writes the time
-// (CLOCK_MONOTONIC, in seconds) on standard output and ends. bench_windows startup runs it.
+// (CLOCK_MONOTONIC, in seconds) and its peak memory so far (KiB) on standard output and ends. bench_windows startup runs it.
 #include "Windows.h"
 
 #include <QApplication>
@@ -9,10 +9,22 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <time.h>
 #include <unistd.h>
 
 namespace {
+
+// The process's peak resident memory so far (VmHWM), in KiB; -1 when unknown.
+long PeakKiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
 
 // Watches the windows' expose events; once all three windows are exposed it lets the pending
 // paints run and reports.
@@ -36,7 +48,7 @@ public:
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) QGuiApplication::sync();
         timespec ts{};
         clock_gettime(CLOCK_MONOTONIC, &ts);
-        std::printf("%ld.%09ld\n", static_cast<long>(ts.tv_sec), ts.tv_nsec);
+        std::printf("%ld.%09ld %ld\n", static_cast<long>(ts.tv_sec), ts.tv_nsec, PeakKiB());
         std::fflush(stdout);
         _exit(0);
     }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -77,6 +78,12 @@ void ClickButton(QWidget* window, const char* name) {
 
 // Makes the grid window big enough that its scroll area shows the whole logic grid panel.
 void ShowWholeGrid(ui::GridWindow& w) {
+    w.move(0, 0);
+    w.raise(); // over the other windows, which would hide part of it on a display without a window manager
+    if (Platform() != QLatin1String("offscreen")) {
+        QGuiApplication::sync();
+        QTest::qWait(200); // the server's expose events, and the repaint they ask for
+    }
     for (int round = 0; round < 6; ++round) {
         QApplication::processEvents();
         const QSize need = w.panel()->size();
@@ -115,12 +122,30 @@ double TimedRelease(ui::GridWindow& w, Cell cell, Qt::MouseButton button, Qt::Ke
     return Seconds(t0, t1);
 }
 
+// True when what the window shows of its logic grid equals a fresh paint of the whole grid, so
+// that painting only the changed cells left nothing stale.
+bool ShownGridIsFresh(ui::GridWindow& w) {
+    ui::StringGridView* grid = w.panel()->grid();
+    QApplication::processEvents();
+    const QPoint at = grid->mapTo(&w, QPoint(0, 0));
+    const QImage shown = w.screen()->grabWindow(w.winId(), at.x(), at.y(), grid->width(), grid->height()).toImage();
+    const QImage fresh = grid->grab().toImage();
+    if (shown.isNull() || shown.size() != fresh.size()) return true; // the platform cannot tell
+    return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
+}
+
 long PeakKiB() {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
+}
+
+std::string MiB(long kib) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", kib / 1024.0);
+    return text;
 }
 
 int Session(std::uint32_t seed) {
@@ -173,6 +198,12 @@ int Session(std::uint32_t seed) {
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
+    // Painting only the changed cells must have left each grid as a whole repaint draws it (after
+    // the peak was read: the pictures take memory of their own).
+    ShowWholeGrid(composer);
+    if (!ShownGridIsFresh(composer)) Fail("the composer's grid shows stale cells");
+    ShowWholeGrid(solver);
+    if (!ShownGridIsFresh(solver)) Fail("the solver's grid shows stale cells");
 
     const std::string on = " (" + platform + ")";
     std::cout << Row("composer: mouse release to repainted 55 x 55 grid, session of seed " + std::to_string(seed) + ", " +
@@ -181,9 +212,7 @@ int Session(std::uint32_t seed) {
     std::cout << Row("solver: mouse release to repainted grid, " + std::to_string(releases.size()) +
                          " releases solving the puzzle" + on,
                      Ms(Median(releases)), Ms(Worst(releases)), "median <= 16 ms", Verdict(Median(releases) <= 16e-3));
-    char mib[32];
-    std::snprintf(mib, sizeof mib, "%.1f MB", peak / 1024.0);
-    std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9" + on, mib, "", "<= 80 MB",
+    std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;
 }
@@ -195,8 +224,14 @@ double Now() {
 }
 
 // One start of the program: from just before the process is created to the moment it reports
-// all three windows shown (CLOCK_MONOTONIC, in seconds, on its standard output).
-double OneStart(const char* program) {
+// all three windows shown (CLOCK_MONOTONIC, in seconds, on its standard output, then its peak
+// memory in KiB).
+struct Start {
+    double seconds = 0;
+    long peakKiB = -1;
+};
+
+Start OneStart(const char* program) {
     int out[2];
     if (pipe(out) != 0) Fail("pipe");
     posix_spawn_file_actions_t actions;
@@ -220,15 +255,23 @@ double OneStart(const char* program) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (text.empty()) Fail("the program reported no start");
-    return std::strtod(text.c_str(), nullptr) - start;
+    char* end = nullptr;
+    const double shown = std::strtod(text.c_str(), &end);
+    return {shown - start, std::strtol(end, nullptr, 10)};
 }
 
 int Startup(const char* program, int n) {
-    std::vector<double> times;
-    for (int i = 0; i < n; ++i) times.push_back(OneStart(program));
+    std::vector<double> times, peaks;
+    for (int i = 0; i < n; ++i) {
+        const Start s = OneStart(program);
+        times.push_back(s.seconds);
+        peaks.push_back(static_cast<double>(s.peakKiB));
+    }
     std::cout << Row("start-up: process start to all three windows shown, " + std::to_string(n) + " starts (" +
                          Platform().toStdString() + ")",
                      Ms(Median(times)), Ms(Worst(times)), "median <= 500 ms", Verdict(Median(times) <= 0.5));
+    std::cout << Row("peak memory (VmHWM) at start-up, three windows shown (" + Platform().toStdString() + ")",
+                     MiB(static_cast<long>(Median(peaks))), MiB(static_cast<long>(Worst(peaks))), "", "");
     return 0;
 }
 
