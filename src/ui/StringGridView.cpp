@@ -283,6 +283,7 @@ void StringGridView::closeEditor() {
     QLineEdit* editor = editor_;
     editor_ = nullptr;
     editor->removeEventFilter(this);
+    editor->setObjectName(QString()); // only the open editor goes by that name
     editor->hide();
     editor->deleteLater();
     setFocus(Qt::OtherFocusReason);

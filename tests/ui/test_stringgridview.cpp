@@ -118,3 +118,30 @@ TEST(StringGridView, ALongTextIsCutWhenConfirmed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringGridView, EveryEditGoesToItsOwnCell) {
+    StringGrid model(2, 2, 40, 16);
+    model.Editing = true;
+    StringGridView view(model, StringGridView::Style::Plain);
+    view.show();
+    const auto edit = [&](int col, int row, const char* text) {
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.cellRect(col, row).center());
+        QTest::keyClick(&view, Qt::Key_F2);
+        auto* editor = view.findChild<QLineEdit*>(QStringLiteral("editor"));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        TypeInto(editor, QString::fromLatin1(text));
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    edit(0, 0, "Cas"); // no events run in between, as in a script
+    edit(0, 1, "ab");
+    edit(1, 1, "zz");
+    edit(0, 0, "qq");
+    EXPECT_EQ(model.Cell(0, 0), "qq");
+    EXPECT_EQ(model.Cell(0, 1), "ab");
+    EXPECT_EQ(model.Cell(1, 1), "zz");
+}
+
+} // namespace
