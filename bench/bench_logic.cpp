@@ -49,6 +49,7 @@ struct ManySeeds {
     std::uint32_t worstSeed = 0;
 } manySeeds;
 std::map<std::string, std::vector<double>> samples; // other measurements by name
+int entriesMade = 0; // second releases of a transitive pair that wrote their target
 
 // Times of each pick of one session at A, R and seed, in order.
 std::vector<double> RunSession(int A, int R, std::uint32_t seed) {
@@ -208,11 +209,15 @@ void BM_SolverRelease(benchmark::State& state) {
         f.Restore();
         double total = 0;
         for (const Release& r : draw) {
+            const std::int16_t steps = solver.StepCount;
             const auto t0 = Clock::now();
             solver.StringGrid3MouseUp(r.button, r.shift, r.cell.col, r.cell.row);
             const auto t1 = Clock::now();
             all.push_back(Seconds(t0, t1));
-            if (r.second) entries.push_back(Seconds(t0, t1));
+            if (r.second) {
+                entries.push_back(Seconds(t0, t1));
+                entriesMade += solver.StepCount != steps;
+            }
             total += Seconds(t0, t1);
         }
         state.SetIterationTime(total);
@@ -346,29 +351,37 @@ public:
     QuietReporter() { SetOutputStream(&std::cerr); SetErrorStream(&std::cerr); }
 };
 
+// Rows for what ran (a --benchmark_filter may leave some out).
 void PrintTables() {
     using bench::Row;
     using bench::Verdict;
     std::ostringstream out;
-    const SessionResult& s = sessions.at({7, 9});
-    out << Row("composer pick with its derivations, session of seed 1 (" + std::to_string(s.picks) + " picks)",
-               Ms(s.pickMedian), Ms(s.pickWorst), "median <= 1 ms, worst <= 5 ms",
-               Verdict(s.pickMedian <= 1e-3 && s.pickWorst <= 5e-3));
-    out << Row("composing session of seed 1, all picks", Ms(s.session), "", "", "");
-    const ManySeeds& m = manySeeds;
-    out << Row("composer pick, sessions of seeds 1 to " + std::to_string(m.seeds) + " (" + std::to_string(m.picks) +
-                   " picks; worst in seed " + std::to_string(m.worstSeed) + ")",
-               Ms(m.pickMedian), Ms(m.pickWorst), "median <= 1 ms, worst <= 5 ms",
-               Verdict(m.pickMedian <= 1e-3 && m.pickWorst <= 5e-3));
-    out << Row("composing session, seeds 1 to " + std::to_string(m.seeds), Ms(m.sessionMedian), Ms(m.sessionWorst), "", "");
+    if (sessions.count({7, 9})) {
+        const SessionResult& s = sessions.at({7, 9});
+        out << Row("composer pick with its derivations, session of seed 1 (" + std::to_string(s.picks) + " picks)",
+                   Ms(s.pickMedian), Ms(s.pickWorst), "median <= 1 ms, worst <= 5 ms",
+                   Verdict(s.pickMedian <= 1e-3 && s.pickWorst <= 5e-3));
+        out << Row("composing session of seed 1, all picks", Ms(s.session), "", "", "");
+    }
+    if (manySeeds.seeds > 0) {
+        const ManySeeds& m = manySeeds;
+        out << Row("composer pick, sessions of seeds 1 to " + std::to_string(m.seeds) + " (" + std::to_string(m.picks) +
+                       " picks; worst in seed " + std::to_string(m.worstSeed) + ")",
+                   Ms(m.pickMedian), Ms(m.pickWorst), "median <= 1 ms, worst <= 5 ms",
+                   Verdict(m.pickMedian <= 1e-3 && m.pickWorst <= 5e-3));
+        out << Row("composing session, seeds 1 to " + std::to_string(m.seeds), Ms(m.sessionMedian), Ms(m.sessionWorst),
+                   "", "");
+    }
     const auto sampled = [&](const std::string& name, const std::string& what, double goal) {
+        if (!samples.count(name)) return;
         const std::vector<double>& v = samples[name];
         const std::string goalText = goal > 0 ? "median <= " + Ms(goal) : "";
         out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)), goalText,
                    goal > 0 ? Verdict(Median(v) <= goal) : "");
     };
     sampled("solver_release", "solver release on a half-full grid: moves, transitive entry, contradiction check", 0.2e-3);
-    sampled("solver_transitive", "solver release that makes a transitive entry", 0.2e-3);
+    sampled("solver_transitive", "solver release that completes a transitive entry, " + std::to_string(entriesMade) +
+                                     " writing their target", 0.2e-3);
     sampled("contradiction_check", "ContradictionCheck alone", 0);
     sampled("obnovi", "solver \"obnovi\" after an abandoned assumption", 0);
     sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
@@ -378,12 +391,14 @@ void PrintTables() {
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";
     std::cout << "|---|---|---|---|---|---|---|\n";
-    const auto growthRow = [&](const SessionResult& r) {
+    const auto growthRow = [&](int A, int R) {
+        if (!sessions.count({A, R})) return;
+        const SessionResult& r = sessions.at({A, R});
         std::cout << "| " << r.A << " | " << r.R << " | " << r.cells << " | " << r.picks << " | " << Ms(r.session)
                   << " | " << Ms(r.pickMedian) << " | " << Ms(r.pickWorst) << " |\n";
     };
-    for (int A = 2; A <= 7; ++A) growthRow(sessions.at({A, 9}));
-    for (int R = 1; R <= 8; ++R) growthRow(sessions.at({7, R}));
+    for (int A = 2; A <= 7; ++A) growthRow(A, 9);
+    for (int R = 1; R <= 8; ++R) growthRow(7, R);
 }
 
 } // namespace
