@@ -199,8 +199,8 @@ void TForm2::DeriveYes() {
                     }
                 if (candidates != 1 || !IsSolutionCell(grid.Cell(h, g))) continue;
                 grid.SetCell(h, g, "da");
+                OpenCount = Low16(OpenCount - 1); // counted with the write, before a line that may not fit
                 WriteProofLine(Low16(h), Low16(g), "da", "IZPELJAVA da");
-                OpenCount = Low16(OpenCount - 1);
                 for (int n = 1; n <= R; ++n)
                     if (IsOpen(grid.Cell(c * R + n, g))) {
                         grid.SetCell(c * R + n, g, "ne");
@@ -224,9 +224,10 @@ void TForm2::DeriveComplement() {
                     // Only an open cell can be decided, so the test is made for open cells only.
                     if (!IsOpen(grid.Cell(col, row)) || !IsCutOff(grid, A, R, c, r, k, l)) continue;
                     grid.SetCell(col, row, "ne");
-                    WriteProofLine(Low16(col), Low16(row), "ne", "KOMPLEMENT");
+                    // Counted with the write, before a proof line that may not fit the pane.
                     OpenCount = Low16(OpenCount - 1);
                     Mainform->RaiseComplementCount();
+                    WriteProofLine(Low16(col), Low16(row), "ne", "KOMPLEMENT");
                     GridChanged = true;
                 }
 }
