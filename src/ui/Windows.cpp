@@ -101,7 +101,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     edit("Edit3", form.Edit3, {312, 8, 185, 24});
     edit("Edit4", form.Edit4, {24, 56, 41, 24});
     button("dimenzije", "dimenzije", {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); });
-    button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(this, this); });
+    button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(this); });
     button("Button3", "permutiraj", {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); });
     button("Button4", "prenos", {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); });
     button("Button1", "shrani", {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); });
@@ -229,7 +229,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     QAction* saveAction = menuBar()->addAction(QStringLiteral("SAVE"));
     saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
     actions_ = {{printAction, &print}, {saveAction, &save}};
-    connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(this, centralWidget()); }); });
+    connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
 
     auto* central = new QWidget;
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -418,8 +418,7 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     if (!failure.isEmpty()) QMessageBox::critical(window, title(), failure);
 }
 
-void App::print(QWidget* window, QWidget* clientArea) {
-    (void)window;
+void App::print(QWidget* clientArea) {
     const QPixmap picture = clientArea->grab();
     QPrinter printer(QPrinter::HighResolution);
     if (!printFile_.isEmpty()) {

@@ -148,7 +148,7 @@ public:
     void refreshAll();
 
     // Prints a picture of the window's client area on one page.
-    void print(QWidget* window, QWidget* clientArea);
+    void print(QWidget* clientArea);
     // From now on prints go to a PDF file at path instead of the system's printer.
     void setPrintFile(const QString& path) { printFile_ = path; }
 
