@@ -34,6 +34,16 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
         storedRows_ = newRows;
     }
     std::string& cell = cells_[static_cast<std::size_t>(col) * storedRows_ + row];
+    // A cell holds one line. The bytes CR LF side by side, which only typing their stand-ins can
+    // bring, are taken out: in a log line built from the cell they would split the line and so
+    // shift every later line against its number.
+    std::string joined;
+    if (text.find("\r\n") != std::string_view::npos) {
+        joined.assign(text);
+        for (std::size_t p = joined.find("\r\n"); p != std::string::npos; p = joined.find("\r\n", p ? p - 1 : 0))
+            joined.erase(p, 2);
+        text = joined;
+    }
     const std::string_view cut = text.substr(0, MaxTextLength);
     if (cell == cut) return;
     cell.assign(cut);

@@ -21,7 +21,7 @@ public:
 
     // Text of cell (col, row); "" for a cell never written or outside 0..MaxIndex.
     const std::string& Cell(int col, int row) const;
-    // Writes the text, cut to 255 characters.
+    // Writes the text, cut to 255 characters; a CR LF pair in it is taken out.
     void SetCell(int col, int row, std::string_view text);
 
     int ColCount() const { return cols_; }

@@ -63,6 +63,11 @@ inline const std::vector<Typed>& Alphabet() {
         };
         for (const auto& [utf8, byte] : cp1250) g.push_back({utf8, std::string(1, static_cast<char>(byte))});
         for (const char* outside : {"\u03a9", "\u4e2d", "\u0663", "\U0001f600", "\u00f1"}) g.push_back({outside, "?"});
+        // Bytes that the windows show as stand-ins and take back from them when typed: controls,
+        // CR and LF among them, 127 (the outside mark) and a code that code page 1250 leaves out.
+        for (const char* control : {"\t", "\r", "\n", "\x01", "\x7f"}) g.push_back(Typed::Ascii(control));
+        g.push_back(Typed::Ascii(std::string(1, '\0')));
+        g.push_back({"\u0081", "\x81"});
         return g;
     }();
     return glyphs;
@@ -154,7 +159,8 @@ enum class Target {
 struct Action {
     Op op = Op::Counts;
     Typed text1, text2;
-    int window = 0; // panes: 0 main, 1 composer, 2 solver
+    std::vector<Typed> lines; // typed into a pane, a line break between each two
+    int window = 0;           // panes: 0 main, 1 composer, 2 solver
     puzzle::MouseButton button = puzzle::MouseButton::Left;
     puzzle::ShiftState shift;
     Target target = Target::AnyCell;
@@ -344,31 +350,20 @@ private:
         if (regular && saved) lastSaved_ = path;
     }
 
-    // Types text at the end of a pane, as a person does: each CR LF makes a line break. A typed
-    // line is kept within 255 characters, so that the length check sees only the program's lines.
-    void TypeAtEnd(int w, const Typed& text) {
+    // Types lines at the end of a pane, as a person does, with a line break between each two. A
+    // typed line is kept within 255 characters, so that the length check sees only the program's
+    // lines.
+    void TypeAtEnd(int w, const std::vector<Typed>& typedLines) {
         if (!WindowEnabled(w)) return;
         puzzle::LogPane& pane = Pane(w);
-        std::vector<std::string> segments;
-        std::vector<std::string> utf8;
-        std::size_t start = 0, ustart = 0;
-        while (true) {
-            const std::size_t brk = text.bytes.find("\r\n", start);
-            const std::size_t ubrk = text.utf8.find("\r\n", ustart);
-            segments.push_back(text.bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start));
-            utf8.push_back(text.utf8.substr(ustart, ubrk == std::string::npos ? std::string::npos : ubrk - ustart));
-            if (brk == std::string::npos) break;
-            start = brk + 2;
-            ustart = ubrk + 2;
-        }
         const std::vector<std::string>& lines = pane.Lines();
         const int last = static_cast<int>(lines.size()) - 1;
         std::vector<std::string> replaced;
         std::string script;
-        for (std::size_t i = 0; i < segments.size(); ++i) {
+        for (std::size_t i = 0; i < typedLines.size(); ++i) {
             const std::size_t room = puzzle::MaxTextLength - (i == 0 ? std::min(lines.back().size(), puzzle::MaxTextLength) : 0);
             // Cut whole characters: the bytes and the UTF-8 text shrink together.
-            std::string bytes = segments[i], chars = utf8[i];
+            std::string bytes = typedLines[i].bytes, chars = typedLines[i].utf8;
             while (bytes.size() > room) {
                 bytes.pop_back();
                 std::size_t cut = chars.size() - 1;
@@ -392,19 +387,19 @@ private:
         const std::string& old = lines[line];
         const std::size_t at = a.pick / 7 % (old.size() + 1);
         std::vector<std::string> replaced;
-        std::string text = old.substr(0, at);
-        for (std::size_t start = 0;;) {
-            const std::size_t brk = a.text1.bytes.find("\r\n", start);
-            text += a.text1.bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start);
-            if (brk == std::string::npos) break;
-            replaced.push_back(text.substr(0, puzzle::MaxTextLength));
-            text.clear();
-            start = brk + 2;
+        std::string text = old.substr(0, at), shown;
+        for (std::size_t i = 0; i < a.lines.size(); ++i) {
+            if (i > 0) {
+                replaced.push_back(text.substr(0, puzzle::MaxTextLength));
+                text.clear();
+            }
+            text += a.lines[i].bytes;
+            shown += (i > 0 ? "\r\n" : "") + a.lines[i].utf8;
         }
         text += old.substr(at);
         replaced.push_back(text.substr(0, puzzle::MaxTextLength));
         Script(std::string("# typed into line ") + std::to_string(line) + " of the " + WindowName(w) + " pane at " +
-               std::to_string(at) + ": " + ScriptText(a.text1.utf8));
+               std::to_string(at) + ": " + ScriptText(shown));
         pane.ReplaceLines(line, line, replaced);
         typed_[w] = true;
     }
@@ -552,7 +547,7 @@ private:
             Run([&] { f3.Button4Click(); });
             return;
         case Op::SolverSave: return Save(true, a);
-        case Op::TypePane: return TypeAtEnd(a.window, a.text1);
+        case Op::TypePane: return TypeAtEnd(a.window, a.lines);
         case Op::TypeInsidePane: return TypeInside(a.window, a);
         case Op::ErasePane: return Erase(a.window, a);
         }
@@ -764,13 +759,10 @@ private:
         static const int r[] = {1, 2, 2, 3, 3, 3, 4, 4, 5, 6, 7, 8, 9};
         return Typed::Ascii(std::to_string(attributes ? a[Below(9)] : r[Below(13)]));
     }
-    Typed PaneText() {
-        Typed t = Text(Below(30));
-        while (Chance(30)) {
-            t += Typed::Ascii("\r\n");
-            t += Text(Below(20));
-        }
-        return t;
+    std::vector<Typed> PaneLines() {
+        std::vector<Typed> lines{Text(Below(30))};
+        while (Chance(30)) lines.push_back(Text(Below(20)));
+        return lines;
     }
 
     void Release(std::vector<Action>& list, Op op) {
@@ -847,11 +839,11 @@ private:
         } else if (roll < 975 || !o_.insidePanes) {
             a.op = Op::TypePane;
             a.window = Below(3);
-            a.text1 = PaneText();
+            a.lines = PaneLines();
         } else if (roll < 992) {
             a.op = Op::TypeInsidePane;
             a.window = Below(3);
-            a.text1 = PaneText();
+            a.lines = PaneLines();
         } else {
             a.op = Op::ErasePane;
             a.window = Below(3);
