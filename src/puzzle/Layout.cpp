@@ -10,6 +10,20 @@ const std::string& ColumnLabel(const StringGrid& labels1, int col, int R) {
 
 const std::string& RowLabel(const StringGrid& labels2, int row) { return labels2.Cell(0, row - 1); }
 
+std::string NameCell(const std::string& mark, const StringGrid& labels1, const StringGrid& labels2, int col, int row,
+                     int R) {
+    const std::string& rowLabel = RowLabel(labels2, row);
+    const std::string& columnLabel = ColumnLabel(labels1, col, R);
+    std::string name;
+    name.reserve(mark.size() + rowLabel.size() + columnLabel.size() + 2);
+    name += mark;
+    name += '(';
+    name += rowLabel;
+    name += ',';
+    name += columnLabel;
+    return name;
+}
+
 GridSizes ComputeSizes(int A, int R, int heightNumerator) {
     const int gridSize = (A - 1) * R + 1;
     return {static_cast<std::int16_t>(gridSize), static_cast<std::int16_t>(heightNumerator / (gridSize + R)),

@@ -35,6 +35,17 @@ inline bool IsInsideBlock(int colBlock, int rowBlock, int A) { return colBlock +
 // Labels: StringGrid1.Cells[(col-1) div R, (col-1) mod R] and StringGrid2.Cells[0, row-1].
 const std::string& ColumnLabel(const StringGrid& labels1, int col, int R);
 const std::string& RowLabel(const StringGrid& labels2, int row);
+// How proof lines, conditions and step lines name a cell: the mark, "(", the row label, "," and
+// the column label ("NE(P,Q"); the caller adds the closing text.
+std::string NameCell(const std::string& mark, const StringGrid& labels1, const StringGrid& labels2, int col, int row,
+                     int R);
+
+// The composer's and the solver's clamps of the counts they take over: R outside 1..9 becomes 9,
+// A outside 2..7 becomes 7.
+inline void ClampCounts(std::int16_t& A, std::int16_t& R) {
+    if (R <= 0 || R >= 10) R = 9;
+    if (A <= 1 || A >= 8) A = 7;
+}
 
 struct GridSizes {
     std::int16_t GridSize;

@@ -77,8 +77,7 @@ void TForm2::Button1Click() {
     Edit1.Text = IntToStr(AttrCount);
     Edit2.Text = IntToStr(RecCount);
     ListNo = 0;
-    if (RecCount <= 0 || RecCount >= 10) RecCount = 9;
-    if (AttrCount <= 1 || AttrCount >= 8) AttrCount = 7;
+    ClampCounts(AttrCount, RecCount);
     const int A = AttrCount, R = RecCount;
 
     const GridSizes sizes = ComputeSizes(A, R, 380);
@@ -124,8 +123,8 @@ void TForm2::WriteProofLine(std::int16_t col, std::int16_t row, const std::strin
     const std::int16_t number = Low16(StepCount + 1);
     Memo1.Add(IntToStr(number) + ". ");
     StepCount = number;
-    Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + mark + "(" + RowLabel(StringGrid2, row) + "," +
-                             ColumnLabel(StringGrid1, col, RecCount) + ")- " + reason + ";");
+    Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + NameCell(mark, StringGrid1, StringGrid2, col, row, RecCount) +
+                             ")- " + reason + ";");
 }
 
 void TForm2::DeriveNoAfterYes() {
@@ -279,8 +278,8 @@ void TForm2::StringGrid3MouseUp(MouseButton, ShiftState, int col, int row) {
     if (!IsGivenNo(mark) && !IsGivenYes(mark)) return;
     const std::string clue = mark;
     StringGrid3.SetCell(col, row, OpenMark);
-    Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + clue + "(" + RowLabel(StringGrid2, row) + "," +
-                             ColumnLabel(StringGrid1, col, RecCount) + "), ");
+    Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + NameCell(clue, StringGrid1, StringGrid2, col, row, RecCount) +
+                             "), ");
     Edit3.Text = IntToStr(static_cast<long long>(StrToInt(Edit3.Text)) - 1);
 }
 

@@ -86,30 +86,13 @@ void TransitiveEntry(TForm3& s) {
     if (t.col >= 0 && t.row >= 0 && t.col < 64 && t.row < 64)
         s.MarkLevel[t.col][t.row] = static_cast<std::int8_t>(s.AssumeLevel);
 
+    // The target, then the first cell after ") ker ", then the second after ") and ".
     const int R = s.RecCount;
-    const StringGrid& rows = s.StringGrid2;
-    const StringGrid& cols = s.StringGrid1;
-    std::string tail;
-    tail.reserve(80);
-    tail += ' ';
-    tail += mark;
-    tail += '(';
-    tail += RowLabel(rows, t.row);
-    tail += ',';
-    tail += ColumnLabel(cols, t.col, R);
-    tail += ") ker ";
-    tail += m1;
-    tail += '(';
-    tail += RowLabel(rows, s.FirstRow);
-    tail += ',';
-    tail += ColumnLabel(cols, s.FirstCol, R);
-    tail += ") and ";
-    tail += m2;
-    tail += '(';
-    tail += RowLabel(rows, s.ClickRow);
-    tail += ',';
-    tail += ColumnLabel(cols, s.ClickCol, R);
-    tail += ')';
+    const auto name = [&](const std::string& m, int col, int row) {
+        return NameCell(m, s.StringGrid1, s.StringGrid2, col, row, R);
+    };
+    const std::string tail = " " + name(mark, t.col, t.row) + ") ker " + name(m1, s.FirstCol, s.FirstRow) + ") and " +
+                             name(m2, s.ClickCol, s.ClickRow) + ")";
     s.WriteStepLine(tail);
 }
 

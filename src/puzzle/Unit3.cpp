@@ -44,17 +44,9 @@ void OpenLevel(TForm3& f) {
     f.LevelStars = (f.LevelStars + "*").substr(0, MaxStars);
 }
 
-// " M(P,Q" for the cell (col, row): its new mark, row label and column label.
+// " M(P,Q" for the cell (col, row) of the solver's grid.
 std::string NameCell(const TForm3& f, const std::string& mark, int col, int row) {
-    std::string s;
-    s.reserve(32);
-    s += ' ';
-    s += mark;
-    s += '(';
-    s += RowLabel(f.StringGrid2, row);
-    s += ',';
-    s += ColumnLabel(f.StringGrid1, col, f.RecCount);
-    return s;
+    return " " + puzzle::NameCell(mark, f.StringGrid1, f.StringGrid2, col, row, f.RecCount);
 }
 
 // A move that writes `mark` into the open clicked cell, records it and writes its step line
@@ -154,8 +146,7 @@ void TForm3::Button1Click() {
     Edit3.Text = "NEPROT.";
     Edit3.Color = clAqua;
     StepCount = 0;
-    if (RecCount <= 0 || RecCount >= 10) RecCount = 9;
-    if (AttrCount <= 1 || AttrCount >= 8) AttrCount = 7;
+    ClampCounts(AttrCount, RecCount);
     const int A = AttrCount, R = RecCount;
 
     const GridSizes sizes = ComputeSizes(A, R, 360);
@@ -272,7 +263,7 @@ void TForm3::EliminateAfterYes() {
             Record(*this, c, y, no);
             AppendToStepLine(NameCell(*this, no, c, y) + "), ");
         }
-    AppendToStepLine("ker je  da(DA)(" + RowLabel(StringGrid2, r) + "," + ColumnLabel(StringGrid1, c, R) + "), ");
+    AppendToStepLine("ker je  " + NameCell("da(DA)", StringGrid1, StringGrid2, c, r, R) + "), ");
 }
 
 // A release over the logic grid ----------------------------------------------------------------
