@@ -295,6 +295,21 @@ EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const char
     return e;
 }
 
+void GridWindow::addZoom() {
+    controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
+    controls_->layout()->addWidget(zoom_);
+    static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
+}
+
+void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler) {
+    connect(panel_->grid(), &StringGridView::released, this,
+            [this, handler](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
+                puzzle::MouseButton b;
+                if (!ToHandlerButton(button, b)) return; // other buttons release nothing
+                app_.run(this, [&] { handler(b, ToShiftState(modifiers), col, row); });
+            });
+}
+
 void GridWindow::refresh() {
     setEnabled(state_.Enabled);
     WindowViews::refresh();
@@ -318,16 +333,11 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
-    controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
-    controls_->layout()->addWidget(zoom_);
-    static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
+    addZoom();
 
-    connect(panel_->grid(), &StringGridView::released, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
-                puzzle::MouseButton b;
-                if (!ToHandlerButton(button, b)) return;
-                app_.run(this, [&] { form_.StringGrid3MouseUp(b, ToShiftState(modifiers), col, row); });
-            });
+    handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
+        form_.StringGrid3MouseUp(button, shift, col, row);
+    });
     refresh();
 }
 
@@ -348,9 +358,7 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     addEdit("Edit4", form.Edit4, nullptr, 60)->setToolTip(QStringLiteral("stolpec prve celice"));
     addEdit("Edit6", form.Edit6, nullptr, 200)->setToolTip(QStringLiteral("datoteka za shrani"));
     addButton("Button3", "shrani", form.Button3, [&form] { form.Button3Click(); });
-    controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
-    controls_->layout()->addWidget(zoom_);
-    static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
+    addZoom();
 
     auto* overlay = new StringGridView(form.StringGrid4, StringGridView::Style::Plain, panel_);
     overlay->setObjectName(QStringLiteral("StringGrid4"));
@@ -362,13 +370,12 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
         form_.StringGrid3MouseDown();
         if (button == Qt::LeftButton) QApplication::setOverrideCursor(Qt::ForbiddenCursor);
     });
-    connect(grid, &StringGridView::released, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
-                if (button == Qt::LeftButton && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-                puzzle::MouseButton b;
-                if (!ToHandlerButton(button, b)) return;
-                app_.run(this, [&] { form_.StringGrid3MouseUp(b, ToShiftState(modifiers), col, row); });
-            });
+    connect(grid, &StringGridView::released, this, [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+        if (button == Qt::LeftButton && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    });
+    handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
+        form_.StringGrid3MouseUp(button, shift, col, row);
+    });
     refresh();
 }
 

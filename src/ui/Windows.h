@@ -101,6 +101,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     QPushButton* addButton(const char* name, const char* caption, puzzle::Command& command, std::function<void()> handler);
     EditView* addEdit(const char* name, puzzle::EditBox& box, const char* label = nullptr, int width = 60);
+    // The zoom box, last of the controls.
+    void addZoom();
+    // Mouse releases on the logic grid go to the window's handler.
+    void handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler);
 
     App& app_;
     puzzle::FormState& state_;
