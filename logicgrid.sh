@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs logicgrid on Debian.
 #   ./logicgrid.sh run     installs what is missing, builds and starts the program
-#   ./logicgrid.sh test    installs what is missing, builds and runs every test
+#   ./logicgrid.sh test    installs what is missing, builds and runs every test, then builds and
+#                          runs them again with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./logicgrid.sh bench   installs what is missing, builds and runs the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -37,6 +38,12 @@ case "${1:-}" in
     install_missing
     build build -DLOGICGRID_BENCH=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any error,
+    # a leak included, fails the run. Set before the build, since test discovery runs the
+    # sanitized test programs while building.
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    build build-asan -DLOGICGRID_SANITIZE=ON -DLOGICGRID_BENCH=OFF
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     ;;
   bench)
     install_missing

@@ -311,7 +311,9 @@ TEST(TypedPaneText, MovesGoOnAndAStartPutsThePaneRight) {
             }
             // Lines longer than 255 characters are the person's own, never the program's.
             for (const std::string& line : pane.Lines()) {
-                if (line.size() > MaxTextLength) EXPECT_EQ(line, std::string(300, 'w'));
+                if (line.size() > MaxTextLength) {
+                    EXPECT_EQ(line, std::string(300, 'w'));
+                }
             }
             EXPECT_EQ(s.composer.OpenCount, 0);
             // A start clears the pane and numbers from 1 again.

@@ -79,11 +79,11 @@ class LogicSession : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(LogicSession, EveryActionKeepsTheInvariants) {
     Options options;
-    options.actions = 1500;
+    options.actions = 2000;
     RunSession(GetParam(), options);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LogicSession, testing::Range<std::uint32_t>(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, LogicSession, testing::Range<std::uint32_t>(1, 13));
 
 // The checks must see a broken state: each row corrupts one thing after a session that went
 // through a composed puzzle and solver moves.
@@ -474,7 +474,7 @@ TEST_P(DriverSession, RealWindowsKeepTheInvariantsAndAgreeWithTheLogic) {
                   << Join(script);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DriverSession, testing::Values(101u, 102u, 103u, 104u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DriverSession, testing::Range<std::uint32_t>(101, 107));
 
 // The checks of the driver's dumps must see a broken output: each row changes one thing in the
 // output that a session's shadow expects.
