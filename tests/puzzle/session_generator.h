@@ -184,7 +184,10 @@ inline std::string SavePath(const std::string& dir, std::uint32_t pick) {
     case 10: return dir;
     case 11: return "";
     case 12: return dir + "/readonly.txt";
-    case 13: return "/dev/full";
+    case 13: {
+        struct stat st {};
+        return ::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode) ? "/dev/full" : dir + "/missing/full.txt";
+    }
     case 14: return dir + "/line\nbreak.txt";
     case 15: return dir + "/" + std::string(4096 - dir.size() - 1, 'p');
     default: return dir + "/saved" + std::to_string(pick % 3) + ".txt";

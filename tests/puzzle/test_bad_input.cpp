@@ -373,9 +373,12 @@ TEST_F(BadSavePaths, EachGetsItsMessageAndNoEarlierFileIsLost) {
         {"a line break", dir_ + "/line\nbreak.txt", "Cannot create file "},
     };
     const std::string earlier = dir_ + "/earlier.txt";
+    struct stat st {};
+    const bool deviceFull = ::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
     for (const auto& c : cases)
         for (const bool solverSave : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (solverSave ? ", solver" : ", main window"));
+            if (c.path == "/dev/full" && !deviceFull) continue;
             Session s;
             s.WholeRoad();
             LogPane& pane = solverSave ? s.solver.Memo1 : s.m.Memo1;
@@ -442,6 +445,8 @@ TEST_F(BadSavePaths, ADiskThatFillsUpLeavesTheEarlierFileWhole) {
 // What only the windows can show: a digit and labels that code page 1250 lacks, the stand-ins of
 // the bytes CR and LF typed into a label and into a log pane, and save paths typed with them.
 TEST_F(BadSavePaths, TheWindowsTakeTheSameBadInput) {
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full";
     const std::string longPath = dir_ + "/" + std::string(4096 - dir_.size() - 1, 'p');
     const std::string script =
         "set main.Edit1 \u0663\n"
