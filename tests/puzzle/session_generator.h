@@ -168,8 +168,8 @@ struct Action {
     int repeat = 1;
 };
 
-// What the test can see of one action: the driver commands that do the same, the messages the
-// program showed, and the lines the driver prints for them.
+// What the test can see of one action: the driver commands that do the same (logic-only actions
+// as comments) and the messages the program showed.
 struct Outcome {
     std::vector<std::string> script;
     std::vector<std::string> messages;
@@ -177,7 +177,8 @@ struct Outcome {
 
 // Paths -------------------------------------------------------------------------------------------
 
-// The save paths a person might type, relative to a scratch folder; kinds above 2 cannot be saved.
+// The save paths a person might type: mostly one of three files in the scratch folder, sometimes
+// (pick mod 16 from 9 on) a path that makes no file.
 inline std::string SavePath(const std::string& dir, std::uint32_t pick) {
     switch (pick % 16) {
     case 9: return dir + "/missing/n1.txt";
@@ -350,7 +351,6 @@ private:
                 Fail("save: message \"" + m + "\" does not name the path \"" + path + "\"");
             if (regular && m != "Unable to insert a line") Fail("save: a plain file in the folder could not be saved");
         }
-        if (regular && saved) lastSaved_ = path;
     }
 
     // Types lines at the end of a pane, as a person does, with a line break between each two. A
@@ -706,12 +706,7 @@ private:
     bool typed_[3] = {};          // a person typed into the pane since the program last cleared it
     bool transferred_ = false;    // a clue transfer since the solver's start
     std::map<std::string, std::string> files_;
-    std::string lastSaved_;
     std::vector<Watched> watched_;
-
-public:
-    // The regular file that the last successful save wrote, "" when none.
-    const std::string& lastSaved() const { return lastSaved_; }
 };
 
 // The generator ------------------------------------------------------------------------------------
