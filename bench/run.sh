@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup; do
+for b in bench_logic bench_windows bench_startup bench_soak; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -58,6 +58,7 @@ echo "| measurement (A = 7, R = 9) | median | worst | goal | |"
 echo "|---|---|---|---|---|"
 printf '%s\n' "$logic" | sed '/^$/,$d'
 printf '%s\n' "$rows"
+"${pin[@]}" "$bin/bench_soak"
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo
