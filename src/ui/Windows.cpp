@@ -422,7 +422,10 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
         failure = QString::fromLocal8Bit(e.what());
     }
     refreshAll();
-    if (!failure.isEmpty()) QMessageBox::critical(window, title(), failure);
+    if (failure.isEmpty()) return;
+    QMessageBox box(QMessageBox::Critical, title(), failure, QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText); // a typed path or label is shown as it stands
+    box.exec();
 }
 
 void App::print(QWidget* clientArea) {
