@@ -16,6 +16,7 @@
 #include "Program.h"
 #include "StringGrid.h"
 #include "Text.h"
+#include "test_support.h"
 
 #include <sys/stat.h>
 
@@ -195,11 +196,7 @@ inline std::string SavePath(const std::string& dir, std::uint32_t pick) {
     }
 }
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "(missing)";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::ReadFile;
 
 // The scratch folder's fixed contents: a read-only file that no save may change.
 inline void PrepareFolder(const std::string& dir) {

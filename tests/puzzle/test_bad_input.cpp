@@ -3,6 +3,7 @@
 // make no file. Each gets the message the program names, the program goes on, and no earlier
 // file is lost.
 #include "Layout.h"
+#include "test_support.h"
 #include "LogPane.h"
 #include "Program.h"
 #include "Text.h"
@@ -30,20 +31,10 @@ using namespace puzzle;
 
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HandlerError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test_support::ErrorOf;
+using test_support::ReadFile;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "(missing)";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+
 
 // The program and what a person does with it, in a few words each.
 struct Session {

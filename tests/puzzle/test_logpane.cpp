@@ -1,6 +1,7 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
 #include "LogPane.h"
+#include "test_support.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,11 @@ using puzzle::LogPane;
 
 namespace {
 
+using test_support::ErrorOf;
+
 const std::string CRLF = "\r\n";
 
 // The message of the HandlerError that f throws, or "(no error)".
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HandlerError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // Counting and reading ---------------------------------------------------------------------------
 

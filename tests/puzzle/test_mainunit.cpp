@@ -1,6 +1,7 @@
 // The main window: reading the counts, the three tables, the generic labels, the hidden solution
 // with its report, the transfer of the composer's proof and the saving of the report.
 #include "MainUnit.h"
+#include "test_support.h"
 #include "Program.h"
 #include "Text.h"
 
@@ -22,14 +23,8 @@ using namespace puzzle;
 
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HandlerError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test_support::ErrorOf;
+
 
 // Text -------------------------------------------------------------------------------------------
 

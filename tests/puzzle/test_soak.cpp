@@ -4,6 +4,7 @@
 // windows that work again after a start. Time and memory are measured by the benchmarks, which
 // run the same session (soak_session.h).
 #include "soak_session.h"
+#include "test_support.h"
 
 #include "Layout.h"
 #include "Program.h"
@@ -20,14 +21,8 @@ using namespace puzzle;
 
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HandlerError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test_support::ErrorOf;
+
 
 bool KnownMark(const std::string& m) { return m == " " || IsNoMark(m) || IsYesMark(m) || m == OutsideMark; }
 

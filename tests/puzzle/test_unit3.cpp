@@ -1,6 +1,7 @@
 // The solver window: start and clue transfer, marking moves and their step lines, the
 // contradiction check with the undo step and the restore, the transitive entry, and the listing.
 #include "Controls.h"
+#include "test_support.h"
 #include "Layout.h"
 #include "Program.h"
 #include "Text.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::ReadFile;
 
 using puzzle::clAqua;
 using puzzle::clRed;
@@ -72,10 +75,6 @@ std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("logicgrid_solver_" + name)).string();
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Start -------------------------------------------------------------------------------------
 
