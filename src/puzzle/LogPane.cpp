@@ -166,7 +166,8 @@ void LogPane::SaveToFile(const std::string& typedPath) const {
     const auto cannotWrite = [&] { return HandlerError("Cannot write file " + typedPath); };
 
     // Paths are typed with either folder separator; a control character makes no file name.
-    std::string path = typedPath;
+    // The file system names files in UTF-8.
+    std::string path = Cp1250ToUtf8(typedPath);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.empty() || path.back() == '/' ||
         std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))

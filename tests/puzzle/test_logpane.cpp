@@ -349,6 +349,14 @@ TEST_F(LogPaneSave, BackslashSeparatesFolders) {
     EXPECT_EQ(Read(path("sub/out.txt")), "x\r\n");
 }
 
+TEST_F(LogPaneSave, ATypedNameBecomesTheFileSystemsUtf8Name) {
+    LogPane pane("x\r\n");
+    // "\x9eaba \x8a.txt" is the name "žaba Š.txt" as the program holds it (code page 1250).
+    pane.SaveToFile(path("\x9e" "aba \x8a.txt"));
+    EXPECT_EQ(Read(path("\xc5\xbe" "aba \xc5\xa0.txt")), "x\r\n");
+    EXPECT_FALSE(Exists(path("\x9e" "aba \x8a.txt")));
+}
+
 TEST_F(LogPaneSave, ThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
     Write(path("target.txt"), "old");
     ASSERT_EQ(::symlink("target.txt", path("link.txt").c_str()), 0);

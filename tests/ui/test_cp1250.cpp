@@ -1,5 +1,8 @@
 // The boundary between the program's code page 1250 bytes and the Unicode text that Qt shows.
 #include "Cp1250.h"
+#include "Text.h"
+
+#include <QStringDecoder>
 
 #include <QChar>
 #include <QString>
@@ -96,6 +99,15 @@ TEST(Cp1250, PlainEncodingGivesUndefinedAndControlCodesTheirOwnNumbers) {
     // A stand-in is no character of the code page: plain encoding does not know it.
     EXPECT_EQ(ui::EncodeCp1250(QString(ui::DisplayChar(0x81))), "?");
     EXPECT_EQ(ui::EncodeCp1250(QStringLiteral("Ko\u010dna \u0161ola")), "Ko\xe8na \x9aola");
+}
+
+TEST(Cp1250, FileNamesInUtf8AgreeWithTheCodePage) {
+    QStringDecoder decoder("windows-1250");
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const QByteArray expected = QString(decoder.decode(QByteArrayView(&byte, 1))).toUtf8();
+        EXPECT_EQ(puzzle::Cp1250ToUtf8(std::string(1, byte)), expected.toStdString()) << "byte " << b;
+    }
 }
 
 } // namespace
