@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -131,24 +132,33 @@ TEST_F(PrintTest, MainWindowPrintsItsClientAreaOnOnePage) {
     CheckPrint(pdf, &app.mainWindow());
 }
 
-TEST_F(PrintTest, ComposerPrintsWithoutItsMenuBar) {
-    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
-    ui::ComposerWindow& composer = app.composer();
-    composer.resize(600, 450); // small enough for a portrait A4 page
-    QApplication::processEvents();
-    const QString pdf = dir.filePath(QStringLiteral("composer.pdf"));
-    app.setPrintFile(pdf);
-    QAction* print = composer.menuBar()->findChild<QAction*>(QStringLiteral("PRINT1"));
-    if (!print)
-        for (QAction* action : composer.menuBar()->actions())
-            if (action->objectName() == QLatin1String("PRINT1")) print = action;
+// Chooses "PRINT" in the menu bar of the composer's or the solver's window.
+void PrintFromMenu(ui::GridWindow& window) {
+    QAction* print = nullptr;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->objectName() == QLatin1String("PRINT1")) print = action;
     ASSERT_NE(print, nullptr);
     ASSERT_TRUE(print->isEnabled());
-    QTest::mouseClick(composer.menuBar(), Qt::LeftButton, Qt::NoModifier,
-                      composer.menuBar()->actionGeometry(print).center());
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, Qt::NoModifier, window.menuBar()->actionGeometry(print).center());
     QApplication::processEvents();
-    CheckPrint(pdf, composer.centralWidget());
 }
+
+class GridWindowPrint : public PrintTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GridWindowPrint, PrintsWithoutItsMenuBar) {
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
+    ui::GridWindow& window = std::string(GetParam()) == "composer" ? static_cast<ui::GridWindow&>(app.composer())
+                                                                   : static_cast<ui::GridWindow&>(app.solver());
+    window.resize(600, 450); // small enough for a portrait A4 page
+    QApplication::processEvents();
+    const QString pdf = dir.filePath(QString::fromLatin1(GetParam()) + QStringLiteral(".pdf"));
+    app.setPrintFile(pdf);
+    PrintFromMenu(window);
+    CheckPrint(pdf, window.centralWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GridWindowPrint, testing::Values("composer", "solver"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PrintTest, PrintingChangesNoState) {
     const QString pdf = dir.filePath(QStringLiteral("again.pdf"));
@@ -163,6 +173,20 @@ TEST_F(PrintTest, PrintingChangesNoState) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(PageCount(file.readAll()), 1); // the second print replaced the first
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintTest, WithoutAPrinterAMessageSaysSoAndNothingChanges) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    const std::string pane = app.program().Mainform.Memo1.Text();
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("prin")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(catcher.messages.size(), 1u);
+    EXPECT_EQ(catcher.messages.front(), "There is no default printer currently selected");
+    EXPECT_EQ(app.program().Mainform.Memo1.Text(), pane);
 }
 
 } // namespace
