@@ -335,15 +335,7 @@ protected:
     }
     void TearDown() override { std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str()); }
 
-    std::set<std::string> Listing() const {
-        std::set<std::string> names;
-        if (DIR* d = ::opendir(dir_.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-            ::closedir(d);
-        }
-        return names;
-    }
+    std::set<std::string> Listing() const { return test_support::FolderListing(dir_); }
 
     std::string dir_;
 };

@@ -280,15 +280,7 @@ protected:
         return ::lstat(file.c_str(), &st) == 0;
     }
     // Names in the folder, so that a test can see that no temporary file was left behind.
-    std::set<std::string> Listing() const {
-        std::set<std::string> names;
-        if (DIR* d = ::opendir(dir_.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-            ::closedir(d);
-        }
-        return names;
-    }
+    std::set<std::string> Listing() const { return test_support::FolderListing(dir_); }
 
     std::string dir_;
 };
