@@ -6,6 +6,7 @@
 // Exit status: 0 when every command was carried out, 1 at the first command that cannot be
 // (after "error: LINE: REASON" on standard error), 2 for a usage error.
 #include "Cp1250.h"
+#include "Dialogs.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Text.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,7 +90,15 @@ const char* Bool(bool b) { return b ? "true" : "false"; }
 
 class Driver {
 public:
-    explicit Driver(ui::App& app) : app_(app) {}
+    explicit Driver(ui::App& app) : app_(app) {
+        dialogs_.questionAsked = [this](const QString& text) {
+            out_ += "question: " + Escape(ui::FromDisplay(text)) + "\n";
+        };
+        ui::SetDialogScript(&dialogs_);
+    }
+    ~Driver() { ui::SetDialogScript(nullptr); }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     // Runs the script; returns the exit status.
     int run(const std::vector<std::string>& lines) {
@@ -200,6 +210,8 @@ private:
         if (word == "close") return close(split(line));
         if (word == "printer") return printer(split(line, 1));
         if (word == "random") return random(split(line));
+        if (word == "file") return file(split(line, 1));
+        if (word == "answer") return answer(split(line));
         if (word == "dump") return dump(split(line));
         if (word == "dump-file") return dumpFile(split(line, 1));
         throw ScriptError{"unknown command: " + word};
@@ -286,7 +298,20 @@ private:
                                       main->menuBar()->actionGeometry(action).center());
                     return;
                 }
+        // A command inside a menu is chosen as a person chooses it from the open menu.
+        if (QAction* action = menuCommand(w, name)) {
+            if (action->isEnabled()) action->trigger();
+            return;
+        }
         throw ScriptError{"no button or menu command " + words[1]};
+    }
+
+    // A command of one of the window's menus (not of the menu bar itself).
+    static QAction* menuCommand(QWidget* w, const QString& name) {
+        for (QMenu* menu : w->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->objectName() == name && !action->menu()) return action;
+        return nullptr;
     }
 
     void release(const std::vector<std::string>& words) {
@@ -341,6 +366,26 @@ private:
         for (std::size_t i = 1; i < words.size(); ++i) app_.program().Mainform.Random.Queue(number(words[i]));
     }
 
+    // Dialogs --------------------------------------------------------------------------------
+
+    void file(const std::vector<std::string>& words) {
+        if (words.size() != 2 || words[1].empty()) throw ScriptError{"usage: file PATH"};
+        dialogs_.files.push_back(QString::fromUtf8(words[1]));
+    }
+
+    void answer(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{"usage: answer yes|no|save|discard|cancel"};
+        static const std::pair<const char*, QMessageBox::StandardButton> buttons[] = {
+            {"yes", QMessageBox::Yes},   {"no", QMessageBox::No},         {"save", QMessageBox::Save},
+            {"discard", QMessageBox::Discard}, {"cancel", QMessageBox::Cancel}};
+        for (const auto& [word, button] : buttons)
+            if (words[1] == word) {
+                dialogs_.answers.push_back(button);
+                return;
+            }
+        throw ScriptError{"no answer " + words[1]};
+    }
+
     // Dumps ----------------------------------------------------------------------------------
 
     void dump(const std::vector<std::string>& words) {
@@ -391,6 +436,7 @@ private:
         if (auto* main = qobject_cast<QMainWindow*>(w))
             for (QAction* action : main->menuBar()->actions())
                 if (action->objectName() == name) return std::string("enabled=") + Bool(action->isEnabled()) + "\n";
+        if (QAction* action = menuCommand(w, name)) return std::string("enabled=") + Bool(action->isEnabled()) + "\n";
         throw ScriptError{"no such control: " + target};
     }
 
@@ -462,6 +508,7 @@ private:
 
     ui::App& app_;
     std::string out_;
+    ui::DialogScript dialogs_;
 };
 
 // Watches for message boxes as they are shown.

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,6 +74,19 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
+void WindowViews::addStatusLine(QMainWindow* window) {
+    status_ = new QLabel(window);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setTextFormat(Qt::PlainText);
+    window->statusBar()->addWidget(status_, 1);
+}
+
+void WindowViews::showStatus(const QString& text) {
+    if (status_) status_->setText(text);
+}
+
+QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
+
 // The main window ------------------------------------------------------------------------------
 
 MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
@@ -79,7 +94,15 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     setWindowTitle(QStringLiteral("Program lentova"));
     setFont(FormFont());
 
-    top_ = new QWidget(this);
+    fileMenu_ = menuBar()->addMenu(tr("&Datoteka"));
+    fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+    QAction* quit = fileMenu_->addAction(tr("&Izhod"));
+    quit->setObjectName(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    auto* central = new QWidget(this);
+    top_ = new QWidget(central);
     const auto button = [&](const char* name, const char* caption, QRect place, puzzle::Command& command,
                             std::function<void()> handler) {
         auto* b = new QPushButton(QString::fromLatin1(caption), top_);
@@ -101,7 +124,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     edit("Edit3", form.Edit3, {312, 8, 185, 24});
     edit("Edit4", form.Edit4, {24, 56, 41, 24});
     button("dimenzije", "dimenzije", {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); });
-    button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(this); });
+    button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); });
     button("Button3", "permutiraj", {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); });
     button("Button4", "prenos", {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); });
     button("Button1", "shrani", {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); });
@@ -117,7 +140,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     grids_ = {valueTable_, labelGrid_};
 
     // The permutation grid is docked to the right edge, the log pane to the bottom.
-    auto* dock = new QWidget(this);
+    auto* dock = new QWidget(central);
     dock->setFixedWidth(80);
     permGrid_ = new StringGridView(form.StringGrid3, StringGridView::Style::Plain, dock);
     permGrid_->setObjectName(QStringLiteral("StringGrid3"));
@@ -125,7 +148,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     permGrid_->setTextPixelSize(10);
     grids_.push_back(permGrid_);
 
-    memo_ = new LogPaneView(form.Memo1, this);
+    memo_ = new LogPaneView(form.Memo1, central);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setFixedHeight(300);
 
@@ -133,13 +156,15 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     upper->setContentsMargins(0, 0, 0, 0);
     upper->addWidget(top_, 1);
     upper->addWidget(dock);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(upper, 1);
     layout->addWidget(memo_);
+    setCentralWidget(central);
+    addStatusLine(this);
     refresh();
-    resize(640, 560);
+    resize(640, 610);
 }
 
 void MainWindow::placeGrids() {
@@ -259,6 +284,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
+    addStatusLine(this);
 
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QAction;
+class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -24,12 +26,20 @@ class EditView;
 class LogPaneView;
 class StringGridView;
 
-// What every window has: its edits, grids, log pane and buttons, refreshed together.
+// What every window has: its edits, grids, log pane and buttons, refreshed together, and a status
+// line that tells what just happened.
 class WindowViews {
 public:
     void refresh();
+    // Shows text in the window's status line until the next call.
+    void showStatus(const QString& text);
+    QString status() const;
 
 protected:
+    // Puts the status line into the window's status bar.
+    void addStatusLine(QMainWindow* window);
+
+    QLabel* status_ = nullptr;
     std::vector<EditView*> edits_;
     std::vector<StringGridView*> grids_;
     std::vector<std::pair<QWidget*, const puzzle::Command*>> commands_;
@@ -37,11 +47,13 @@ protected:
     LogPaneView* memo_ = nullptr;
 };
 
-class MainWindow : public QWidget, public WindowViews {
+// The main window: a menu bar with the file menu, the tables, the log pane and a status line.
+class MainWindow : public QMainWindow, public WindowViews {
     Q_OBJECT
 public:
     MainWindow(App& app, puzzle::TMainform& form);
     void refresh();
+    QMenu* fileMenu() const { return fileMenu_; }
 
 signals:
     void closed();
@@ -54,6 +66,7 @@ private:
 
     App& app_;
     puzzle::TMainform& form_;
+    QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
     StringGridView* valueTable_ = nullptr;
     StringGridView* labelGrid_ = nullptr;

@@ -129,7 +129,7 @@ TEST_F(PrintTest, MainWindowPrintsItsClientAreaOnOnePage) {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
-    CheckPrint(pdf, &app.mainWindow());
+    CheckPrint(pdf, app.mainWindow().centralWidget());
 }
 
 // Chooses "PRINT" in the menu bar of the composer's or the solver's window.

@@ -1,0 +1,38 @@
+// The program's file choosers and questions, in one place, so that the script driver can answer
+// them in place of a person.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Answers for the dialogs, queued by the script driver. A dialog that finds its queue empty is
+// cancelled; a question is reported through `questionAsked` before it is answered.
+struct DialogScript {
+    std::deque<QString> files;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::function<void(const QString&)> questionAsked;
+};
+
+// While set, every dialog is answered from the script instead of shown; nullptr shows them again.
+void SetDialogScript(DialogScript* script);
+
+// A path to open or to save to, or an empty text when the person cancelled.
+QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
+QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter,
+                         const QString& suggested = {});
+
+// Asks a question with the given buttons; the button chosen, Cancel when dismissed (or when a
+// scripted answer is not one of the buttons).
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+} // namespace ui
