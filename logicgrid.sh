@@ -36,14 +36,15 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build build -DLOGICGRID_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # Warnings fail the test builds; a build without its tests fails the run.
+    build build -DLOGICGRID_BENCH=OFF -DBUILD_TESTING=ON -DLOGICGRID_WERROR=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
     # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any error,
     # a leak included, fails the run. Set before the build, since test discovery runs the
     # sanitized test programs while building.
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    build build-asan -DLOGICGRID_SANITIZE=ON -DLOGICGRID_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    build build-asan -DLOGICGRID_SANITIZE=ON -DLOGICGRID_BENCH=OFF -DBUILD_TESTING=ON -DLOGICGRID_WERROR=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$(nproc)"
     ;;
   bench)
     install_missing
