@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
 [ "${1:-}" = bench ] && packages+=(xvfb xauth)
+# The install and package tests: the validators of the menu entry and the metainfo, and
+# dpkg-shlibdeps for the package's dependencies.
+[ "${1:-}" = test ] && packages+=(desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
   local missing=()
