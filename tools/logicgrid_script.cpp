@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A command that cannot be carried out.
@@ -443,15 +447,34 @@ private:
         return s;
     }
 
+    // A regular file's bytes; of anything else (a FIFO, a device) what it holds now, at most
+    // 64 KiB, without waiting for a writer. A folder is no file.
+    static bool readFile(const std::string& path, std::string& bytes) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) return false;
+            char buffer[4096];
+            for (ssize_t n; bytes.size() < 65536 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+                bytes.append(buffer, static_cast<std::size_t>(n));
+            ::close(fd);
+            return true;
+        }
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return false;
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return true;
+    }
+
     void dumpFile(const std::vector<std::string>& words) {
         if (words.size() != 2) throw ScriptError{"usage: dump-file PATH"};
         out_ += "== " + words[1] + "\n";
-        std::ifstream file(words[1], std::ios::binary);
-        if (!file) {
+        std::string bytes;
+        if (!readFile(words[1], bytes)) {
             out_ += "missing\n";
             return;
         }
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         std::size_t start = 0;
         for (std::size_t brk = bytes.find("\r\n");; brk = bytes.find("\r\n", start)) {
             out_ += "|" + Escape(bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start)) + "\n";

@@ -216,6 +216,7 @@ TEST_F(SaveSafety, TheWindowsNeitherWaitNorLoseAnEarlierFile) {
         "click main.Button3\n"
         "set main.Edit3 " + dir_ + "/fifo\n"
         "click main.Button1\n"
+        "dump-file " + dir_ + "/fifo\n"
         "set main.Edit3 " + dir_ + "\\link\n"
         "click main.Button1\n"
         "set main.Edit3 " + dir_ + "/" + n248 + "\n"
@@ -239,6 +240,7 @@ TEST_F(SaveSafety, TheWindowsNeitherWaitNorLoseAnEarlierFile) {
     EXPECT_EQ(ended, "exit 0") << out;
     const std::string expected = "message: '3\\x004' is not a valid integer value\n"
                                  "message: Cannot create file " + dir_ + "/fifo\n"
+                                 "== " + dir_ + "/fifo\n|\n" // nothing reached it, and the dump does not wait
                                  "message: Cannot create file " + dir_ + "\\x5clink\n"
                                  "message: Cannot write file " + dir_ + "/" + n248 + "\n"
                                  "message: Cannot create file " + dir_ + "/a\\x00b\n"
