@@ -243,14 +243,19 @@ bool CreateTemporary(int dir, mode_t mode, Fd& fd, std::string& name) {
 // The earlier file, written where it stands: the space for the whole text is reserved first, so
 // that a full disk or a size limit leaves the file as it was.
 Outcome WriteInPlace(const Place& place, const struct stat& earlier, std::string_view bytes) {
-    Fd fd(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    // Read access too where it is allowed: the C library's stand-in for a file system without
+    // fallocate reads before it writes.
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+    Fd fd(::openat(place.dir.get(), place.name.c_str(), O_RDWR | flags));
+    if (!fd.ok() && errno == EACCES) fd.Reset(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | flags));
     if (!fd.ok()) return CannotCreate("opening the file");
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return CannotCreate("looking at the file");
     if (!S_ISREG(st.st_mode) || !SameFile(st, earlier)) return CannotCreate("the file changed", EAGAIN);
     const off_t oldSize = st.st_size;
     const auto newSize = static_cast<off_t>(bytes.size());
-    if (newSize > oldSize) {
+    // Holes in the earlier file need room too.
+    if (newSize > 0) {
         if (const int e = ::posix_fallocate(fd.get(), 0, newSize); e != 0) {
             if (::fstat(fd.get(), &st) == 0 && st.st_size != oldSize) (void)::ftruncate(fd.get(), oldSize);
             return CannotWrite("reserving space", e);

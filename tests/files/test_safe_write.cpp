@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -514,6 +516,47 @@ TEST_F(SafeWrite, TwoSavesAtOnceBothSucceed) {
     EXPECT_TRUE(Read(one) == texts[0] || Read(one) == texts[1]);
     EXPECT_EQ(Read(two), texts[1]);
     EXPECT_EQ(Temporaries(dir_), std::set<std::string>{});
+}
+
+// A full disk: a small file system of its own, mounted in a mount namespace of a child process
+// (where the machine allows it). The text does not fit, by the temporary file nor in place.
+TEST_F(SafeWrite, AFullDiskLeavesTheEarlierFileWhole) {
+    const std::string disk = dir_ + "/disk";
+    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
+    const bool dropping = CanDropPrivileges();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string ended = limited_child::Run([&] {
+        ::close(fds[0]);
+        std::string report;
+        const auto note = [&](const std::string& what) { report += what + "\n"; };
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            report = "skip";
+        } else {
+            const std::string big(256 << 10, 'b'), earlier = disk + "/earlier.txt";
+            Write(earlier, kEarlier);
+            if (Save(earlier, big) != "CannotWrite") note("the temporary file: no CannotWrite");
+            if (Read(earlier) != kEarlier) note("the temporary file: the earlier file changed");
+            // In place, as a user who may write the file but add none to the folder.
+            if (dropping && ::chmod(earlier.c_str(), 0666) == 0 && ::chmod(disk.c_str(), 0555) == 0) {
+                if (Save(earlier, big, {.unprivileged = true}) != "CannotWrite") note("in place: no CannotWrite");
+                if (Read(earlier) != kEarlier) note("in place: the earlier file changed");
+                if (Save(earlier, kNew, {.unprivileged = true}) != "None") note("in place: a text that fits failed");
+                if (Read(earlier) != kNew) note("in place: the text that fits is not there");
+            }
+            if (!Temporaries(disk).empty()) note("a temporary file stayed");
+        }
+        return ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1;
+    });
+    ::close(fds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    ASSERT_EQ(ended, "exit 0");
+    if (report == "skip") GTEST_SKIP() << "no small file system can be mounted here (needs root and mount rights)";
+    EXPECT_EQ(report, "");
 }
 
 // What a caller that says why gets.
