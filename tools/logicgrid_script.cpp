@@ -8,6 +8,7 @@
 #include "Cp1250.h"
 #include "Dialogs.h"
 #include "Dump.h"
+#include "Language.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Text.h"
@@ -470,6 +471,9 @@ int main(int argc, char** argv) {
     });
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::App::title());
+    // Slovenian, whatever the locale or the user's remembered choice; the script can still choose
+    // English in a language menu, which then is not remembered.
+    ui::SetLanguageRemembered(false);
     int status;
     {
         ui::App app;

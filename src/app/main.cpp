@@ -1,4 +1,5 @@
 // The program: three windows that live for the whole run; closing the main window ends it.
+#include "Language.h"
 #include "Windows.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOGICGRID_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LOGICGRID_APP_ID)));
+    ui::SetLanguage(ui::StartLanguage());
     ui::App app;
     app.show();
     application.exec();

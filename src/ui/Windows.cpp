@@ -1,6 +1,8 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "HelpMenu.h"
+#include "Language.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Text.h"
@@ -57,8 +59,8 @@ puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -92,7 +94,7 @@ QString WindowViews::status() const { return status_ ? status_->text() : QString
 
 MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
     setObjectName(QStringLiteral("main"));
-    setWindowTitle(QStringLiteral("Program lentova"));
+    setWindowTitle(tr("Program lentova"));
     setFont(FormFont());
 
     fileMenu_ = menuBar()->addMenu(tr("&Datoteka"));
@@ -100,44 +102,58 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     QAction* quit = fileMenu_->addAction(tr("&Izhod"));
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setShortcut(QKeySequence::Quit);
+    quit->setToolTip(tr("Konča program"));
+    fileMenu_->setToolTipsVisible(true);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    AddProgramMenus(this, QStringLiteral("main"));
 
     auto* central = new QWidget(this);
     top_ = new QWidget(central);
-    const auto button = [&](const char* name, const char* caption, QRect place, puzzle::Command& command,
+    const auto button = [&](const char* name, const QString& caption, QRect place, puzzle::Command& command,
                             std::function<void()> handler) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), top_);
+        auto* b = new QPushButton(caption, top_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
         commands_.emplace_back(b, &command);
         connect(b, &QPushButton::clicked, this, [this, handler] { app_.run(this, handler); });
+        return b;
     };
     const auto edit = [&](const char* name, puzzle::EditBox& box, QRect place) {
         auto* e = new EditView(box, top_);
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(place);
         edits_.push_back(e);
+        return e;
     };
-    MakeLabel("Label1", "lastnosti", top_)->setGeometry(56, 8, 60, 16);
-    MakeLabel("Label2", "zapisi", top_)->setGeometry(56, 32, 50, 16);
-    edit("Edit1", form.Edit1, {24, 0, 28, 24});
-    edit("Edit2", form.Edit2, {24, 24, 28, 24});
-    edit("Edit3", form.Edit3, {312, 8, 185, 24});
-    edit("Edit4", form.Edit4, {24, 56, 41, 24});
-    button("dimenzije", "dimenzije", {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); });
-    button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); });
-    button("Button3", "permutiraj", {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); });
-    button("Button4", "prenos", {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); });
-    button("Button1", "shrani", {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); });
-    button("Button2", "resevanje", {360, 48, 89, 33}, form.Button2, [&form] { form.Button2Click(); });
-    button("Button5", "XY", {456, 48, 33, 33}, form.Button5, [&form] { form.Button5Click(); });
+    MakeLabel("Label1", tr("lastnosti"), top_)->setGeometry(56, 8, 60, 16);
+    MakeLabel("Label2", tr("zapisi"), top_)->setGeometry(56, 32, 50, 16);
+    edit("Edit1", form.Edit1, {24, 0, 28, 24})->setToolTip(tr("Število lastnosti A (od 2 do 7)"));
+    edit("Edit2", form.Edit2, {24, 24, 28, 24})->setToolTip(tr("Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)"));
+    edit("Edit3", form.Edit3, {312, 8, 185, 24})->setToolTip(tr("Datoteka, v katero »shrani« zapiše dnevnik"));
+    edit("Edit4", form.Edit4, {24, 56, 41, 24})->setToolTip(tr("Število sklepov po komplementu od zadnjih »dimenzije«"));
+    button("dimenzije", tr("dimenzije"), {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); })
+        ->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
+    button("prin", tr("izpis"), {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); })
+        ->setToolTip(tr("Natisne to okno"));
+    button("Button3", tr("permutiraj"), {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); })
+        ->setToolTip(tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
+    button("Button4", tr("prenos"), {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); })
+        ->setToolTip(tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
+    button("Button1", tr("shrani"), {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); })
+        ->setToolTip(tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
+    button("Button2", tr("resevanje"), {360, 48, 89, 33}, form.Button2, [&form] { form.Button2Click(); })
+        ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
+    button("Button5", tr("XY"), {456, 48, 33, 33}, form.Button5, [&form] { form.Button5Click(); })
+        ->setToolTip(tr("Napolni tabelo oznak s splošnimi oznakami"));
 
     valueTable_ = new StringGridView(form.StringGrid1, StringGridView::Style::Plain, top_);
     valueTable_->setObjectName(QStringLiteral("StringGrid1"));
     valueTable_->setMinimumCellSize(80, 18);
+    valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
     labelGrid_ = new StringGridView(form.StringGrid2, StringGridView::Style::Plain, top_);
     labelGrid_->setObjectName(QStringLiteral("StringGrid2"));
     labelGrid_->setMinimumCellSize(80, 18);
+    labelGrid_->setToolTip(tr("Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje"));
     grids_ = {valueTable_, labelGrid_};
 
     // The permutation grid is docked to the right edge, the log pane to the bottom.
@@ -147,11 +163,13 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     permGrid_->setObjectName(QStringLiteral("StringGrid3"));
     permGrid_->setCellSize(11, 11);
     permGrid_->setTextPixelSize(10);
+    permGrid_->setToolTip(tr("Skriti vrstni red vrednosti vsake lastnosti"));
     grids_.push_back(permGrid_);
 
     memo_ = new LogPaneView(form.Memo1, central);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setFixedHeight(300);
+    memo_->setToolTip(tr("Dnevnik: poročilo o rešitvi in preneseni dokaz"));
 
     auto* upper = new QHBoxLayout;
     upper->setContentsMargins(0, 0, 0, 0);
@@ -192,8 +210,10 @@ LogicGridPanel::LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& lab
     : QWidget(parent), gridModel_(grid) {
     labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, this);
     labels1_->setObjectName(QStringLiteral("StringGrid1"));
+    labels1_->setToolTip(tr("Oznake vrednosti v stolpcih mreže"));
     labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, this);
     labels2_->setObjectName(QStringLiteral("StringGrid2"));
+    labels2_->setToolTip(tr("Oznake vrednosti v vrsticah mreže"));
     grid_ = new StringGridView(grid, StringGridView::Style::LogicGrid, this);
     grid_->setObjectName(QStringLiteral("StringGrid3"));
     refresh();
@@ -250,10 +270,12 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
                        puzzle::Command& save)
     : app_(app), state_(state) {
     setFont(FormFont());
-    QAction* printAction = menuBar()->addAction(QStringLiteral("PRINT"));
+    QAction* printAction = menuBar()->addAction(tr("PRINT"));
     printAction->setObjectName(QStringLiteral("PRINT1"));
-    QAction* saveAction = menuBar()->addAction(QStringLiteral("SAVE"));
+    printAction->setToolTip(tr("Natisne to okno"));
+    QAction* saveAction = menuBar()->addAction(tr("SAVE"));
     saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
+    saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
     actions_ = {{printAction, &print}, {saveAction, &save}};
     connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
 
@@ -290,16 +312,16 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setRange(0, 8);
-    zoom_->setSpecialValueText(QStringLiteral("auto"));
+    zoom_->setSpecialValueText(tr("auto"));
     zoom_->setPrefix(QStringLiteral("x"));
-    zoom_->setToolTip(QStringLiteral("povecava mreze"));
+    zoom_->setToolTip(tr("Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti"));
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
 
-QPushButton* GridWindow::addButton(const char* name, const char* caption, puzzle::Command& command,
+QPushButton* GridWindow::addButton(const char* name, const QString& caption, puzzle::Command& command,
                                    std::function<void()> handler) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), controls_);
+    auto* b = new QPushButton(caption, controls_);
     b->setObjectName(QString::fromLatin1(name));
     controls_->layout()->addWidget(b);
     commands_.emplace_back(b, &command);
@@ -307,7 +329,7 @@ QPushButton* GridWindow::addButton(const char* name, const char* caption, puzzle
     return b;
 }
 
-EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const char* label, int width) {
+EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const QString& label, int width) {
     auto* row = new QWidget(controls_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -315,7 +337,7 @@ EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const char
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedWidth(width);
     layout->addWidget(e);
-    if (label) layout->addWidget(new QLabel(QString::fromLatin1(label), row));
+    if (!label.isEmpty()) layout->addWidget(new QLabel(label, row));
     layout->addStretch(1);
     controls_->layout()->addWidget(row);
     edits_.push_back(e);
@@ -323,7 +345,7 @@ EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const char
 }
 
 void GridWindow::addZoom() {
-    controls_->layout()->addWidget(new QLabel(QStringLiteral("povecava"), controls_));
+    controls_->layout()->addWidget(new QLabel(tr("povecava"), controls_));
     controls_->layout()->addWidget(zoom_);
     static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
 }
@@ -353,13 +375,20 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
                  form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("composer"));
-    setWindowTitle(QStringLiteral("sestavljanje"));
-    addEdit("Edit1", form.Edit1, "lastnosti", 40);
-    addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
-    addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
-    addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
+    setWindowTitle(tr("sestavljanje"));
+    AddProgramMenus(this, QStringLiteral("composer"));
+    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, prevzeto ob »zacni«"));
+    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, prevzeto ob »zacni«"));
+    addButton("Button1", tr("zacni"), form.Button1, [&form] { form.Button1Click(); })
+        ->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
+    addEdit("Edit3", form.Edit3, {}, 60)->setToolTip(tr("Pogoji za izpis: koliko namigov še čaka na pogoj"));
+    addButton("Button2", tr("prik. NE-DA"), form.Button2, [&form] { form.Button2Click(); })
+        ->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
+    addButton("Button3", tr("nova vrstica"), form.Button3, [&form] { form.Button3Click(); })
+        ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
+    panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
+                                  "ga doda pogoju"));
+    memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
     addZoom();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
@@ -373,22 +402,31 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
                  form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("solver"));
-    setWindowTitle(QStringLiteral("resevanje"));
-    addEdit("Edit1", form.Edit1, "lastnosti", 40);
-    addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
-    addButton("Button2", "prenos", form.Button2, [&form] { form.Button2Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 80)->setToolTip(QStringLiteral("protislovje"));
-    addEdit("Edit7", form.Edit7, nullptr, 60)->setToolTip(QStringLiteral("nivo predpostavke"));
-    addButton("Button4", "obnovi", form.Button4, [&form] { form.Button4Click(); });
-    addEdit("Edit5", form.Edit5, nullptr, 80)->setToolTip(QStringLiteral("prehodni vpis"));
-    addEdit("Edit4", form.Edit4, nullptr, 60)->setToolTip(QStringLiteral("stolpec prve celice"));
-    addEdit("Edit6", form.Edit6, nullptr, 200)->setToolTip(QStringLiteral("datoteka za shrani"));
-    addButton("Button3", "shrani", form.Button3, [&form] { form.Button3Click(); });
+    setWindowTitle(tr("resevanje"));
+    AddProgramMenus(this, QStringLiteral("solver"));
+    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, prevzeto ob »zacni«"));
+    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, prevzeto ob »zacni«"));
+    addButton("Button1", tr("zacni"), form.Button1, [&form] { form.Button1Click(); })
+        ->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
+    addButton("Button2", tr("prenos"), form.Button2, [&form] { form.Button2Click(); })
+        ->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
+    addEdit("Edit3", form.Edit3, {}, 80)->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
+    addEdit("Edit7", form.Edit7, {}, 60)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
+    addButton("Button4", tr("obnovi"), form.Button4, [&form] { form.Button4Click(); })
+        ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
+    addEdit("Edit5", form.Edit5, {}, 80)->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
+    addEdit("Edit4", form.Edit4, {}, 60)->setToolTip(tr("Stolpec prve celice prehodnega vpisa"));
+    addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše dokaz"));
+    addButton("Button3", tr("shrani"), form.Button3, [&form] { form.Button3Click(); })
+        ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
+    panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
+                                  "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
+    memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
     addZoom();
 
     auto* overlay = new StringGridView(form.StringGrid4, StringGridView::Style::Plain, panel_);
     overlay->setObjectName(QStringLiteral("StringGrid4"));
+    overlay->setToolTip(tr("Pomožna mreža reševanja"));
     panel_->setOverlay(overlay);
 
     StringGridView* grid = panel_->grid();
@@ -413,6 +451,7 @@ App::App() {
     // program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
+    WatchTexts();
     main_ = new MainWindow(*this, program_.Mainform);
     composer_ = new ComposerWindow(*this, program_.Form2);
     composer_->show();

@@ -112,8 +112,8 @@ protected:
     GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
                puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
-    QPushButton* addButton(const char* name, const char* caption, puzzle::Command& command, std::function<void()> handler);
-    EditView* addEdit(const char* name, puzzle::EditBox& box, const char* label = nullptr, int width = 60);
+    QPushButton* addButton(const char* name, const QString& caption, puzzle::Command& command, std::function<void()> handler);
+    EditView* addEdit(const char* name, puzzle::EditBox& box, const QString& label = {}, int width = 60);
     // The zoom box, last of the controls.
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.

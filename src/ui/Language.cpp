@@ -1,0 +1,195 @@
+#include "Language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// Where a shown text came from: the arguments of its tr() call.
+struct Source {
+    QByteArray context, text, disambiguation;
+    int n = -1;
+};
+
+// Sits in front of the English catalogue (or of none, for Slovenian) and notes, for every text of
+// the program's own contexts (those of namespace ui), which tr() call gave it. Switching the
+// language translates those calls anew.
+class Catalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (!context || std::strncmp(context, "ui::", 4) != 0 || !sourceText) return {};
+        QString text = english_ ? english_->translate(context, sourceText, disambiguation, n) : QString();
+        if (!text.isEmpty()) translations_.insert(text);
+        else text = QString::fromUtf8(sourceText);
+        QList<Source>& sources = shown_[text];
+        const Source source{context, sourceText, disambiguation, n};
+        const bool known = std::any_of(sources.begin(), sources.end(), [&](const Source& s) {
+            return s.context == source.context && s.text == source.text && s.disambiguation == source.disambiguation;
+        });
+        if (!known) sources.push_back(source);
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+
+    // Loads the English catalogue, or drops it for Slovenian; returns what was shown so far.
+    QHash<QString, QList<Source>> switchTo(Language language) {
+        english_.reset();
+        if (language == Language::English) {
+            english_ = std::make_unique<QTranslator>();
+            if (!english_->load(QStringLiteral(":/i18n/logicgrid_en.qm"))) english_.reset();
+        }
+        translations_.clear();
+        return std::exchange(shown_, {});
+    }
+
+    bool isTranslation(const QString& text) const { return translations_.contains(text); }
+
+private:
+    std::unique_ptr<QTranslator> english_;
+    mutable QHash<QString, QList<Source>> shown_;
+    mutable QSet<QString> translations_;
+};
+
+Catalogue* catalogue = nullptr;
+Language current = Language::Slovenian;
+bool remembered = true;
+
+const char* const kSettingsKey = "language";
+const char* const kLanguageProperty = "logicgridLanguage";
+
+QSettings Settings() { return QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")); }
+
+Catalogue& TheCatalogue() {
+    if (!catalogue) {
+        catalogue = new Catalogue;
+        catalogue->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(catalogue);
+    }
+    return *catalogue;
+}
+
+// Of the tr() calls that gave a text, the one whose class the object or one of its parents is;
+// the first one when none is.
+const Source& Pick(const QList<Source>& sources, const QObject* object) {
+    if (sources.size() > 1)
+        for (const QObject* o = object; o; o = o->parent())
+            for (const Source& s : sources)
+                if (o->inherits(s.context.constData())) return s;
+    return sources.front();
+}
+
+// The properties that hold interface texts. "text" only where it is a caption, never the contents
+// of an edit.
+bool IsCaptionProperty(const QObject* object, const char* property) {
+    if (std::strcmp(property, "text") != 0) return true;
+    return qobject_cast<const QAbstractButton*>(object) || qobject_cast<const QLabel*>(object) ||
+           qobject_cast<const QAction*>(object);
+}
+
+void Retranslate(QObject* object, const QHash<QString, QList<Source>>& shown) {
+    static const char* const properties[] = {"text",  "windowTitle",      "toolTip",         "statusTip", "whatsThis",
+                                             "title", "specialValueText", "placeholderText"};
+    for (const char* property : properties) {
+        if (!IsCaptionProperty(object, property)) continue;
+        const QVariant value = object->property(property);
+        if (value.typeId() != QMetaType::QString) continue;
+        const auto it = shown.find(value.toString());
+        if (it == shown.end()) continue;
+        const Source& s = Pick(it.value(), object);
+        object->setProperty(property, QCoreApplication::translate(s.context.constData(), s.text.constData(),
+                                                                  s.disambiguation.constData(), s.n));
+    }
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        const QVariant code = action->property(kLanguageProperty);
+        if (code.isValid()) action->setChecked(code.toString() == LanguageCode(current));
+    }
+}
+
+} // namespace
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("sl");
+}
+
+Language ChooseLanguage(const QString& stored, const QStringList& uiLanguages) {
+    if (stored == QLatin1String("en")) return Language::English;
+    if (stored == QLatin1String("sl")) return Language::Slovenian;
+    if (!uiLanguages.isEmpty() && (uiLanguages.front() == QLatin1String("en") ||
+                                   uiLanguages.front().startsWith(QLatin1String("en-")) ||
+                                   uiLanguages.front().startsWith(QLatin1String("en_"))))
+        return Language::English;
+    return Language::Slovenian;
+}
+
+Language StartLanguage() {
+    const QString stored = remembered ? Settings().value(QLatin1String(kSettingsKey)).toString() : QString();
+    return ChooseLanguage(stored, QLocale::system().uiLanguages());
+}
+
+void SetLanguage(Language language) {
+    Catalogue& c = TheCatalogue();
+    const QHash<QString, QList<Source>> shown = c.switchTo(language);
+    current = language;
+    // Installing again tells every widget that the language changed (a help page reloads).
+    QCoreApplication::removeTranslator(&c);
+    QCoreApplication::installTranslator(&c);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        Retranslate(window, shown);
+        for (QObject* child : window->findChildren<QObject*>()) Retranslate(child, shown);
+    }
+}
+
+Language CurrentLanguage() { return current; }
+
+void WatchTexts() { TheCatalogue(); }
+
+void SetLanguageRemembered(bool on) { remembered = on; }
+
+void AddLanguageMenu(QMenuBar* bar) {
+    TheCatalogue();
+    QMenu* menu = bar->addMenu(QCoreApplication::translate("ui::Language", "&Jezik"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    menu->setToolTipsVisible(true);
+    auto* group = new QActionGroup(menu);
+    const auto add = [&](const char* name, Language language, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(language == current);
+        action->setProperty(kLanguageProperty, LanguageCode(language));
+        action->setToolTip(QCoreApplication::translate("ui::Language", "Napisi, menuji in pomoč v tem jeziku; "
+                                                                       "izbira velja tudi ob naslednjem zagonu"));
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu, [language] {
+            if (remembered) Settings().setValue(QLatin1String(kSettingsKey), LanguageCode(language));
+            if (language != current) SetLanguage(language);
+        });
+    };
+    //: Each language is named in its own words, in every language.
+    add("LanguageSl", Language::Slovenian, QCoreApplication::translate("ui::Language", "Slovenščina"));
+    //: Each language is named in its own words, in every language.
+    add("LanguageEn", Language::English, QCoreApplication::translate("ui::Language", "English"));
+}
+
+bool IsCatalogueTranslation(const QString& text) { return TheCatalogue().isTranslation(text); }
+
+} // namespace ui
