@@ -471,6 +471,7 @@ int main(int argc, char** argv) {
     });
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::App::title());
+    QApplication::setApplicationVersion(QStringLiteral(LOGICGRID_VERSION));
     // Slovenian, whatever the locale or the user's remembered choice; the script can still choose
     // English in a language menu, which then is not remembered.
     ui::SetLanguageRemembered(false);

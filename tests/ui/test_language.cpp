@@ -1,0 +1,272 @@
+// The interface in two languages: every caption, menu and tooltip of the three windows has an
+// English translation, a switch while the windows are open changes all of them and back again
+// exactly, the choice is remembered in the settings, and the help menu's pages exist in both
+// languages. Nothing here reads the machine's locale or the user's settings.
+#include "HelpMenu.h"
+#include "Language.h"
+#include "LogPaneView.h"
+#include "StringGridView.h"
+#include "Widgets.h"
+#include "Windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using ui::Language;
+
+// The windows and every object in them: menus, actions and controls.
+std::vector<QMainWindow*> Windows(ui::App& app) { return {&app.mainWindow(), &app.composer(), &app.solver()}; }
+
+std::vector<QObject*> Everything(QMainWindow* window) {
+    std::vector<QObject*> all{window};
+    for (QObject* o : window->findChildren<QObject*>()) all.push_back(o);
+    return all;
+}
+
+QString Describe(const QObject* window, const QObject* o, const char* what) {
+    return window->objectName() + QLatin1Char('.') + o->objectName() + QLatin1Char(' ') +
+           QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + QString::fromLatin1(what);
+}
+
+// Every interface text of the windows, by where it is shown: captions of buttons, labels and
+// actions, menu titles, window titles, tooltips and the zoom box's "auto".
+std::map<QString, QString> InterfaceTexts(ui::App& app) {
+    std::map<QString, QString> texts;
+    for (QMainWindow* window : Windows(app))
+        for (QObject* o : Everything(window)) {
+            const auto put = [&](const char* what, const QString& text) {
+                if (!text.isEmpty()) texts[Describe(window, o, what)] = text;
+            };
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                put("windowTitle", w->isWindow() ? w->windowTitle() : QString());
+                put("toolTip", w->toolTip());
+            }
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) put("text", b->text());
+            if (auto* l = qobject_cast<QLabel*>(o)) put("text", l->text());
+            if (auto* m = qobject_cast<QMenu*>(o)) put("title", m->title());
+            if (auto* s = qobject_cast<QSpinBox*>(o)) put("specialValueText", s->specialValueText());
+            if (auto* a = qobject_cast<QAction*>(o); a && !a->isSeparator() && !a->menu()) {
+                put("text", a->text());
+                put("toolTip", a->toolTip());
+            }
+        }
+    return texts;
+}
+
+struct LanguageTest : testing::Test {
+    static void SetUpTestSuite() {
+        // Settings go to a folder of the test's own, never the user's.
+        settingsDir = new QTemporaryDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    }
+    static void TearDownTestSuite() {
+        delete settingsDir;
+        settingsDir = nullptr;
+    }
+    ~LanguageTest() override {
+        ui::SetLanguage(Language::Slovenian);
+        ui::SetLanguageRemembered(true);
+    }
+
+    static QTemporaryDir* settingsDir;
+    ui::App app;
+};
+QTemporaryDir* LanguageTest::settingsDir = nullptr;
+
+TEST_F(LanguageTest, EveryInterfaceTextOfTheThreeWindowsHasAnEnglishTranslation) {
+    const auto slovenian = InterfaceTexts(app);
+    ASSERT_GT(slovenian.size(), 80u);
+    ui::SetLanguage(Language::English);
+    const auto english = InterfaceTexts(app);
+    EXPECT_EQ(english.size(), slovenian.size());
+    for (const auto& [where, text] : english)
+        EXPECT_TRUE(ui::IsCatalogueTranslation(text))
+            << where.toStdString() << ": \"" << text.toStdString() << "\" is not from the English catalogue";
+    // The designed captions in their English words.
+    const auto caption = [&](QMainWindow& w, const char* name) {
+        return w.findChild<QPushButton*>(QString::fromLatin1(name))->text().toStdString();
+    };
+    EXPECT_EQ(caption(app.mainWindow(), "dimenzije"), "dimensions");
+    EXPECT_EQ(caption(app.composer(), "Button2"), "show NO-YES");
+    EXPECT_EQ(caption(app.solver(), "Button4"), "restore");
+    EXPECT_EQ(app.composer().windowTitle().toStdString(), "composing");
+}
+
+TEST_F(LanguageTest, SwitchingToEnglishAndBackGivesEveryTextExactlyAsItWas) {
+    const auto before = InterfaceTexts(app);
+    EXPECT_EQ(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("permutiraj"));
+    ui::SetLanguage(Language::English);
+    const auto english = InterfaceTexts(app);
+    int changed = 0;
+    for (const auto& [where, text] : english) changed += before.at(where) != text;
+    EXPECT_GT(changed, 70) << "most texts read differently in English";
+    ui::SetLanguage(Language::Slovenian);
+    EXPECT_EQ(InterfaceTexts(app), before);
+}
+
+TEST_F(LanguageTest, WindowsMadeWhileEnglishIsChosenAreEnglishFromTheStart) {
+    ui::SetLanguage(Language::English);
+    ui::App second;
+    EXPECT_EQ(second.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"))->text(), QStringLiteral("print"));
+    ui::SetLanguage(Language::Slovenian);
+    EXPECT_EQ(second.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"))->text(), QStringLiteral("izpis"));
+}
+
+TEST_F(LanguageTest, SwitchingLeavesTheLogsTheEditsAndTheGridsAlone) {
+    // Texts that happen to equal a caption are data all the same.
+    QMainWindow& main = app.mainWindow();
+    auto* path = main.findChild<ui::EditView*>(QStringLiteral("Edit3"));
+    path->setText(QStringLiteral("shrani"));
+    emit path->textEdited(path->text());
+    auto* memo = main.findChild<ui::LogPaneView*>(QStringLiteral("Memo1"));
+    const QString log = memo->toPlainText();
+    ui::SetLanguage(Language::English);
+    EXPECT_EQ(path->text(), QStringLiteral("shrani"));
+    EXPECT_EQ(app.program().Mainform.Edit3.Text, "shrani");
+    EXPECT_EQ(memo->toPlainText(), log);
+    EXPECT_EQ(main.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("save"));
+    EXPECT_EQ(path->objectName(), QStringLiteral("Edit3"));
+    EXPECT_EQ(main.findChild<QPushButton*>(QStringLiteral("dimenzije"))->objectName(), QStringLiteral("dimenzije"))
+        << "object names are what the driver finds controls by";
+}
+
+TEST_F(LanguageTest, TheMenuChoiceIsAppliedToEveryWindowAndRemembered) {
+    QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")).remove(QStringLiteral("language"));
+    EXPECT_EQ(ui::StartLanguage(), ui::ChooseLanguage({}, QLocale::system().uiLanguages()));
+    QAction* english = app.solver().findChild<QAction*>(QStringLiteral("LanguageEn"));
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    EXPECT_EQ(ui::CurrentLanguage(), Language::English);
+    EXPECT_EQ(app.mainWindow().windowTitle(), QStringLiteral("Lentov’s program"));
+    for (QMainWindow* window : Windows(app)) {
+        EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("LanguageEn"))->isChecked());
+        EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("LanguageSl"))->isChecked());
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")).value(QStringLiteral("language")),
+              QStringLiteral("en"));
+    EXPECT_EQ(ui::StartLanguage(), Language::English);
+
+    // Not remembered: the choice applies, the settings keep the earlier one and are not read.
+    ui::SetLanguageRemembered(false);
+    app.mainWindow().findChild<QAction*>(QStringLiteral("LanguageSl"))->trigger();
+    EXPECT_EQ(ui::CurrentLanguage(), Language::Slovenian);
+    EXPECT_EQ(QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")).value(QStringLiteral("language")),
+              QStringLiteral("en"));
+    EXPECT_EQ(ui::StartLanguage(), ui::ChooseLanguage({}, QLocale::system().uiLanguages()));
+}
+
+TEST(ChooseLanguage, TheRememberedChoiceWinsThenAnEnglishLocaleThenSlovenian) {
+    struct Case {
+        const char* stored;
+        QStringList ui;
+        Language expected;
+    };
+    const Case cases[] = {
+        {"", {QStringLiteral("en-US"), QStringLiteral("en")}, Language::English},
+        {"", {QStringLiteral("en")}, Language::English},
+        {"", {QStringLiteral("en-GB")}, Language::English},
+        {"", {QStringLiteral("sl-SI")}, Language::Slovenian},
+        {"", {QStringLiteral("de-DE"), QStringLiteral("en-US")}, Language::Slovenian},
+        {"", {QStringLiteral("C")}, Language::Slovenian},
+        {"", {}, Language::Slovenian},
+        {"", {QStringLiteral("eno")}, Language::Slovenian},
+        {"sl", {QStringLiteral("en-US")}, Language::Slovenian},
+        {"en", {QStringLiteral("sl-SI")}, Language::English},
+        {"fr", {QStringLiteral("sl-SI")}, Language::Slovenian},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::ChooseLanguage(QString::fromLatin1(c.stored), c.ui), c.expected)
+            << c.stored << " / " << c.ui.join(u',').toStdString();
+}
+
+// Every control a person can use has a tooltip, in both languages.
+TEST_F(LanguageTest, EveryControlHasATooltip) {
+    for (Language language : {Language::Slovenian, Language::English}) {
+        ui::SetLanguage(language);
+        for (QMainWindow* window : Windows(app))
+            for (QObject* o : Everything(window)) {
+                if (o->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
+                const bool control = qobject_cast<QAbstractButton*>(o) || qobject_cast<ui::EditView*>(o) ||
+                                     qobject_cast<ui::StringGridView*>(o) || qobject_cast<ui::LogPaneView*>(o) ||
+                                     qobject_cast<QAbstractSpinBox*>(o);
+                if (control) {
+                    EXPECT_FALSE(static_cast<QWidget*>(o)->toolTip().isEmpty()) << Describe(window, o, "").toStdString();
+                }
+                if (auto* a = qobject_cast<QAction*>(o); a && !a->isSeparator() && !a->menu() && !a->text().isEmpty()) {
+                    EXPECT_NE(a->toolTip(), QString(a->text()).remove(u'&'))
+                        << Describe(window, o, "has no tooltip").toStdString();
+                }
+            }
+    }
+}
+
+TEST_F(LanguageTest, EveryWindowHasAGuideInBothLanguagesThatFollowsTheSwitch) {
+    const std::pair<QMainWindow*, const char*> guides[] = {
+        {&app.mainWindow(), "main"}, {&app.composer(), "composer"}, {&app.solver(), "solver"}};
+    for (const auto& [window, guide] : guides) {
+        for (Language language : {Language::Slovenian, Language::English}) {
+            QFile page(QLatin1Char(':') + ui::GuidePage(QString::fromLatin1(guide), language).path());
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+            const QString html = QString::fromUtf8(page.readAll());
+            // Each guide names every button of its window by its caption in that language.
+            ui::SetLanguage(language);
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                EXPECT_TRUE(html.contains(button->text())) << guide << " does not name " << button->text().toStdString();
+        }
+        ui::SetLanguage(Language::Slovenian);
+        QAction* open = window->findChild<QAction*>(QStringLiteral("Guide"));
+        ASSERT_NE(open, nullptr);
+        open->setEnabled(true);
+        open->trigger();
+        auto* text = window->findChild<QTextBrowser*>(QStringLiteral("guideText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->source(), ui::GuidePage(QString::fromLatin1(guide), Language::Slovenian));
+        EXPECT_FALSE(text->toPlainText().isEmpty());
+        ui::SetLanguage(Language::English);
+        QApplication::processEvents(); // the guide hears of the change through its event
+        EXPECT_EQ(text->source(), ui::GuidePage(QString::fromLatin1(guide), Language::English));
+        ui::SetLanguage(Language::Slovenian);
+        QApplication::processEvents();
+        text->window()->close();
+    }
+}
+
+TEST_F(LanguageTest, TheAboutBoxNamesTheVersionAndTheLicenceInEitherLanguage) {
+    for (Language language : {Language::Slovenian, Language::English}) {
+        ui::SetLanguage(language);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        app.mainWindow().findChild<QAction*>(QStringLiteral("About"))->trigger();
+        EXPECT_TRUE(shown.contains(QStringLiteral("9.8.7"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("GPL-3.0-or-later"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(language == Language::English ? QStringLiteral("Licence")
+                                                                 : QStringLiteral("Licenca")));
+    }
+}
+
+} // namespace
