@@ -1,5 +1,7 @@
 # cpack -G DEB: a Debian package of everything that cmake --install puts in place. Its library
-# dependencies come from dpkg-shlibdeps (Debian: dpkg-dev).
+# dependencies come from dpkg-shlibdeps (Debian: dpkg-dev). Building it needs, besides
+# qt6-base-dev, qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease make the English catalogue,
+# which goes into the program itself with the help pages, so the package holds no file for them.
 set(LOGICGRID_PACKAGER "logicgrid maintainers <maintainers@logicgrid.invalid>" CACHE STRING
     "The maintainer that the package names")
 set(CPACK_PACKAGE_NAME logicgrid)
