@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -322,6 +323,39 @@ void GridWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // only hides the window
 }
 
+namespace {
+
+// Where a second solution differs from the hidden one, and the clues that the others imply.
+const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
+const QColor kRedundant(0x10, 0x50, 0xF0);
+
+// One entry of the legend: a cell drawn with the highlight, and what it means.
+QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, const QString& text) {
+    auto* key = new QWidget(parent);
+    auto* layout = new QHBoxLayout(key);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(4);
+    QPixmap cell(16, 14);
+    cell.fill(Qt::white);
+    QPainter p(&cell);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 15, 13);
+    if (kind == StringGridView::HighlightKind::Tint) {
+        p.fillRect(1, 1, 14, 12, color);
+    } else {
+        p.setPen(QPen(color, 2));
+        p.drawRect(QRectF(2, 2, 12, 10));
+    }
+    p.end();
+    auto* swatch = new QLabel(key);
+    swatch->setPixmap(cell);
+    layout->addWidget(swatch);
+    layout->addWidget(new QLabel(text, key));
+    return key;
+}
+
+} // namespace
+
 ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
                  form.SAVE1),
@@ -345,9 +379,15 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     status_ = new QLabel(statusBar());
     status_->setObjectName(QStringLiteral("checkStatus"));
     statusBar()->addWidget(status_, 1);
-    legend_ = new QLabel(statusBar());
+    legend_ = new QWidget(statusBar());
     legend_->setObjectName(QStringLiteral("checkLegend"));
-    legend_->setTextFormat(Qt::RichText);
+    auto* legendLayout = new QHBoxLayout(legend_);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
+    redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
+                              tr("odvečen namig (druge ga že določajo)"));
+    legendLayout->addWidget(differingKey_);
+    legendLayout->addWidget(redundantKey_);
     statusBar()->addPermanentWidget(legend_);
     legend_->hide();
 
@@ -357,20 +397,6 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     });
     refresh();
 }
-
-namespace {
-
-// Where a second solution differs from the hidden one, and the clues that the others imply.
-const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
-const QColor kRedundant(0x10, 0x50, 0xF0);
-
-// A tint as it looks over a white cell, for the legend.
-QString OverWhite(const QColor& c) {
-    const auto mix = [&](int v) { return (v * c.alpha() + 255 * (255 - c.alpha())) / 255; };
-    return QColor(mix(c.red()), mix(c.green()), mix(c.blue())).name();
-}
-
-} // namespace
 
 void ComposerWindow::refresh() {
     GridWindow::refresh();
@@ -411,14 +437,8 @@ void ComposerWindow::showCheck() {
     }
     panel_->grid()->setHighlights(marks);
     shownHighlights_ = !marks.empty();
-    QString legend;
-    if (!marks.empty() && !c.last.differing.empty())
-        legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
-                      .arg(OverWhite(kDiffering)) + tr("drugačno v drugi rešitvi") + QStringLiteral("&nbsp;&nbsp;");
-    if (!marks.empty() && !c.last.redundant.empty())
-        legend += QStringLiteral("<span style=\"color:%1; font-weight:bold\">&#9633;</span> ").arg(kRedundant.name()) +
-                  tr("odvečen namig (druge ga že določajo)");
-    legend_->setText(legend);
+    differingKey_->setVisible(!c.last.differing.empty());
+    redundantKey_->setVisible(!c.last.redundant.empty());
     legend_->setVisible(shownHighlights_);
 }
 

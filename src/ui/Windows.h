@@ -131,7 +131,9 @@ private:
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
     QLabel* status_ = nullptr;
-    QLabel* legend_ = nullptr;
+    QWidget* legend_ = nullptr;
+    QWidget* differingKey_ = nullptr;
+    QWidget* redundantKey_ = nullptr;
     bool shownHighlights_ = false;
 };
 
