@@ -377,23 +377,25 @@ void BM_ExactRedundant(benchmark::State& state) {
     }
 }
 
-// The composer's live count after each pick of the session of seed 1 (what the window adds to a
-// pick).
+// The composer's live count after each pick of the sessions of seeds 1 to 20 (what the window
+// adds to a pick).
 void BM_LiveCount(benchmark::State& state) {
     std::vector<double>& all = samples["live_count"];
     for (auto _ : state) {
-        auto program = bench::StartComposer(7, 9, 1);
-        puzzle::TForm2& composer = program->Form2;
-        bench::PickChooser chooser(1);
-        Cell cell;
         double total = 0;
-        while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
-            composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
-            const auto t0 = Clock::now();
-            benchmark::DoNotOptimize(puzzle::CountComposerSolutions(composer));
-            const auto t1 = Clock::now();
-            all.push_back(Seconds(t0, t1));
-            total += Seconds(t0, t1);
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            auto program = bench::StartComposer(7, 9, seed);
+            puzzle::TForm2& composer = program->Form2;
+            bench::PickChooser chooser(seed);
+            Cell cell;
+            while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+                composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+                const auto t0 = Clock::now();
+                benchmark::DoNotOptimize(puzzle::CountComposerSolutions(composer));
+                const auto t1 = Clock::now();
+                all.push_back(Seconds(t0, t1));
+                total += Seconds(t0, t1);
+            }
         }
         state.SetIterationTime(total);
     }
@@ -427,7 +429,7 @@ void Register() {
     benchmark::RegisterBenchmark("exact_redundant/A:7/R:9", BM_ExactRedundant)
         ->Iterations(quick ? 20 : 200)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("live_count/A:7/R:9", BM_LiveCount)
-        ->Iterations(quick ? 2 : 10)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(quick ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // Google Benchmark's console report goes to standard error; the tables go to standard output.
@@ -477,7 +479,7 @@ void PrintTables() {
                                 (exactSolutions == 1 ? ", each unique" : ", NOT ALL UNIQUE"), 1e-3);
     sampled("exact_redundant", "exact solver: all redundant clues of a full composed clue set, seeds 1 to 20 (up to " +
                                    std::to_string(redundantFound) + " redundant)", 50e-3);
-    sampled("live_count", "composer live count after a pick, session of seed 1", 0);
+    sampled("live_count", "composer live count after a pick, sessions of seeds 1 to 20", 0);
     std::cout << out.str();
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";
