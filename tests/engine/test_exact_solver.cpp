@@ -268,4 +268,12 @@ TEST(ExactSolver, LargeBoard) {
     EXPECT_EQ(engine::SolveExact(A, R, clues, 2).solutions, 0);
 }
 
+TEST(ExactSolver, OutOfRangeInputLeavesNoSolution) {
+    EXPECT_EQ(engine::SolveExact(8, 3, {}, 2).solutions, 0);
+    EXPECT_EQ(engine::SolveExact(3, 10, {}, 2).solutions, 0);
+    EXPECT_EQ(engine::SolveExact(3, 2, {{4, 3, Mark::No}}, 2).solutions, 0); // outside the triangle
+    EXPECT_EQ(engine::SolveExact(3, 2, {{0, 1, Mark::No}}, 2).solutions, 0);
+    EXPECT_TRUE(engine::RedundantClues(1, 2, {{1, 1, Mark::Yes}}).empty());
+}
+
 } // namespace
