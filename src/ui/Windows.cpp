@@ -371,8 +371,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
-    addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); })
-        ->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
+    QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
+    check->setText(tr("preveri"));
+    check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addZoom();
 
     // The exact solver's answers: a status line, and a legend while the grid shows highlights.
