@@ -144,4 +144,12 @@ TransitiveResult TransitiveTarget(int A, int R, int c1, int r1, int c2, int r2);
 // a no-mark; it rests on the two cells. Nothing from two no-marks or any other mark.
 std::optional<Decision> Transitive(const Board& board, Cell first, Cell second);
 
+// A hint: the first open cell of the triangle (by row block, column block, row, column) that a
+// solver's move decides now, with the first rule that decides it: the elimination after a yes in
+// its block row or column (resting on that yes), the yes condition, the complement rule, then a
+// transitive entry from two marked cells that pair its values with one value of a third
+// attribute (resting on those two: Transitive on them gives the same decision). None when no
+// move decides anything.
+std::optional<Decision> SolverHint(const Board& board);
+
 } // namespace engine
