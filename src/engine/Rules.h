@@ -12,15 +12,15 @@
 namespace engine {
 
 enum class Rule : std::uint8_t {
-    Pick,                // the composer's clue: "NE" on " ", "DA" on "Y" ("IZBRANO")
-    NoAfterYes,          // composer: " " in the block column or row of a "DA" clue ("izpel. ne")
-    NoClueAfterYes,      // composer: a "NE" clue there, which becomes derived ("ZAMENJAVA NE v ne")
-    SoleCandidate,       // composer: "Y" left as the only candidate of a block line ("IZPELJAVA da")
+    Pick,                  // composer: its clue, "NE" on " " or "DA" on "Y" ("IZBRANO")
+    NoAfterYes,            // composer: " " in the block column or row of a "DA" clue ("izpel. ne")
+    NoClueAfterYes,        // composer: a "NE" clue there, which becomes derived ("ZAMENJAVA NE v ne")
+    SoleCandidate,         // composer: "Y" left as the only candidate of a block line ("IZPELJAVA da")
     NoBesideSoleCandidate, // composer: " " in the crossing block line of that yes ("IZPELJAVA ne")
-    Complement,          // both: two values that no value of a third attribute can go with ("KOMPLEMENT")
-    YesCondition,        // solver: every other cell of a block row or column is a no
-    EliminationAfterYes, // solver: " " in the block row or column of a yes
-    Transitive,          // solver: the third cell of two marked cells that share a value
+    Complement,            // both: two values no value of a third attribute can go with ("KOMPLEMENT")
+    YesCondition,          // solver: every other cell of a block row or column is a no
+    EliminationAfterYes,   // solver: " " in the block row or column of a yes
+    Transitive,            // solver: the third cell of two marked cells that share a value
 };
 
 // The cells a decision rests on; at most R of them.
