@@ -2,12 +2,14 @@
 // the value labels, the clues as marked cells of the logic grid and, when known, the solution.
 #pragma once
 
+#include "Marks.h"
+
 #include <string>
 #include <vector>
 
 namespace engine {
 
-enum class Mark { No, Yes }; // "NE", "DA"
+// A clue's mark is Mark::No ("NE") or Mark::Yes ("DA").
 
 // A clue is a cell of the logic grid's triangle, addressed (column, row) as the composer's and
 // the solver's StringGrid3 address it.
