@@ -149,12 +149,12 @@ void Paragraph(Pages& pages, const QString& text, const QFont& font, const QColo
     pages.advance(spaceAfter);
 }
 
-// A section heading, kept on the page of what follows it.
-void Heading(Pages& pages, const QString& text) {
+// A section heading, kept on the page of the first `keepWith` of what follows it.
+void Heading(Pages& pages, const QString& text, double keepWith) {
     const QFont font = TextFont(12.5, true);
     const double height = QFontMetricsF(font, pages.device()).height();
     pages.advance(pages.pt(8));
-    pages.need(height + pages.pt(40));
+    pages.need(height + pages.pt(5) + keepWith);
     if (QPainter* p = pages.painter()) {
         p->setFont(font);
         p->setPen(kInk);
@@ -201,8 +201,8 @@ void LabelCell(QPainter& p, const QRectF& rect, const std::string& text, const Q
     PaintCell(p, Snapped(rect.adjusted(inset, 0, -inset, 0)), text, CellPaint{}, font, font);
 }
 
-// The attributes side by side, each with its values below it.
-void ValueTable(Pages& pages, const Sheet& sheet) {
+// The attributes side by side, each with its values below it, under its heading.
+void ValueTable(Pages& pages, const Sheet& sheet, const QString& heading) {
     const int A = static_cast<int>(sheet.valueLabels.size());
     if (A == 0) return;
     const int R = static_cast<int>(sheet.valueLabels[0].size());
@@ -218,6 +218,7 @@ void ValueTable(Pages& pages, const Sheet& sheet) {
                                    static_cast<int>(font.pixelSize() * (colWidth - 2 * inset) / widest)));
     const QFont head = TextFont(9, true);
     const double rowHeight = std::max(QFontMetricsF(font, pages.device()).height(), pages.pt(9)) * 1.6;
+    Heading(pages, heading, rowHeight * (R + 1));
     pages.need(rowHeight * (R + 1));
     if (QPainter* p = pages.painter()) {
         const double x0 = pages.left(), y0 = pages.y();
@@ -241,34 +242,51 @@ void ValueTable(Pages& pages, const Sheet& sheet) {
     pages.advance(rowHeight * (R + 1));
 }
 
-// The triangular logic grid with its labels: empty for the puzzle, with its marks for the solution.
-void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks) {
+// The triangular logic grid with its labels under its heading: empty for the puzzle, with its
+// marks for the solution.
+void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QString& heading) {
     const int n = grid.Size(), R = grid.values, A = grid.attributes;
     if (n <= 0) return;
     const double inset = pages.pt(3);
-    const double roomW = pages.width(), roomH = pages.area().height() - pages.pt(40);
-    double widestRow = 0, widestCol = 0;
-    double labelPoints = 9, cell = 0, rowZone = 0, colZone = 0;
-    QFont labelFont;
-    for (int round = 0; round < 3; ++round) {
-        labelFont = CellFont(0, std::max(1, static_cast<int>(std::lround(pages.pt(labelPoints)))));
-        const QFontMetricsF metrics(labelFont, pages.device());
-        widestRow = widestCol = 0;
-        for (int i = 0; i < n; ++i) {
-            widestRow = std::max(widestRow, metrics.horizontalAdvance(ToDisplay(grid.rowLabels[i])));
-            widestCol = std::max(widestCol, metrics.horizontalAdvance(ToDisplay(grid.columnLabels[i])));
+    const double headingRoom = pages.pt(40);
+    // Cell size, label font and label zones for a grid in roomH of height.
+    struct Fit {
+        double cell = 0, rowZone = 0, colZone = 0;
+        QFont labelFont;
+    };
+    const auto fit = [&](double roomH) {
+        const double roomW = pages.width();
+        Fit f;
+        double labelPoints = 9;
+        for (int round = 0; round < 3; ++round) {
+            f.labelFont = CellFont(0, std::max(1, static_cast<int>(std::lround(pages.pt(labelPoints)))));
+            const QFontMetricsF metrics(f.labelFont, pages.device());
+            double widestRow = 0, widestCol = 0;
+            for (int i = 0; i < n; ++i) {
+                widestRow = std::max(widestRow, metrics.horizontalAdvance(ToDisplay(grid.rowLabels[i])));
+                widestCol = std::max(widestCol, metrics.horizontalAdvance(ToDisplay(grid.columnLabels[i])));
+            }
+            f.rowZone = std::min(widestRow + 2 * inset + pages.pt(2), roomW * 0.3);
+            f.colZone = std::min(widestCol + 2 * inset + pages.pt(2), roomH * 0.3);
+            f.cell = std::max(1.0, std::min({pages.pt(22), (roomW - f.rowZone) / n, (roomH - f.colZone) / n}));
+            // Labels no taller than a row, and no longer than their zone.
+            double points = std::min(9.0, f.cell / pages.pt(1) * 0.62);
+            const double longest =
+                std::max((widestRow + 1) / (f.rowZone - 2 * inset), (widestCol + 1) / (f.colZone - 2 * inset));
+            if (longest > 1) points = std::min(points, labelPoints / longest);
+            labelPoints = std::max(3.0, points);
         }
-        rowZone = std::min(widestRow + 2 * inset + pages.pt(2), roomW * 0.3);
-        colZone = std::min(widestCol + 2 * inset + pages.pt(2), roomH * 0.3);
-        cell = std::min({pages.pt(22), (roomW - rowZone) / n, (roomH - colZone) / n});
-        // Labels no taller than a row, and no longer than their zone.
-        double points = std::min(9.0, cell / pages.pt(1) * 0.62);
-        const double longest = std::max((widestRow + 1) / (rowZone - 2 * inset), (widestCol + 1) / (colZone - 2 * inset));
-        if (longest > 1) points = std::min(points, labelPoints / longest);
-        labelPoints = std::max(3.0, points);
-    }
-    const int S = std::max(1, static_cast<int>(std::floor(cell)));
+        return f;
+    };
+    // The rest of this page when the grid fits there nearly as large as on a page of its own.
+    Fit size = fit(pages.area().height() - headingRoom);
+    const Fit here = fit(pages.roomLeft() - headingRoom);
+    if (here.cell >= 0.8 * size.cell) size = here;
+    const double rowZone = size.rowZone, colZone = size.colZone;
+    const QFont labelFont = size.labelFont;
+    const int S = std::max(1, static_cast<int>(std::floor(size.cell)));
     const double height = colZone + n * S;
+    Heading(pages, heading, height);
     pages.need(height);
     QPainter* p = pages.painter();
     if (!p) return pages.advance(height);
@@ -333,23 +351,20 @@ void PaintPages(Pages& pages, const Sheet& sheet) {
     pages.advance(pages.pt(6));
 
     if (puzzle) {
-        Heading(pages, QObject::tr("Lastnosti in njihove vrednosti"));
-        ValueTable(pages, sheet);
-        Heading(pages, QObject::tr("Mreža"));
-        LogicGrid(pages, sheet.grid, false);
-        Heading(pages, QObject::tr("Pogoji"));
+        ValueTable(pages, sheet, QObject::tr("Lastnosti in njihove vrednosti"));
+        LogicGrid(pages, sheet.grid, false, QObject::tr("Mreža"));
+        Heading(pages, QObject::tr("Pogoji"), pages.pt(40));
         if (sheet.conditions.empty())
             Paragraph(pages, QObject::tr("Pogoji še niso izpisani."), TextFont(10), kMuted, 0);
         NumberedList(pages, sheet.conditions, 10.5, pages.pt(4));
     } else {
-        Heading(pages, QObject::tr("Zapisi rešitve"));
+        Heading(pages, QObject::tr("Zapisi rešitve"), pages.pt(40));
         NumberedList(pages, sheet.records, 10.5, pages.pt(3));
-        Heading(pages, QObject::tr("Izpolnjena mreža"));
-        LogicGrid(pages, sheet.grid, true);
+        LogicGrid(pages, sheet.grid, true, QObject::tr("Izpolnjena mreža"));
         pages.advance(pages.pt(4));
         Paragraph(pages, QObject::tr("Velike črke (DA, NE): pogoji, ki jih je izbral sestavljalec; male črke: izpeljano."),
                   TextFont(8), kMuted, 0);
-        Heading(pages, QObject::tr("Dokaz"));
+        Heading(pages, QObject::tr("Dokaz"), pages.pt(40));
         if (sheet.proof.empty()) Paragraph(pages, QObject::tr("Dokaza še ni."), TextFont(10), kMuted, 0);
         pages.startColumns(2, pages.pt(18));
         NumberedList(pages, sheet.proof, 8.5, pages.pt(1));
