@@ -16,11 +16,35 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cstring>
+#include <cerrno>
 
 namespace ui {
 
 using sheets::Sheet;
+
+namespace {
+
+// Why a file could not be written, in words a person reads.
+QString WhyNotWritten(const files::WriteFailure& why) {
+    switch (why.errnum) {
+    case EISDIR: return QObject::tr("pot je mapa");
+    case ENOENT: return QObject::tr("mapa ne obstaja");
+    case ENOTDIR: return QObject::tr("del poti ni mapa");
+    case EACCES:
+    case EPERM: return QObject::tr("ni dovoljenja za pisanje");
+    case EROFS: return QObject::tr("datotečni sistem je le za branje");
+    case ENOSPC:
+    case EDQUOT: return QObject::tr("na disku ni dovolj prostora");
+    case ENODEV: return QObject::tr("to ni običajna datoteka");
+    case ENAMETOOLONG: return QObject::tr("pot je predolga");
+    case EFBIG: return QObject::tr("datoteka bi bila prevelika");
+    case ELOOP: return QObject::tr("preveč simbolnih povezav");
+    case EINVAL: return QObject::tr("neveljavno ime datoteke");
+    default: return QObject::tr("sistemska napaka %1").arg(why.errnum);
+    }
+}
+
+} // namespace
 
 SheetCommands::SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* before)
     : QObject(window), app_(app), window_(window) {
@@ -47,7 +71,7 @@ void SheetCommands::showError(const QString& text) {
     box.exec();
 }
 
-bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, Sheet& sheet) {
+bool SheetCommands::canMake(Sheet::Kind kind) {
     switch (sheets::WhatIsMissing(app_.program(), kind)) {
     case sheets::Missing::Grid:
         showError(tr("Uganka še nima mreže: najprej pritisni »zacni« v oknu sestavljanje."));
@@ -57,6 +81,10 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
         return false;
     case sheets::Missing::Nothing: break;
     }
+    return true;
+}
+
+bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, Sheet& sheet) {
     QString title = title_.isEmpty() ? suggestedTitle : title_;
     if (!AskText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
     title_ = title;
@@ -66,6 +94,7 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
 
 void SheetCommands::exportSheet(Sheet::Kind kind) {
     const bool puzzle = kind == Sheet::Kind::Puzzle;
+    if (!canMake(kind)) return;
     const QString path = ChooseFileToSave(window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"),
                                           tr("Dokumenti PDF (*.pdf)"),
                                           puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
@@ -76,11 +105,9 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
     files::WriteFailure why;
     const std::string bytes = QFile::encodeName(path).toStdString();
     if (files::WriteFileSafely(bytes, std::string_view(pdf.constData(), pdf.size()), &why) != files::WriteError::None) {
-        const QString reason = why.errnum != 0 ? QString::fromLocal8Bit(std::strerror(why.errnum))
-                                               : QString::fromLatin1(why.reason.data(), why.reason.size());
         showError(tr("Izvoz ni uspel: datoteke %1 ni mogoče zapisati (%2). Če je datoteka že obstajala, je ostala "
                      "nespremenjena.")
-                      .arg(path, reason));
+                      .arg(path, WhyNotWritten(why)));
         return;
     }
     app_.mainWindow().showStatus(puzzle ? tr("Uganka je izvožena v %1.").arg(path)
@@ -89,7 +116,7 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
 
 void SheetCommands::preview(Sheet::Kind kind) {
     Sheet sheet;
-    if (!makeSheet(kind, tr("Uganka"), sheet)) return;
+    if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
     ShowPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
                      [&sheet](QPrinter* printer) {
                          QPainter painter(printer);
@@ -99,7 +126,7 @@ void SheetCommands::preview(Sheet::Kind kind) {
 
 void SheetCommands::print(Sheet::Kind kind) {
     Sheet sheet;
-    if (!makeSheet(kind, tr("Uganka"), sheet)) return;
+    if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);

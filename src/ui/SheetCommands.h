@@ -28,8 +28,9 @@ public:
     void print(sheets::Sheet::Kind kind);
 
 private:
-    // The sheet, once the title is settled; false when it cannot be made (told in a message) or
-    // the person cancelled.
+    // Whether the program's state holds what the sheet needs; a message tells what it lacks.
+    bool canMake(sheets::Sheet::Kind kind);
+    // The sheet, once the title is settled; false when the person cancelled.
     bool makeSheet(sheets::Sheet::Kind kind, const QString& suggestedTitle, sheets::Sheet& sheet);
     void showError(const QString& text);
 
