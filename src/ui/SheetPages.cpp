@@ -213,9 +213,22 @@ void ValueTable(Pages& pages, const Sheet& sheet, const QString& heading) {
     for (const auto& values : sheet.valueLabels)
         for (const std::string& label : values)
             widest = std::max(widest, QFontMetricsF(font, pages.device()).horizontalAdvance(ToDisplay(label)));
-    if (widest > colWidth - 2 * inset)
-        font.setPixelSize(std::max(static_cast<int>(pages.pt(5)),
-                                   static_cast<int>(font.pixelSize() * (colWidth - 2 * inset) / widest)));
+    const double smallest = pages.pt(7);
+    if (widest > colWidth - 2 * inset) {
+        const double pixels = font.pixelSize() * (colWidth - 2 * inset) / widest;
+        if (pixels < smallest) {
+            // Too long for a table even in small print: one wrapped line for each attribute.
+            Heading(pages, heading, pages.pt(40));
+            for (int a = 0; a < A; ++a) {
+                QStringList values;
+                for (const std::string& label : sheet.valueLabels[a]) values << ToDisplay(label);
+                Paragraph(pages, QObject::tr("%1. lastnost: %2").arg(a + 1).arg(values.join(QStringLiteral(", "))),
+                          TextFont(10), kInk, pages.pt(3));
+            }
+            return;
+        }
+        font.setPixelSize(static_cast<int>(pixels));
+    }
     const QFont head = TextFont(9, true);
     const double rowHeight = std::max(QFontMetricsF(font, pages.device()).height(), pages.pt(9)) * 1.6;
     Heading(pages, heading, rowHeight * (R + 1));
@@ -252,29 +265,36 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
     // Cell size, label font and label zones for a grid in roomH of height.
     struct Fit {
         double cell = 0, rowZone = 0, colZone = 0;
-        QFont labelFont;
+        QFont rowFont, colFont;
+    };
+    const auto labelFont = [&](double points) {
+        return CellFont(0, std::max(1, static_cast<int>(std::lround(pages.pt(points)))));
+    };
+    const auto widest = [&](const std::vector<std::string>& labels, const QFont& font) {
+        const QFontMetricsF metrics(font, pages.device());
+        double w = 0;
+        for (const std::string& label : labels) w = std::max(w, metrics.horizontalAdvance(ToDisplay(label)));
+        return w;
     };
     const auto fit = [&](double roomH) {
         const double roomW = pages.width();
         Fit f;
-        double labelPoints = 9;
+        double rowPoints = 9, colPoints = 9;
         for (int round = 0; round < 3; ++round) {
-            f.labelFont = CellFont(0, std::max(1, static_cast<int>(std::lround(pages.pt(labelPoints)))));
-            const QFontMetricsF metrics(f.labelFont, pages.device());
-            double widestRow = 0, widestCol = 0;
-            for (int i = 0; i < n; ++i) {
-                widestRow = std::max(widestRow, metrics.horizontalAdvance(ToDisplay(grid.rowLabels[i])));
-                widestCol = std::max(widestCol, metrics.horizontalAdvance(ToDisplay(grid.columnLabels[i])));
-            }
+            f.rowFont = labelFont(rowPoints);
+            f.colFont = labelFont(colPoints);
+            const double widestRow = widest(grid.rowLabels, f.rowFont), widestCol = widest(grid.columnLabels, f.colFont);
             f.rowZone = std::min(widestRow + 2 * inset + pages.pt(2), roomW * 0.3);
             f.colZone = std::min(widestCol + 2 * inset + pages.pt(2), roomH * 0.3);
             f.cell = std::max(1.0, std::min({pages.pt(22), (roomW - f.rowZone) / n, (roomH - f.colZone) / n}));
-            // Labels no taller than a row, and no longer than their zone.
-            double points = std::min(9.0, f.cell / pages.pt(1) * 0.62);
-            const double longest =
-                std::max((widestRow + 1) / (f.rowZone - 2 * inset), (widestCol + 1) / (f.colZone - 2 * inset));
-            if (longest > 1) points = std::min(points, labelPoints / longest);
-            labelPoints = std::max(3.0, points);
+            // Labels no taller than a row, and no longer than their zone (down to 3 points).
+            const double points = std::min(9.0, f.cell / pages.pt(1) * 0.62);
+            const auto shrunk = [&](double current, double width, double zone) {
+                const double factor = (width + 1) / (zone - 2 * inset);
+                return std::max(3.0, factor > 1 ? std::min(points, current / factor) : points);
+            };
+            rowPoints = shrunk(rowPoints, widestRow, f.rowZone);
+            colPoints = shrunk(colPoints, widestCol, f.colZone);
         }
         return f;
     };
@@ -283,7 +303,6 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
     const Fit here = fit(pages.roomLeft() - headingRoom);
     if (here.cell >= 0.8 * size.cell) size = here;
     const double rowZone = size.rowZone, colZone = size.colZone;
-    const QFont labelFont = size.labelFont;
     const int S = std::max(1, static_cast<int>(std::floor(size.cell)));
     const double height = colZone + n * S;
     Heading(pages, heading, height);
@@ -311,12 +330,12 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
     // Labels: rows to the left, columns upwards above their column.
     for (int row = 1; row <= n; ++row)
         LabelCell(*p, QRectF(pages.left(), y0 + (row - 1) * S, x0 - pages.left(), S), grid.rowLabels[row - 1],
-                  labelFont, inset);
+                  size.rowFont, inset);
     for (int col = 1; col <= n; ++col) {
         p->save();
         p->translate(x0 + (col - 1) * S, y0);
         p->rotate(-90);
-        LabelCell(*p, QRectF(0, 0, colZone, S), grid.columnLabels[col - 1], labelFont, inset);
+        LabelCell(*p, QRectF(0, 0, colZone, S), grid.columnLabels[col - 1], size.colFont, inset);
         p->restore();
     }
 

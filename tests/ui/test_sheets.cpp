@@ -174,7 +174,9 @@ TEST_F(SheetFiles, PuzzleAndSolutionSheetsOfThreeByThreeToFourByFour) {
                 << line.toStdString();
 
         const Sheet solution = sheets::MakeSheet(*t.program, Sheet::Kind::Solution, "Uganka");
-        const QString solutionText = Text(Write(ui::SheetPdf(solution), QStringLiteral("solution.pdf")));
+        const QByteArray solutionPdf = ui::SheetPdf(solution);
+        EXPECT_FALSE(solutionPdf.contains("/Subtype /Image")) << "the filled grid is drawn too";
+        const QString solutionText = Text(Write(solutionPdf, QStringLiteral("solution.pdf")));
         ASSERT_EQ(static_cast<int>(solution.records.size()), R);
         for (int r = 0; r < R; ++r) {
             std::string record = puzzle::IntToStr(r + 1) + ".";
