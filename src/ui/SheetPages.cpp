@@ -75,6 +75,7 @@ public:
     double left() const { return area_.left() + column_ * (columnWidth_ + gap_); }
     double width() const { return columnWidth_; }
     double roomLeft() const { return area_.bottom() - y_; }
+    int page() const { return page_; }
     void advance(double height) { y_ += height; }
 
     // From here on, blocks flow through n columns side by side (1: the whole width).
@@ -84,12 +85,23 @@ public:
         column_ = 0;
         columnTop_ = y_ = std::max(y_, area_.top());
         columnWidth_ = (area_.width() - (n - 1) * gap) / n;
+        columnBottom_ = area_.bottom();
+    }
+
+    // When `height` of text, in pieces of at most `piece`, is all that is left to flow through
+    // the columns of this page and fits, lets each column end at its share, so that the last
+    // page's columns come out even.
+    void balance(double height, double piece) {
+        columnBottom_ = area_.bottom();
+        if (columns_ < 2 || column_ != 0) return;
+        const double share = height / columns_ + piece;
+        if (columnTop_ + share < columnBottom_ && y_ <= columnTop_ + 0.5) columnBottom_ = columnTop_ + share;
     }
 
     // Makes room for a block of the given height: goes on in the next column or on a new page
     // when the rest of this one is too small, unless nothing stands in this column yet.
     void need(double height) {
-        if (y_ + height <= area_.bottom() || y_ <= columnTop_ + 0.5) return;
+        if (y_ + height <= columnBottom_ || y_ <= columnTop_ + 0.5) return;
         if (column_ + 1 < columns_) {
             ++column_;
             y_ = columnTop_;
@@ -104,6 +116,7 @@ public:
         ++page_;
         column_ = 0;
         columnTop_ = y_ = area_.top();
+        columnBottom_ = area_.bottom();
     }
 
     int finish() {
@@ -131,7 +144,7 @@ private:
     double y_ = 0;
     int page_ = 1;
     int columns_ = 1, column_ = 0;
-    double columnTop_ = 0, columnWidth_ = 0, gap_ = 0;
+    double columnTop_ = 0, columnWidth_ = 0, gap_ = 0, columnBottom_ = 0;
 };
 
 // A paragraph in the full width of the column, split across pages line by line.
@@ -173,11 +186,29 @@ void NumberedList(Pages& pages, const std::vector<NumberedLine>& items, double p
         numberWidth = std::max(numberWidth, metrics.horizontalAdvance(ToDisplay(item.number)));
     const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
     const double indent = numberWidth + gap;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    double rest = 0, tallest = 0; // the height still to come, the tallest line
     for (const NumberedLine& item : items) {
-        auto layout = Wrap(ToDisplay(item.text), font, pages.device(), pages.width() - indent);
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
+        layouts.push_back(Wrap(ToDisplay(item.text), font, pages.device(), pages.width() - indent));
+        for (int i = 0; i < layouts.back()->lineCount(); ++i) {
+            rest += layouts.back()->lineAt(i).height();
+            tallest = std::max(tallest, layouts.back()->lineAt(i).height());
+        }
+        rest += spacing;
+    }
+    // Columns that the rest fills on this page end at the same height.
+    pages.balance(rest, tallest + spacing);
+    int page = pages.page();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const NumberedLine& item = items[k];
+        const QTextLayout& layout = *layouts[k];
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
             pages.need(line.height());
+            if (pages.page() != page) {
+                page = pages.page();
+                pages.balance(rest, tallest + spacing);
+            }
             if (QPainter* p = pages.painter()) {
                 p->setPen(kInk);
                 if (i == 0 && !item.number.empty()) {
@@ -188,8 +219,10 @@ void NumberedList(Pages& pages, const std::vector<NumberedLine>& items, double p
                 line.draw(p, QPointF(pages.left() + indent, pages.y() - line.y()));
             }
             pages.advance(line.height());
+            rest -= line.height();
         }
         pages.advance(spacing);
+        rest -= spacing;
     }
 }
 
