@@ -147,8 +147,9 @@ TEST_F(SheetFiles, PuzzleAndSolutionSheetsOfThreeByThreeToFourByFour) {
         EXPECT_TRUE(text.contains(QString::fromUtf8("Ugankačšž")));
         for (int a = 0; a < A; ++a)
             for (int r = 0; r < R; ++r) {
+                // In the value table, and beside or above the grid (upwards there).
                 const std::string& label = t.main.StringGrid2.Cell(a, r);
-                EXPECT_TRUE(text.contains(Letters(label))) << label;
+                EXPECT_GE(text.count(Letters(label)), 2) << label;
             }
         // The code 1 shows as the stand-in the grids show, a white smiling face.
         EXPECT_TRUE(text.contains(QString::fromUtf8("x\u263Ay")));
