@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "LogPaneView.h"
+#include "SheetCommands.h"
 #include "StringGridView.h"
 #include "Text.h"
 #include "Widgets.h"
@@ -515,6 +516,7 @@ App::App() {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
+    new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
     composer_ = new ComposerWindow(*this, program_.Form2);
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
