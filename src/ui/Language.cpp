@@ -29,14 +29,20 @@ struct Source {
     int n = -1;
 };
 
+// The contexts of the program's own texts: its classes in namespace ui, and QObject, whose tr()
+// the functions outside a class use. Qt's own texts are left to Qt.
+bool OwnContext(const char* context) {
+    return std::strncmp(context, "ui::", 4) == 0 || std::strcmp(context, "QObject") == 0;
+}
+
 // Sits in front of the English catalogue (or of none, for Slovenian) and notes, for every text of
-// the program's own contexts (those of namespace ui), which tr() call gave it. Switching the
-// language translates those calls anew.
+// the program's own contexts, which tr() call gave it. Switching the language translates those
+// calls anew.
 class Catalogue : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
-        if (!context || std::strncmp(context, "ui::", 4) != 0 || !sourceText) return {};
+        if (!context || !sourceText || !OwnContext(context)) return {};
         QString text = english_ ? english_->translate(context, sourceText, disambiguation, n) : QString();
         if (!text.isEmpty()) translations_.insert(text);
         else text = QString::fromUtf8(sourceText);

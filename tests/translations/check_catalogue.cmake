@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${TS} NAME)
 file(COPY ${TS} DESTINATION ${WORK})
-execute_process(COMMAND ${LUPDATE} -source-language sl -target-language en -locations none -no-obsolete
+execute_process(COMMAND ${LUPDATE} -source-language sl -locations none -no-obsolete
                         ${SOURCE_DIR} -ts ${WORK}/${name}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
