@@ -1,0 +1,47 @@
+#include "Composer.h"
+
+#include "Layout.h"
+#include "MainUnit.h"
+#include "Unit2.h"
+
+namespace generator {
+
+Board ComposerBoard(const puzzle::TForm2& composer) {
+    const int A = composer.AttrCount, R = composer.RecCount;
+    const puzzle::StringGrid& grid = composer.StringGrid3;
+    const auto isSolution = [](const std::string& m) { return m == "Y" || puzzle::IsYesMark(m); };
+    // The hidden solution as row block 0 shows it: one solution cell in each column of each block.
+    std::vector<std::vector<int>> partner(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), 0));
+    for (int a = 1; a < A; ++a)
+        for (int v = 0; v < R; ++v)
+            for (int w = 0; w < R; ++w)
+                if (isSolution(grid.Cell(puzzle::ColumnOf(a, v, R), w + 1))) partner[a][v] = w;
+    Board board(A, R, partner);
+    const int G = (A - 1) * R + 1;
+    for (int col = 1; col < G; ++col)
+        for (int row = 1; row < G; ++row) {
+            if (!puzzle::IsInsideBlock(puzzle::ColumnBlock(col, R), puzzle::RowBlock(row, R), A)) continue;
+            const std::string& m = grid.Cell(col, row);
+            if (puzzle::IsNoMark(m) || puzzle::IsYesMark(m)) board.Assume({col, row}, puzzle::IsYesMark(m));
+        }
+    return board;
+}
+
+void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells) {
+    for (const Cell& c : cells) composer.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, c.col, c.row);
+}
+
+std::uint32_t DrawSeed(puzzle::TForm2& composer) {
+    return static_cast<std::uint32_t>(composer.Mainform->Random.Random(SeedRange));
+}
+
+bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchControl* control) {
+    if (composer.OpenCount <= 0 || composer.ListingMode) return false;
+    const std::uint32_t seed = DrawSeed(composer);
+    const std::optional<std::vector<Cell>> picks = ProposeClues(ComposerBoard(composer), seed, options, control);
+    if (!picks) return false;
+    PickThroughComposer(composer, *picks);
+    return true;
+}
+
+} // namespace generator

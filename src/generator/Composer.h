@@ -1,0 +1,34 @@
+// The search's meeting point with the composer window: its grid as a board, and the picks made
+// through the composer's own release handler, so that proof lines, derivations and counters are
+// exactly those of a person's clicks.
+#pragma once
+
+#include "Board.h"
+#include "Search.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace puzzle {
+class TForm2;
+}
+
+namespace generator {
+
+// The composer's grid as it stands: its hidden solution (the cells "Y", "DA" and "da") and the
+// cells decided so far. Only meaningful while the composer is picking (after "zacni").
+Board ComposerBoard(const puzzle::TForm2& composer);
+
+// Releases on each cell in order through the composer's handler, as a person's clicks would.
+void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);
+
+// The command "predlagaj" without a window: finishes the composition with proposed picks. The
+// search's seed is one draw of the main window's random generator. Does nothing when no cell is
+// open or when the control asks to stop before the first pick. True when it picked.
+bool Suggest(puzzle::TForm2& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
+
+// The seed that Suggest draws: one number below SeedRange from the main window's generator.
+inline constexpr int SeedRange = 32768;
+std::uint32_t DrawSeed(puzzle::TForm2& composer);
+
+} // namespace generator
