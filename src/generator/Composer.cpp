@@ -40,8 +40,19 @@ bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchContr
     const std::uint32_t seed = DrawSeed(composer);
     const std::optional<std::vector<Cell>> picks = ProposeClues(ComposerBoard(composer), seed, options, control);
     if (!picks) return false;
-    PickThroughComposer(composer, *picks);
+    FinishWith(composer, *picks);
     return true;
+}
+
+void FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks) {
+    PickThroughComposer(composer, picks);
+    // The board is tested to decide what the handler decides; should they ever differ, the
+    // composition is still finished, by greedy picks on what the handler left open.
+    for (int guard = 0; composer.OpenCount > 0 && guard < 10000; ++guard) {
+        const std::optional<std::vector<Cell>> more = ProposeClues(ComposerBoard(composer), 1, {1, 0});
+        if (!more || more->empty()) break;
+        PickThroughComposer(composer, {more->front()});
+    }
 }
 
 } // namespace generator

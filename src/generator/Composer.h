@@ -22,6 +22,9 @@ Board ComposerBoard(const puzzle::TForm2& composer);
 // Releases on each cell in order through the composer's handler, as a person's clicks would.
 void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);
 
+// Picks the proposed cells through the handler, and should cells stay open, picks on until none is.
+void FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks);
+
 // The command "predlagaj" without a window: finishes the composition with proposed picks. The
 // search's seed is one draw of the main window's random generator. Does nothing when no cell is
 // open or when the control asks to stop before the first pick. True when it picked.

@@ -23,8 +23,8 @@
 namespace generator {
 
 struct SearchOptions {
-    int samples = 24;   // open cells tried for each greedy pick
-    int rounds = 24;    // local search rounds
+    int samples = 12; // open cells tried for each greedy pick
+    int rounds = 6;   // local search rounds
 };
 
 // Shared with a thread that watches the search: it may ask the search to stop, and reads how far

@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
+#include "SuggestRunner.h"
 #include "Text.h"
 #include "Widgets.h"
 
@@ -333,6 +334,8 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
+    addButton("Suggest", "predlagaj", suggest_, [this] { RunSuggest(this, form_); })
+        ->setText(tr("predlagaj"));
     addZoom();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {

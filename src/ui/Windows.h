@@ -121,6 +121,7 @@ public:
 
 private:
     puzzle::TForm2& form_;
+    puzzle::Command suggest_; // "predlagaj", always enabled
 };
 
 class SolverWindow : public GridWindow {

@@ -1,0 +1,67 @@
+#include "SuggestRunner.h"
+
+#include "Composer.h"
+#include "Unit2.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace ui {
+
+namespace {
+
+// How long a search may run before the progress box shows.
+constexpr int kQuietMs = 300;
+
+} // namespace
+
+void RunSuggest(QWidget* window, puzzle::TForm2& composer) {
+    if (composer.OpenCount <= 0 || composer.ListingMode) return;
+    // Everything the search reads is copied here, so the worker never touches the windows.
+    const generator::Board board = generator::ComposerBoard(composer);
+    const std::uint32_t seed = generator::DrawSeed(composer);
+    generator::SearchControl control;
+    std::optional<std::vector<generator::Cell>> picks;
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        picks = generator::ProposeClues(board, seed, {}, &control);
+        finished = true;
+    });
+
+    // At first only paint: no input reaches the windows while the search runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < kQuietMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!finished) {
+        QProgressDialog progress(QObject::tr("Iščem pogoje, ki odločijo mrežo ..."), QObject::tr("Prekliči"), 0,
+                                 control.total, window);
+        progress.setObjectName(QStringLiteral("SuggestProgress"));
+        progress.setWindowTitle(QObject::tr("predlagaj"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        progress.show();
+        while (!finished) {
+            progress.setMaximum(control.total);
+            progress.setValue(control.done);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (progress.wasCanceled()) control.cancel = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    worker.join();
+    if (picks) generator::FinishWith(composer, *picks);
+}
+
+} // namespace ui
