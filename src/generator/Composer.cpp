@@ -44,7 +44,8 @@ bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchContr
     return true;
 }
 
-void FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks) {
+std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks) {
+    std::vector<Cell> made = picks;
     PickThroughComposer(composer, picks);
     // The board is tested to decide what the handler decides; should they ever differ, the
     // composition is still finished, by greedy picks on what the handler left open.
@@ -52,7 +53,9 @@ void FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks) {
         const std::optional<std::vector<Cell>> more = ProposeClues(ComposerBoard(composer), 1, {1, 0});
         if (!more || more->empty()) break;
         PickThroughComposer(composer, {more->front()});
+        made.push_back(more->front());
     }
+    return made;
 }
 
 } // namespace generator

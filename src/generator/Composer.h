@@ -23,7 +23,8 @@ Board ComposerBoard(const puzzle::TForm2& composer);
 void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);
 
 // Picks the proposed cells through the handler, and should cells stay open, picks on until none is.
-void FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks);
+// Returns every cell picked, in order.
+std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks);
 
 // The command "predlagaj" without a window: finishes the composition with proposed picks. The
 // search's seed is one draw of the main window's random generator. Does nothing when no cell is
