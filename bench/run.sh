@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak; do
+for b in bench_logic bench_windows bench_startup bench_soak bench_generator; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -32,6 +32,7 @@ if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c 0
 starts=20
 [ ${#quick[@]} -gt 0 ] && starts=5
 
+generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
   --benchmark_out_format=json 2>"$bin/logic.log")
 
@@ -59,7 +60,12 @@ echo "|---|---|---|---|---|"
 printf '%s\n' "$logic" | sed '/^$/,$d'
 printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
+printf '%s\n' "$generator" | sed '/^$/,$d'
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo
 printf '%s\n' "$logic" | sed '1,/^$/d'
+echo
+echo "Clue sets of \"predlagaj\" by size (from \"zacni\", the seeds of the table), and random picking"
+echo
+printf '%s\n' "$generator" | sed '1,/^$/d'

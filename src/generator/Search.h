@@ -8,6 +8,7 @@
 //    clues, a pick that is needed stays needed when others are left out.
 // 3. Local search: a fixed number of rounds, each taking one or two picks out, filling the gap
 //    greedily with other cells and reducing again; a result that is no larger replaces the best.
+//    Small grids get more rounds, since each costs less there.
 //
 // Every choice comes from a generator seeded by the caller, and the amount of work is fixed
 // (no clock), so one seed and one start always give the same picks, on any machine and thread.
@@ -24,7 +25,9 @@ namespace generator {
 
 struct SearchOptions {
     int samples = 12; // open cells tried for each greedy pick
-    int rounds = 6;   // local search rounds
+    // Local search rounds; -1 gives as many as take the time of six at 7 x 9 (a round's work
+    // grows with the cells), at most 200.
+    int rounds = -1;
 };
 
 // Shared with a thread that watches the search: it may ask the search to stop, and reads how far
