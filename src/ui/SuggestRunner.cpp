@@ -22,7 +22,7 @@ constexpr int kQuietMs = 300;
 
 } // namespace
 
-void RunSuggest(QWidget* window, puzzle::TForm2& composer) {
+void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
     if (composer.OpenCount <= 0 || composer.ListingMode) return;
     // Everything the search reads is copied here, so the worker never touches the windows.
     const generator::Board board = generator::ComposerBoard(composer);
@@ -31,7 +31,7 @@ void RunSuggest(QWidget* window, puzzle::TForm2& composer) {
     std::optional<std::vector<generator::Cell>> picks;
     std::atomic<bool> finished{false};
     std::thread worker([&] {
-        picks = generator::ProposeClues(board, seed, {}, &control);
+        picks = generator::ProposeClues(board, seed, options, &control);
         finished = true;
     });
 

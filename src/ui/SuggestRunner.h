@@ -3,6 +3,8 @@
 // The proposed picks are then made on this thread through the composer's release handler.
 #pragma once
 
+#include "Search.h"
+
 class QWidget;
 
 namespace puzzle {
@@ -11,6 +13,6 @@ class TForm2;
 
 namespace ui {
 
-void RunSuggest(QWidget* window, puzzle::TForm2& composer);
+void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options = {});
 
 } // namespace ui
