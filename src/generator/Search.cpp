@@ -11,7 +11,7 @@ class Searcher {
 public:
     Searcher(const Board& start, std::uint32_t seed, const SearchOptions& options, SearchControl* control)
         : start_(start), rng_(seed), options_(options), control_(control) {
-        if (options_.rounds < 0) options_.rounds = std::clamp(6 * 1701 / std::max(1, start.CellCount()), 6, 200);
+        if (options_.rounds < 0) options_.rounds = std::clamp(20 * 1701 / std::max(1, start.CellCount()), 20, 200);
     }
 
     std::optional<std::vector<Cell>> Run() {

@@ -25,7 +25,7 @@ namespace generator {
 
 struct SearchOptions {
     int samples = 12; // open cells tried for each greedy pick
-    // Local search rounds; -1 gives as many as take the time of six at 7 x 9 (a round's work
+    // Local search rounds; -1 gives as many as take the time of 20 at 7 x 9 (a round's work
     // grows with the cells), at most 200.
     int rounds = -1;
 };
