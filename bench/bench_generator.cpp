@@ -2,8 +2,8 @@
 // clue counts by size against random picking, the gap to the fewest clues possible where an
 // exhaustive search can find them, and logicgrid-cli generate's 1000 puzzles on two threads.
 // Prints Markdown: the rows of the results table first, then the two tables by size.
-#include "Composer.h"
-#include "Generate.h"
+#include "ClueSuggest.h"
+#include "ClueGenerate.h"
 #include "MainUnit.h"
 #include "PuzzleJson.h"
 #include "Session.h"
@@ -16,7 +16,7 @@
 namespace {
 
 using bench::Clock;
-using generator::Board;
+using generator::ClueBoard;
 using generator::Cell;
 
 // A composer after "zacni" on the hidden solution of the seed, with `author` picks chosen by it.
@@ -63,14 +63,14 @@ Proposal Suggest(int A, int R, std::uint32_t seed, int author) {
 // The fewest picks that decide everything from the board: every set of k cells for k = 1, 2, ...
 // in ascending cell order, a cell already decided by the ones before it skipped (it could be
 // left out of any set that holds it). -1 when none up to `limit`.
-int FewestPicks(const Board& start, int limit) {
+int FewestPicks(const ClueBoard& start, int limit) {
     std::vector<Cell> cells = start.OpenCells();
-    const std::function<bool(const Board&, std::size_t, int)> search = [&](const Board& b, std::size_t from, int left) {
+    const std::function<bool(const ClueBoard&, std::size_t, int)> search = [&](const ClueBoard& b, std::size_t from, int left) {
         if (b.Done()) return true;
         if (left == 0) return false;
         for (std::size_t i = from; i < cells.size(); ++i) {
             if (b.IsDecided(cells[i])) continue;
-            Board next = b;
+            ClueBoard next = b;
             next.Pick(cells[i]);
             if (search(next, i + 1, left - 1)) return true;
         }

@@ -1,6 +1,6 @@
 #include "SuggestRunner.h"
 
-#include "Composer.h"
+#include "ClueSuggest.h"
 #include "Unit2.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ constexpr int kQuietMs = 300;
 void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
     if (composer.OpenCount <= 0 || composer.ListingMode) return;
     // Everything the search reads is copied here, so the worker never touches the windows.
-    const generator::Board board = generator::ComposerBoard(composer);
+    const generator::ClueBoard board = generator::ComposerBoard(composer);
     const std::uint32_t seed = generator::DrawSeed(composer);
     generator::SearchControl control;
     std::optional<std::vector<generator::Cell>> picks;

@@ -3,7 +3,7 @@
 // proof line names its cell), and author's picks chosen by the seed.
 #pragma once
 
-#include "Board.h"
+#include "ClueBoard.h"
 #include "Layout.h"
 #include "Program.h"
 #include "Unit2.h"

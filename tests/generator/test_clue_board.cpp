@@ -1,18 +1,18 @@
 // The board decides exactly the cells that the composer's own handler decides: random sessions
 // picked to the end on both, compared cell by cell after every pick.
-#include "Board.h"
-#include "Composer.h"
+#include "ClueBoard.h"
+#include "ClueSuggest.h"
 #include "compose_session.h"
 
 #include <gtest/gtest.h>
 
-using generator::Board;
+using generator::ClueBoard;
 using generator::Cell;
 
 namespace {
 
 // Every triangle cell: decided and excluded alike on the board and on the composer's grid.
-void ExpectSame(const Board& board, const puzzle::TForm2& f, const std::string& where) {
+void ExpectSame(const ClueBoard& board, const puzzle::TForm2& f, const std::string& where) {
     ASSERT_EQ(board.OpenCount(), f.OpenCount) << where;
     for (int col = 1; col < f.GridSize; ++col)
         for (int row = 1; row < f.GridSize; ++row) {
@@ -28,14 +28,14 @@ struct Size {
     int A, R, sessions;
 };
 
-TEST(Board, DecidesWhatTheComposerDecidesAfterEveryPick) {
+TEST(ClueBoard, DecidesWhatTheComposerDecidesAfterEveryPick) {
     const Size sizes[] = {{2, 1, 2}, {2, 5, 6}, {2, 9, 4}, {3, 1, 2}, {3, 3, 10}, {3, 4, 10}, {4, 4, 8},
                           {5, 5, 6}, {6, 6, 4}, {7, 1, 2}, {7, 3, 4}, {7, 9, 4}};
     for (const Size& s : sizes)
         for (int seed = 1; seed <= s.sessions; ++seed) {
             auto program = session::Start(s.A, s.R, static_cast<std::uint32_t>(seed));
             puzzle::TForm2& f = program->Form2;
-            Board board = generator::ComposerBoard(f);
+            ClueBoard board = generator::ComposerBoard(f);
             const std::string name = std::to_string(s.A) + "x" + std::to_string(s.R) + " seed " + std::to_string(seed);
             ExpectSame(board, f, name + " after zacni");
             std::mt19937 rng(static_cast<std::uint32_t>(seed));
@@ -54,17 +54,17 @@ TEST(Board, DecidesWhatTheComposerDecidesAfterEveryPick) {
 }
 
 // Clues given in another order end on the same decisions (what the search relies on).
-TEST(Board, TheOrderOfThePicksDoesNotMatter) {
+TEST(ClueBoard, TheOrderOfThePicksDoesNotMatter) {
     for (int seed = 1; seed <= 6; ++seed) {
         auto program = session::Start(6, 7, static_cast<std::uint32_t>(seed));
-        const Board start = generator::ComposerBoard(program->Form2);
+        const ClueBoard start = generator::ComposerBoard(program->Form2);
         std::vector<Cell> picks = session::OpenCells(program->Form2);
         std::mt19937 rng(static_cast<std::uint32_t>(seed));
         std::shuffle(picks.begin(), picks.end(), rng);
         picks.resize(40);
-        const Board forward = generator::AfterPicks(start, picks);
+        const ClueBoard forward = generator::AfterPicks(start, picks);
         std::reverse(picks.begin(), picks.end());
-        const Board backward = generator::AfterPicks(start, picks);
+        const ClueBoard backward = generator::AfterPicks(start, picks);
         ASSERT_EQ(forward.DecidedCount(), backward.DecidedCount());
         for (const Cell& c : forward.OpenCells()) EXPECT_FALSE(backward.IsDecided(c));
     }

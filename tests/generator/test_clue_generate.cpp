@@ -1,7 +1,7 @@
 // Puzzles from nothing: the same seed gives the same puzzles whatever the number of threads, and
 // every puzzle's clues, picked on a fresh composer, decide its grid with none to spare.
-#include "Composer.h"
-#include "Generate.h"
+#include "ClueSuggest.h"
+#include "ClueGenerate.h"
 #include "MainUnit.h"
 #include "Program.h"
 

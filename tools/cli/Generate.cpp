@@ -3,7 +3,7 @@
 // output depends on A, R, S and N only, not on J.
 #include "Commands.h"
 
-#include "Generate.h"
+#include "ClueGenerate.h"
 #include "PuzzleJson.h"
 
 #include <algorithm>

@@ -24,7 +24,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-class Board {
+class ClueBoard {
 public:
     static constexpr int MaxAttributes = 7;
     static constexpr int MaxRecords = 9;
@@ -32,7 +32,7 @@ public:
     // partner[a][v] (a = 1..A-1, v = 0..R-1): the value of attribute 0 that belongs with value v of
     // attribute a in the hidden solution (the composer's PermTable row a-1). Row 0 is ignored.
     // Nothing is decided yet, as after the composer's "zacni".
-    Board(int A, int R, const std::vector<std::vector<int>>& partner);
+    ClueBoard(int A, int R, const std::vector<std::vector<int>>& partner);
 
     int Attributes() const { return A_; }
     int Records() const { return R_; }

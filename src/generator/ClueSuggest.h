@@ -3,8 +3,8 @@
 // exactly those of a person's clicks.
 #pragma once
 
-#include "Board.h"
-#include "Search.h"
+#include "ClueBoard.h"
+#include "ClueSearch.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,7 @@ namespace generator {
 
 // The composer's grid as it stands: its hidden solution (the cells "Y", "DA" and "da") and the
 // cells decided so far. Only meaningful while the composer is picking (after "zacni").
-Board ComposerBoard(const puzzle::TForm2& composer);
+ClueBoard ComposerBoard(const puzzle::TForm2& composer);
 
 // Releases on each cell in order through the composer's handler, as a person's clicks would.
 void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);

@@ -3,8 +3,8 @@
 // of threads, since everything it draws comes from a generator seeded by the seed and i alone.
 #pragma once
 
-#include "Board.h"
-#include "Search.h"
+#include "ClueBoard.h"
+#include "ClueSearch.h"
 
 #include <cstdint>
 #include <functional>

@@ -14,7 +14,7 @@
 // (no clock), so one seed and one start always give the same picks, on any machine and thread.
 #pragma once
 
-#include "Board.h"
+#include "ClueBoard.h"
 
 #include <atomic>
 #include <cstdint>
@@ -40,14 +40,14 @@ struct SearchControl {
 
 // The cells to pick after `start`, in order, until everything is decided; empty when nothing is
 // open. std::nullopt when the control asked to stop.
-std::optional<std::vector<Cell>> ProposeClues(const Board& start, std::uint32_t seed, const SearchOptions& options = {},
+std::optional<std::vector<Cell>> ProposeClues(const ClueBoard& start, std::uint32_t seed, const SearchOptions& options = {},
                                               SearchControl* control = nullptr);
 
 // True when `picks`, picked in order after `start`, decide everything and none of them can be
 // left out (the others kept in order) with everything still decided.
-bool IsIrreducible(const Board& start, const std::vector<Cell>& picks);
+bool IsIrreducible(const ClueBoard& start, const std::vector<Cell>& picks);
 
 // The board after `start` and the picks in order.
-Board AfterPicks(const Board& start, const std::vector<Cell>& picks);
+ClueBoard AfterPicks(const ClueBoard& start, const std::vector<Cell>& picks);
 
 } // namespace generator

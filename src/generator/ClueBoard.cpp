@@ -1,4 +1,4 @@
-#include "Board.h"
+#include "ClueBoard.h"
 
 #include <cassert>
 
@@ -12,7 +12,7 @@ thread_local std::vector<std::uint32_t> tPending;
 
 } // namespace
 
-Board::Board(int A, int R, const std::vector<std::vector<int>>& partner)
+ClueBoard::ClueBoard(int A, int R, const std::vector<std::vector<int>>& partner)
     : A_(A), R_(R), cells_((A - 1) * A / 2 * R * R), full_(static_cast<std::uint16_t>((1u << R) - 1)) {
     // record[a][v]: the record (value of attribute 0) that value v of attribute a belongs to.
     int record[MaxAttributes][MaxRecords] = {};
@@ -25,29 +25,29 @@ Board::Board(int A, int R, const std::vector<std::vector<int>>& partner)
                     if (P != Q && record[Q][q] == record[P][p]) sol_[Index(P, Q, p)] = static_cast<std::uint8_t>(q);
 }
 
-Board::Pair Board::ToPair(Cell cell) const {
+ClueBoard::Pair ClueBoard::ToPair(Cell cell) const {
     // Column block c holds attribute c+1; row block 0 attribute 0 and row block r >= 1 attribute A-r.
     const int c = (cell.col - 1) / R_, r = (cell.row - 1) / R_;
     return {static_cast<std::uint8_t>(r == 0 ? 0 : A_ - r), static_cast<std::uint8_t>((cell.row - 1) % R_),
             static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>((cell.col - 1) % R_)};
 }
 
-bool Board::IsSolution(Cell cell) const {
+bool ClueBoard::IsSolution(Cell cell) const {
     const Pair x = ToPair(cell);
     return sol_[Index(x.P, x.Q, x.p)] == x.q;
 }
 
-bool Board::IsExcluded(Cell cell) const {
+bool ClueBoard::IsExcluded(Cell cell) const {
     const Pair x = ToPair(cell);
     return Excluded(x.P, x.p, x.Q, x.q);
 }
 
-bool Board::IsDecided(Cell cell) const {
+bool ClueBoard::IsDecided(Cell cell) const {
     const Pair x = ToPair(cell);
     return Excluded(x.P, x.p, x.Q, x.q) || (sol_[Index(x.P, x.Q, x.p)] == x.q && ((yes_[x.P * MaxAttributes + x.Q] >> x.p) & 1u));
 }
 
-std::vector<Cell> Board::OpenCells() const {
+std::vector<Cell> ClueBoard::OpenCells() const {
     std::vector<Cell> open;
     const int G = (A_ - 1) * R_ + 1;
     for (int col = 1; col < G; ++col)
@@ -56,7 +56,7 @@ std::vector<Cell> Board::OpenCells() const {
     return open;
 }
 
-void Board::Exclude(int P, int p, int Q, int q) {
+void ClueBoard::Exclude(int P, int p, int Q, int q) {
     if (Excluded(P, p, Q, q)) return;
     assert(sol_[Index(P, Q, p)] != q);
     excl_[Index(P, Q, p)] |= static_cast<std::uint16_t>(1u << q);
@@ -65,7 +65,7 @@ void Board::Exclude(int P, int p, int Q, int q) {
     tPending.push_back(static_cast<std::uint32_t>(P | p << 8 | Q << 16 | q << 24));
 }
 
-void Board::SetYes(int P, int p, int Q, int q) {
+void ClueBoard::SetYes(int P, int p, int Q, int q) {
     std::uint16_t& row = yes_[P * MaxAttributes + Q];
     if ((row >> p) & 1u) return;
     row |= static_cast<std::uint16_t>(1u << p);
@@ -78,7 +78,7 @@ void Board::SetYes(int P, int p, int Q, int q) {
     }
 }
 
-void Board::Propagate() {
+void ClueBoard::Propagate() {
     while (!tPending.empty()) {
         const std::uint32_t e = tPending.back();
         tPending.pop_back();
@@ -111,7 +111,7 @@ void Board::Propagate() {
     }
 }
 
-void Board::Assume(Cell cell, bool picked) {
+void ClueBoard::Assume(Cell cell, bool picked) {
     const Pair x = ToPair(cell);
     if (sol_[Index(x.P, x.Q, x.p)] == x.q)
         SetYes(x.P, x.p, x.Q, x.q);
@@ -126,7 +126,7 @@ void Board::Assume(Cell cell, bool picked) {
     picked_ = picked_ || picked;
 }
 
-bool Board::Pick(Cell cell) {
+bool ClueBoard::Pick(Cell cell) {
     if (IsDecided(cell)) return false;
     Assume(cell, true);
     return true;

@@ -1,6 +1,6 @@
-#include "Generate.h"
+#include "ClueGenerate.h"
 
-#include "Composer.h"
+#include "ClueSuggest.h"
 #include "Program.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
         for (int v = 0; v < R; ++v) partner[a][v] = v;
         for (int v = R - 1; v > 0; --v) std::swap(partner[a][v], partner[a][rng() % static_cast<std::uint32_t>(v + 1)]);
     }
-    const Board start(A, R, partner);
+    const ClueBoard start(A, R, partner);
     const std::vector<Cell> proposed = *ProposeClues(start, static_cast<std::uint32_t>(mixed >> 32), options);
 
     // The composer with this hidden solution, and the picks made there.

@@ -1,4 +1,4 @@
-#include "Composer.h"
+#include "ClueSuggest.h"
 
 #include "Layout.h"
 #include "MainUnit.h"
@@ -6,7 +6,7 @@
 
 namespace generator {
 
-Board ComposerBoard(const puzzle::TForm2& composer) {
+ClueBoard ComposerBoard(const puzzle::TForm2& composer) {
     const int A = composer.AttrCount, R = composer.RecCount;
     const puzzle::StringGrid& grid = composer.StringGrid3;
     const auto isSolution = [](const std::string& m) { return m == "Y" || puzzle::IsYesMark(m); };
@@ -16,7 +16,7 @@ Board ComposerBoard(const puzzle::TForm2& composer) {
         for (int v = 0; v < R; ++v)
             for (int w = 0; w < R; ++w)
                 if (isSolution(grid.Cell(puzzle::ColumnOf(a, v, R), w + 1))) partner[a][v] = w;
-    Board board(A, R, partner);
+    ClueBoard board(A, R, partner);
     const int G = (A - 1) * R + 1;
     for (int col = 1; col < G; ++col)
         for (int row = 1; row < G; ++row) {

@@ -1,4 +1,4 @@
-#include "Search.h"
+#include "ClueSearch.h"
 
 #include <algorithm>
 #include <random>
@@ -9,7 +9,7 @@ namespace {
 
 class Searcher {
 public:
-    Searcher(const Board& start, std::uint32_t seed, const SearchOptions& options, SearchControl* control)
+    Searcher(const ClueBoard& start, std::uint32_t seed, const SearchOptions& options, SearchControl* control)
         : start_(start), rng_(seed), options_(options), control_(control) {
         if (options_.rounds < 0) options_.rounds = std::clamp(20 * 1701 / std::max(1, start.CellCount()), 20, 200);
     }
@@ -48,7 +48,7 @@ private:
 
     // `picks` are already on `board`; adds greedy picks until everything is decided, never one of
     // `avoid` unless nothing else is open.
-    std::vector<Cell> Greedy(Board board, std::vector<Cell> picks, const std::vector<Cell>& avoid) {
+    std::vector<Cell> Greedy(ClueBoard board, std::vector<Cell> picks, const std::vector<Cell>& avoid) {
         std::vector<Cell> open;
         while (!board.Done()) {
             open = board.OpenCells();
@@ -61,7 +61,7 @@ private:
             const int tries = std::min<int>(options_.samples, static_cast<int>(allowed.size()));
             for (int t = 0; t < tries; ++t) {
                 const Cell c = allowed[Draw(static_cast<int>(allowed.size()))];
-                Board trial = board;
+                ClueBoard trial = board;
                 trial.Pick(c);
                 const int gain = trial.DecidedCount() - board.DecidedCount();
                 if (gain > bestGain) {
@@ -77,16 +77,16 @@ private:
 
     // Leaves out, from the last pick to the first, every pick that the others make unneeded.
     void Reduce(std::vector<Cell>& picks) {
-        std::vector<Board> prefix;
+        std::vector<ClueBoard> prefix;
         prefix.reserve(picks.size());
-        Board board = start_;
+        ClueBoard board = start_;
         for (const Cell& c : picks) {
             prefix.push_back(board);
             board.Pick(c);
         }
         std::vector<bool> kept(picks.size(), true);
         for (std::size_t i = picks.size(); i-- > 0;) {
-            Board trial = prefix[i];
+            ClueBoard trial = prefix[i];
             for (std::size_t j = i + 1; j < picks.size() && !trial.Done(); ++j)
                 if (kept[j]) trial.Pick(picks[j]);
             if (trial.Done()) kept[i] = false;
@@ -97,7 +97,7 @@ private:
         picks = std::move(left);
     }
 
-    const Board& start_;
+    const ClueBoard& start_;
     std::mt19937 rng_;
     SearchOptions options_;
     SearchControl* control_;
@@ -105,18 +105,18 @@ private:
 
 } // namespace
 
-Board AfterPicks(const Board& start, const std::vector<Cell>& picks) {
-    Board board = start;
+ClueBoard AfterPicks(const ClueBoard& start, const std::vector<Cell>& picks) {
+    ClueBoard board = start;
     for (const Cell& c : picks) board.Pick(c);
     return board;
 }
 
-std::optional<std::vector<Cell>> ProposeClues(const Board& start, std::uint32_t seed, const SearchOptions& options,
+std::optional<std::vector<Cell>> ProposeClues(const ClueBoard& start, std::uint32_t seed, const SearchOptions& options,
                                               SearchControl* control) {
     return Searcher(start, seed, options, control).Run();
 }
 
-bool IsIrreducible(const Board& start, const std::vector<Cell>& picks) {
+bool IsIrreducible(const ClueBoard& start, const std::vector<Cell>& picks) {
     if (!AfterPicks(start, picks).Done()) return false;
     for (std::size_t i = 0; i < picks.size(); ++i) {
         std::vector<Cell> rest = picks;
