@@ -30,7 +30,8 @@ export XDG_RUNTIME_DIR=$runtime
 pin=()
 if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c 0,1); fi
 starts=20
-[ ${#quick[@]} -gt 0 ] && starts=5
+suggests=100
+[ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20
 
 generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
@@ -41,6 +42,7 @@ windows() {
   local platform=$1; shift
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" session 1 2>>"$bin/windows.log"
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" startup "$bin/bench_startup" "$starts" 2>>"$bin/windows.log"
+  "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" suggest "$suggests" 2>>"$bin/windows.log"
 }
 : >"$bin/windows.log"
 rows=$(windows offscreen "${pin[@]}")
