@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         int atFewest = 0, gap = 0;
         for (int s = 1; s <= n; ++s) {
             auto program = bench::StartComposer(A, R, static_cast<std::uint32_t>(s));
-            const int fewest = FewestPicks(generator::ComposerBoard(program->Form2), 12);
+            const int fewest = FewestPicks(*generator::ComposerBoard(program->Form2), 12);
             const int proposed = Suggest(A, R, static_cast<std::uint32_t>(s), 0).picks;
             fewestSum += fewest;
             proposedSum += proposed;

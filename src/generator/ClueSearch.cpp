@@ -116,14 +116,4 @@ std::optional<std::vector<Cell>> ProposeClues(const ClueBoard& start, std::uint3
     return Searcher(start, seed, options, control).Run();
 }
 
-bool IsIrreducible(const ClueBoard& start, const std::vector<Cell>& picks) {
-    if (!AfterPicks(start, picks).Done()) return false;
-    for (std::size_t i = 0; i < picks.size(); ++i) {
-        std::vector<Cell> rest = picks;
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-        if (AfterPicks(start, rest).Done()) return false;
-    }
-    return true;
-}
-
 } // namespace generator

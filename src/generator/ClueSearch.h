@@ -43,10 +43,6 @@ struct SearchControl {
 std::optional<std::vector<Cell>> ProposeClues(const ClueBoard& start, std::uint32_t seed, const SearchOptions& options = {},
                                               SearchControl* control = nullptr);
 
-// True when `picks`, picked in order after `start`, decide everything and none of them can be
-// left out (the others kept in order) with everything still decided.
-bool IsIrreducible(const ClueBoard& start, const std::vector<Cell>& picks);
-
 // The board after `start` and the picks in order.
 ClueBoard AfterPicks(const ClueBoard& start, const std::vector<Cell>& picks);
 

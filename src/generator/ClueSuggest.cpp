@@ -6,8 +6,9 @@
 
 namespace generator {
 
-ClueBoard ComposerBoard(const puzzle::TForm2& composer) {
+std::optional<ClueBoard> ComposerBoard(const puzzle::TForm2& composer) {
     const int A = composer.AttrCount, R = composer.RecCount;
+    if (A < 2 || A > ClueBoard::MaxAttributes || R < 1 || R > ClueBoard::MaxRecords) return std::nullopt;
     const puzzle::StringGrid& grid = composer.StringGrid3;
     const auto isSolution = [](const std::string& m) { return m == "Y" || puzzle::IsYesMark(m); };
     // The hidden solution as row block 0 shows it: one solution cell in each column of each block.
@@ -22,6 +23,9 @@ ClueBoard ComposerBoard(const puzzle::TForm2& composer) {
         for (int row = 1; row < G; ++row) {
             if (!puzzle::IsInsideBlock(puzzle::ColumnBlock(col, R), puzzle::RowBlock(row, R), A)) continue;
             const std::string& m = grid.Cell(col, row);
+            // Every block must hold the solution that row block 0 gives, and no no on it.
+            if (isSolution(m) != board.IsSolution({col, row}) || (puzzle::IsNoMark(m) && board.IsSolution({col, row})))
+                return std::nullopt;
             if (puzzle::IsNoMark(m) || puzzle::IsYesMark(m)) board.Assume({col, row}, puzzle::IsYesMark(m));
         }
     return board;
@@ -37,8 +41,10 @@ std::uint32_t DrawSeed(puzzle::TForm2& composer) {
 
 bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchControl* control) {
     if (composer.OpenCount <= 0 || composer.ListingMode) return false;
+    const std::optional<ClueBoard> board = ComposerBoard(composer);
+    if (!board) return false;
     const std::uint32_t seed = DrawSeed(composer);
-    const std::optional<std::vector<Cell>> picks = ProposeClues(ComposerBoard(composer), seed, options, control);
+    const std::optional<std::vector<Cell>> picks = ProposeClues(*board, seed, options, control);
     if (!picks) return false;
     FinishWith(composer, *picks);
     return true;
@@ -50,7 +56,9 @@ std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& 
     // The board is tested to decide what the handler decides; should they ever differ, the
     // composition is still finished, by greedy picks on what the handler left open.
     for (int guard = 0; composer.OpenCount > 0 && guard < 10000; ++guard) {
-        const std::optional<std::vector<Cell>> more = ProposeClues(ComposerBoard(composer), 1, {1, 0});
+        const std::optional<ClueBoard> board = ComposerBoard(composer);
+        if (!board) break;
+        const std::optional<std::vector<Cell>> more = ProposeClues(*board, 1, {1, 0});
         if (!more || more->empty()) break;
         PickThroughComposer(composer, {more->front()});
         made.push_back(more->front());

@@ -7,6 +7,7 @@
 #include "ClueSearch.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace puzzle {
@@ -16,8 +17,9 @@ class TForm2;
 namespace generator {
 
 // The composer's grid as it stands: its hidden solution (the cells "Y", "DA" and "da") and the
-// cells decided so far. Only meaningful while the composer is picking (after "zacni").
-ClueBoard ComposerBoard(const puzzle::TForm2& composer);
+// cells decided so far. std::nullopt when the grid holds no whole hidden solution (before the
+// first "zacni", or after a start on counts that the main window never set).
+std::optional<ClueBoard> ComposerBoard(const puzzle::TForm2& composer);
 
 // Releases on each cell in order through the composer's handler, as a person's clicks would.
 void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);
@@ -28,7 +30,8 @@ std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& 
 
 // The command "predlagaj" without a window: finishes the composition with proposed picks. The
 // search's seed is one draw of the main window's random generator. Does nothing when no cell is
-// open or when the control asks to stop before the first pick. True when it picked.
+// open, when the grid holds no whole hidden solution, or when the control asks to stop before the
+// first pick. True when it picked.
 bool Suggest(puzzle::TForm2& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
 
 // The seed that Suggest draws: one number below SeedRange from the main window's generator.

@@ -25,13 +25,14 @@ constexpr int kQuietMs = 300;
 void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
     if (composer.OpenCount <= 0 || composer.ListingMode) return;
     // Everything the search reads is copied here, so the worker never touches the windows.
-    const generator::ClueBoard board = generator::ComposerBoard(composer);
+    const std::optional<generator::ClueBoard> board = generator::ComposerBoard(composer);
+    if (!board) return;
     const std::uint32_t seed = generator::DrawSeed(composer);
     generator::SearchControl control;
     std::optional<std::vector<generator::Cell>> picks;
     std::atomic<bool> finished{false};
     std::thread worker([&] {
-        picks = generator::ProposeClues(board, seed, options, &control);
+        picks = generator::ProposeClues(*board, seed, options, &control);
         finished = true;
     });
 

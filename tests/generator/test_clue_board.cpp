@@ -35,7 +35,7 @@ TEST(ClueBoard, DecidesWhatTheComposerDecidesAfterEveryPick) {
         for (int seed = 1; seed <= s.sessions; ++seed) {
             auto program = session::Start(s.A, s.R, static_cast<std::uint32_t>(seed));
             puzzle::TForm2& f = program->Form2;
-            ClueBoard board = generator::ComposerBoard(f);
+            ClueBoard board = *generator::ComposerBoard(f);
             const std::string name = std::to_string(s.A) + "x" + std::to_string(s.R) + " seed " + std::to_string(seed);
             ExpectSame(board, f, name + " after zacni");
             std::mt19937 rng(static_cast<std::uint32_t>(seed));
@@ -46,7 +46,7 @@ TEST(ClueBoard, DecidesWhatTheComposerDecidesAfterEveryPick) {
                 ASSERT_TRUE(board.Pick(c));
                 ExpectSame(board, f, name + " pick " + std::to_string(pick));
                 // The grid read back gives the same board.
-                if (pick % 5 == 0) ExpectSame(generator::ComposerBoard(f), f, name + " read back");
+                if (pick % 5 == 0) ExpectSame(*generator::ComposerBoard(f), f, name + " read back");
             }
             EXPECT_TRUE(board.Done());
             EXPECT_FALSE(board.Pick({1, 1})) << "a decided cell picks nothing";
@@ -57,7 +57,7 @@ TEST(ClueBoard, DecidesWhatTheComposerDecidesAfterEveryPick) {
 TEST(ClueBoard, TheOrderOfThePicksDoesNotMatter) {
     for (int seed = 1; seed <= 6; ++seed) {
         auto program = session::Start(6, 7, static_cast<std::uint32_t>(seed));
-        const ClueBoard start = generator::ComposerBoard(program->Form2);
+        const ClueBoard start = *generator::ComposerBoard(program->Form2);
         std::vector<Cell> picks = session::OpenCells(program->Form2);
         std::mt19937 rng(static_cast<std::uint32_t>(seed));
         std::shuffle(picks.begin(), picks.end(), rng);

@@ -86,9 +86,15 @@ TEST(Suggest, TheSameSeedGivesTheSamePicks) {
 TEST(Suggest, DoesNothingWhenNothingIsOpenOrWhenStopped) {
     // Before "zacni", and after the composition is finished (also in listing mode).
     puzzle::Program fresh;
-    fresh.Form2.Mainform = &fresh.Mainform;
     EXPECT_FALSE(generator::Suggest(fresh.Form2));
     EXPECT_EQ(fresh.Form2.Memo1.Text(), "\r\n");
+    // "zacni" on counts the main window never set: 7 x 9 with every "Y" of row block 0 in its
+    // first row, no whole hidden solution to finish.
+    fresh.Form2.Button1Click();
+    ASSERT_EQ(fresh.Form2.OpenCount, 1701);
+    EXPECT_FALSE(generator::ComposerBoard(fresh.Form2).has_value());
+    EXPECT_FALSE(generator::Suggest(fresh.Form2));
+    EXPECT_EQ(fresh.Form2.OpenCount, 1701);
 
     auto program = session::Start(4, 4, 5);
     session::AuthorPicks(program->Form2, 3, 5);
