@@ -7,11 +7,14 @@ namespace generator {
 
 namespace {
 
+// The triangle's cells at 7 x 9, the size the default amount of work is set for.
+constexpr int kLargestGrid = 1701;
+
 class Searcher {
 public:
     Searcher(const ClueBoard& start, std::uint32_t seed, const SearchOptions& options, SearchControl* control)
         : start_(start), rng_(seed), options_(options), control_(control) {
-        if (options_.rounds < 0) options_.rounds = std::clamp(20 * 1701 / std::max(1, start.CellCount()), 20, 200);
+        if (options_.rounds < 0) options_.rounds = std::clamp(20 * kLargestGrid / std::max(1, start.CellCount()), 20, 200);
     }
 
     std::optional<std::vector<Cell>> Run() {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <thread>
 
@@ -31,8 +32,13 @@ void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::Sear
     generator::SearchControl control;
     std::optional<std::vector<generator::Cell>> picks;
     std::atomic<bool> finished{false};
+    std::exception_ptr failure;
     std::thread worker([&] {
-        picks = generator::ProposeClues(*board, seed, options, &control);
+        try {
+            picks = generator::ProposeClues(*board, seed, options, &control);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         finished = true;
     });
 
@@ -62,6 +68,7 @@ void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::Sear
         }
     }
     worker.join();
+    if (failure) std::rethrow_exception(failure);
     if (picks) generator::FinishWith(composer, *picks);
 }
 
