@@ -78,26 +78,37 @@ private:
         return picks;
     }
 
-    // Leaves out, from the last pick to the first, every pick that the others make unneeded.
+    // Leaves out, from the last pick to the first, every pick that the others make unneeded. Each
+    // pass finds all the picks that the others make unneeded and leaves out the last of them; a
+    // later pick that was needed stays needed once fewer picks are left.
     void Reduce(std::vector<Cell>& picks) {
-        std::vector<ClueBoard> prefix;
-        prefix.reserve(picks.size());
-        ClueBoard board = start_;
-        for (const Cell& c : picks) {
-            prefix.push_back(board);
-            board.Pick(c);
+        for (;;) {
+            std::size_t last = picks.size();
+            Unneeded(start_, picks, 0, picks.size(), last);
+            if (last == picks.size()) return;
+            picks.erase(picks.begin() + static_cast<std::ptrdiff_t>(last));
         }
-        std::vector<bool> kept(picks.size(), true);
-        for (std::size_t i = picks.size(); i-- > 0;) {
-            ClueBoard trial = prefix[i];
-            for (std::size_t j = i + 1; j < picks.size() && !trial.Done(); ++j)
-                if (kept[j]) trial.Pick(picks[j]);
-            if (trial.Done()) kept[i] = false;
+    }
+
+    // `board` holds every pick outside [lo, hi); `last` becomes the last pick inside that the
+    // others make unneeded, if it lies after `last`. Halving the range shares the work of
+    // picking the others among all the picks of one half.
+    void Unneeded(const ClueBoard& board, const std::vector<Cell>& picks, std::size_t lo, std::size_t hi,
+                  std::size_t& last) {
+        if (lo >= hi) return;
+        if (board.Done()) { // each pick of the range can be left out alone
+            if (last == picks.size() || hi - 1 > last) last = hi - 1;
+            return;
         }
-        std::vector<Cell> left;
-        for (std::size_t i = 0; i < picks.size(); ++i)
-            if (kept[i]) left.push_back(picks[i]);
-        picks = std::move(left);
+        if (hi - lo == 1) return;
+        const std::size_t mid = lo + (hi - lo) / 2;
+        ClueBoard right = board; // the upper half's range open, the lower half picked
+        for (std::size_t i = lo; i < mid; ++i) right.Pick(picks[i]);
+        Unneeded(right, picks, mid, hi, last);
+        if (last != picks.size() && last >= mid) return; // nothing in the lower half comes later
+        ClueBoard left = board;
+        for (std::size_t i = mid; i < hi; ++i) left.Pick(picks[i]);
+        Unneeded(left, picks, lo, mid, last);
     }
 
     const ClueBoard& start_;
