@@ -5,8 +5,8 @@
 // column), "IZPELJAVA da"/"IZPELJAVA ne" (a block line whose only undecided cell is the solution's
 // is yes) and "KOMPLEMENT" (two values that no value of a third attribute can go with both are
 // no). Every rule only ever adds a no or a yes, and adding clues never takes a conclusion away, so
-// after each pick the composer's derivation loop ends on the least set of decisions closed under
-// the rules that contains the clues. That set does not depend on the order of the picks. The board
+// after each pick the composer's derivation loop, which goes on while either of its passes decided
+// a cell, ends on the least set of decisions closed under the rules that contains the clues. That set does not depend on the order of the picks. The board
 // keeps exactly that closure, reached here by a worklist of new exclusions instead of the composer's
 // passes over the grid; the tests compare both on random sessions, cell by cell.
 #pragma once
