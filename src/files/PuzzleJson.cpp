@@ -309,6 +309,7 @@ bool Blank(std::string_view line) {
 
 std::vector<Puzzle> ReadPuzzles(std::string_view text) {
     // One object over any number of lines, or failing that, one object a line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a byte order mark
     if (Blank(text)) throw PuzzleFileError(1, "the file holds no puzzle");
     if (json::accept(text.begin(), text.end())) return {ReadOne(text, 1)};
 

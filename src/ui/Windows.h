@@ -3,6 +3,7 @@
 // handlers, nothing more.
 #pragma once
 
+#include "ComposerCheck.h"
 #include "Program.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -118,10 +120,22 @@ class ComposerWindow : public GridWindow {
     Q_OBJECT
 public:
     ComposerWindow(App& app, puzzle::TForm2& form);
+    void refresh();
+    // What "preveri" found last and the live count.
+    const puzzle::ComposerCheckState& check() const { return check_; }
 
 private:
+    void showCheck();
+
     puzzle::TForm2& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
+    puzzle::Command checkCommand_;
+    puzzle::ComposerCheckState check_;
+    QLabel* status_ = nullptr;
+    QWidget* legend_ = nullptr;
+    QWidget* differingKey_ = nullptr;
+    QWidget* redundantKey_ = nullptr;
+    bool shownHighlights_ = false;
 };
 
 class SolverWindow : public GridWindow {
