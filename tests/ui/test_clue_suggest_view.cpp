@@ -49,6 +49,7 @@ TEST(SuggestRunner, AQuickSearchFinishesWithoutAProgressBox) {
     button->click();
     EXPECT_EQ(app.program().Form2.OpenCount, 0);
     EXPECT_FALSE(watcher.seen);
+    EXPECT_EQ(app.composer().check().liveCount, 1) << "the live count follows the picks";
 }
 
 TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
