@@ -36,13 +36,15 @@ struct Case {
 
 TEST(Suggest, FinishesAsClickedAndNoSuggestedPickCanBeLeftOut) {
     const Case cases[] = {{2, 1, 1}, {2, 6, 3}, {3, 1, 1}, {3, 3, 6}, {3, 4, 6}, {4, 4, 6}, {5, 5, 4},
-                          {6, 6, 3}, {7, 1, 1}, {7, 4, 2}, {7, 9, 2}};
+                          {6, 6, 3}, {7, 1, 1}, {7, 4, 2}, {7, 9, 3}};
     for (const Case& c : cases)
         for (int seed = 1; seed <= c.sessions; ++seed) {
             const auto s = static_cast<std::uint32_t>(seed);
             const std::string name = std::to_string(c.A) + "x" + std::to_string(c.R) + " seed " + std::to_string(seed);
             auto program = session::Start(c.A, c.R, s);
-            const std::vector<Cell> author = session::AuthorPicks(program->Form2, seed % 6, s);
+            // From none to five picks of the author, spread over the sessions of the size.
+            const int authorPicks = c.sessions > 1 ? (seed - 1) * 5 / (c.sessions - 1) : 0;
+            const std::vector<Cell> author = session::AuthorPicks(program->Form2, authorPicks, s);
             const bool open = program->Form2.OpenCount > 0;
             program->Mainform.Random.Queue(seed * 101 % generator::SeedRange);
             EXPECT_EQ(generator::Suggest(program->Form2), open) << name;
