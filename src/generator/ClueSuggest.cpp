@@ -35,16 +35,17 @@ void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cell
     for (const Cell& c : cells) composer.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, c.col, c.row);
 }
 
-std::uint32_t DrawSeed(puzzle::TForm2& composer) {
-    return static_cast<std::uint32_t>(composer.Mainform->Random.Random(SeedRange));
+std::optional<SuggestStart> PrepareSuggest(puzzle::TForm2& composer) {
+    if (composer.OpenCount <= 0 || composer.ListingMode) return std::nullopt;
+    std::optional<ClueBoard> board = ComposerBoard(composer);
+    if (!board) return std::nullopt;
+    return SuggestStart{*board, static_cast<std::uint32_t>(composer.Mainform->Random.Random(SeedRange))};
 }
 
 bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchControl* control) {
-    if (composer.OpenCount <= 0 || composer.ListingMode) return false;
-    const std::optional<ClueBoard> board = ComposerBoard(composer);
-    if (!board) return false;
-    const std::uint32_t seed = DrawSeed(composer);
-    const std::optional<std::vector<Cell>> picks = ProposeClues(*board, seed, options, control);
+    const std::optional<SuggestStart> start = PrepareSuggest(composer);
+    if (!start) return false;
+    const std::optional<std::vector<Cell>> picks = ProposeClues(start->board, start->seed, options, control);
     if (!picks) return false;
     FinishWith(composer, *picks);
     return true;

@@ -28,14 +28,21 @@ void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cell
 // Returns every cell picked, in order.
 std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks);
 
+// What a proposal starts from: the composer's board and the search's seed (drawn here). Nothing
+// when no cell is open, in listing mode, or when the grid holds no whole hidden solution.
+struct SuggestStart {
+    ClueBoard board;
+    std::uint32_t seed;
+};
+std::optional<SuggestStart> PrepareSuggest(puzzle::TForm2& composer);
+
 // The command "predlagaj" without a window: finishes the composition with proposed picks. The
 // search's seed is one draw of the main window's random generator. Does nothing when no cell is
 // open, when the grid holds no whole hidden solution, or when the control asks to stop before the
 // first pick. True when it picked.
 bool Suggest(puzzle::TForm2& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
 
-// The seed that Suggest draws: one number below SeedRange from the main window's generator.
+// The search's seed is one number below SeedRange from the main window's generator.
 inline constexpr int SeedRange = 32768;
-std::uint32_t DrawSeed(puzzle::TForm2& composer);
 
 } // namespace generator

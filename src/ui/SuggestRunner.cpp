@@ -24,18 +24,16 @@ constexpr int kQuietMs = 300;
 } // namespace
 
 void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
-    if (composer.OpenCount <= 0 || composer.ListingMode) return;
     // Everything the search reads is copied here, so the worker never touches the windows.
-    const std::optional<generator::ClueBoard> board = generator::ComposerBoard(composer);
-    if (!board) return;
-    const std::uint32_t seed = generator::DrawSeed(composer);
+    const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
+    if (!start) return;
     generator::SearchControl control;
     std::optional<std::vector<generator::Cell>> picks;
     std::atomic<bool> finished{false};
     std::exception_ptr failure;
     std::thread worker([&] {
         try {
-            picks = generator::ProposeClues(*board, seed, options, &control);
+            picks = generator::ProposeClues(start->board, start->seed, options, &control);
         } catch (...) {
             failure = std::current_exception();
         }
