@@ -119,6 +119,14 @@
             <source>Dokaza še ni.</source>
             <translation>There is no proof yet.</translation>
         </message>
+        <message>
+            <source>Iščem pogoje, ki odločijo mrežo ...</source>
+            <translation>Looking for clues that decide the grid ...</translation>
+        </message>
+        <message>
+            <source>predlagaj</source>
+            <translation>suggest</translation>
+        </message>
     </context>
     <context>
         <name>ui::ComposerWindow</name>
@@ -221,6 +229,14 @@
         <message>
             <source>namigi na mreži nimajo rešitve</source>
             <translation>the clues on the grid have no solution</translation>
+        </message>
+        <message>
+            <source>predlagaj</source>
+            <translation>suggest</translation>
+        </message>
+        <message>
+            <source>Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža</source>
+            <translation>Finishes the composition: proposes clues and picks them until the whole grid is decided</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 #include "LogPaneView.h"
 #include "SheetCommands.h"
 #include "StringGridView.h"
+#include "SuggestRunner.h"
 #include "Text.h"
 #include "Widgets.h"
 
@@ -425,6 +426,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
     addButton("Check", tr("preveri"), checkCommand_, [this] { check_.Check(form_); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
+    addButton("Suggest", tr("predlagaj"), suggest_, [this] {
+        RunSuggest(this, form_);
+        check_.AfterPick(form_);
+    })->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
     panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
                                   "ga doda pogoju"));
     memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
