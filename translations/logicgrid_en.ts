@@ -1,673 +1,673 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sl">
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>V redu</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Prekliči</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>pot je mapa</source>
-            <translation>the path is a folder</translation>
-        </message>
-        <message>
-            <source>mapa ne obstaja</source>
-            <translation>the folder does not exist</translation>
-        </message>
-        <message>
-            <source>del poti ni mapa</source>
-            <translation>a part of the path is not a folder</translation>
-        </message>
-        <message>
-            <source>ni dovoljenja za pisanje</source>
-            <translation>no permission to write</translation>
-        </message>
-        <message>
-            <source>datotečni sistem je le za branje</source>
-            <translation>the file system is read-only</translation>
-        </message>
-        <message>
-            <source>na disku ni dovolj prostora</source>
-            <translation>not enough space on the disk</translation>
-        </message>
-        <message>
-            <source>to ni običajna datoteka</source>
-            <translation>this is not a regular file</translation>
-        </message>
-        <message>
-            <source>pot je predolga</source>
-            <translation>the path is too long</translation>
-        </message>
-        <message>
-            <source>datoteka bi bila prevelika</source>
-            <translation>the file would be too large</translation>
-        </message>
-        <message>
-            <source>preveč simbolnih povezav</source>
-            <translation>too many symbolic links</translation>
-        </message>
-        <message>
-            <source>neveljavno ime datoteke</source>
-            <translation>invalid file name</translation>
-        </message>
-        <message>
-            <source>sistemska napaka %1</source>
-            <translation>system error %1</translation>
-        </message>
-        <message>
-            <source>%1 — stran %2 od %3</source>
-            <translation>%1 — page %2 of %3</translation>
-        </message>
-        <message>
-            <source>%1. lastnost: %2</source>
-            <translation>Attribute %1: %2</translation>
-        </message>
-        <message>
-            <source>%1. lastnost</source>
-            <translation>Attribute %1</translation>
-        </message>
-        <message>
-            <source>Uganka</source>
-            <translation>Puzzle</translation>
-        </message>
-        <message>
-            <source>UGANKA</source>
-            <translation>PUZZLE</translation>
-        </message>
-        <message>
-            <source>REŠITEV</source>
-            <translation>SOLUTION</translation>
-        </message>
-        <message>
-            <source>Lastnosti in njihove vrednosti</source>
-            <translation>Attributes and their values</translation>
-        </message>
-        <message>
-            <source>Mreža</source>
-            <translation>Grid</translation>
-        </message>
-        <message>
-            <source>Pogoji</source>
-            <translation>Conditions</translation>
-        </message>
-        <message>
-            <source>Pogoji še niso izpisani.</source>
-            <translation>The conditions have not been listed yet.</translation>
-        </message>
-        <message>
-            <source>Zapisi rešitve</source>
-            <translation>Records of the solution</translation>
-        </message>
-        <message>
-            <source>Izpolnjena mreža</source>
-            <translation>Filled grid</translation>
-        </message>
-        <message>
-            <source>Velike črke (DA, NE): pogoji, ki jih je izbral sestavljalec; male črke: izpeljano.</source>
-            <translation>Capitals (DA yes, NE no): the clues the author picked; small letters: derived.</translation>
-        </message>
-        <message>
-            <source>Dokaz</source>
-            <translation>Proof</translation>
-        </message>
-        <message>
-            <source>Dokaza še ni.</source>
-            <translation>There is no proof yet.</translation>
-        </message>
-        <message>
-            <source>Iščem pogoje, ki odločijo mrežo ...</source>
-            <translation>Looking for clues that decide the grid ...</translation>
-        </message>
-        <message>
-            <source>predlagaj</source>
-            <translation>suggest</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::ComposerWindow</name>
-        <message>
-            <source>sestavljanje</source>
-            <translation>composing</translation>
-        </message>
-        <message>
-            <source>lastnosti</source>
-            <translation>attributes</translation>
-        </message>
-        <message>
-            <source>Število lastnosti, prevzeto ob »zacni«</source>
-            <translation>Number of attributes, taken over by “start”</translation>
-        </message>
-        <message>
-            <source>zapisi</source>
-            <translation>records</translation>
-        </message>
-        <message>
-            <source>Število zapisov, prevzeto ob »zacni«</source>
-            <translation>Number of records, taken over by “start”</translation>
-        </message>
-        <message>
-            <source>zacni</source>
-            <translation>start</translation>
-        </message>
-        <message>
-            <source>Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve</source>
-            <translation>Starts composing the puzzle of the main window; Y shows the cells of the solution</translation>
-        </message>
-        <message>
-            <source>Pogoji za izpis: koliko namigov še čaka na pogoj</source>
-            <translation>Conditions to list: how many clues still wait for a condition</translation>
-        </message>
-        <message>
-            <source>prik. NE-DA</source>
-            <translation>show NO-YES</translation>
-        </message>
-        <message>
-            <source>Pusti v mreži le namige NE in DA ter začne pogoje</source>
-            <translation>Leaves only the clues NE and DA in the grid and starts the conditions</translation>
-        </message>
-        <message>
-            <source>nova vrstica</source>
-            <translation>new line</translation>
-        </message>
-        <message>
-            <source>Začne novo oštevilčeno vrstico pogojev</source>
-            <translation>Starts a new numbered line of conditions</translation>
-        </message>
-        <message>
-            <source>Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig ga doda pogoju</source>
-            <translation>A click on an open cell picks it as a clue; after “show NO-YES” a click on a clue adds it to the condition</translation>
-        </message>
-        <message>
-            <source>Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji</source>
-            <translation>Proof: the clues picked and all their consequences, then the conditions</translation>
-        </message>
-        <message>
-            <source>preveri</source>
-            <translation>check</translation>
-        </message>
-        <message>
-            <source>Preveri, ali namigi na mreži določajo eno samo rešitev</source>
-            <translation>Checks whether the clues on the grid determine a single solution</translation>
-        </message>
-        <message>
-            <source>drugačno v drugi rešitvi</source>
-            <translation>different in another solution</translation>
-        </message>
-        <message>
-            <source>odvečen namig (druge ga že določajo)</source>
-            <translation>redundant clue (the others already determine it)</translation>
-        </message>
-        <message>
-            <source>preveri: ena sama rešitev, noben namig ni odvečen</source>
-            <translation>check: a single solution, no clue is redundant</translation>
-        </message>
-        <message>
-            <source>preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1</source>
-            <translation>check: a single solution; redundant clues (the others already determine them): %1</translation>
-        </message>
-        <message>
-            <source>preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi</source>
-            <translation>check: two or more solutions; the marked cells differ in another solution</translation>
-        </message>
-        <message>
-            <source>preveri: namigi nimajo rešitve</source>
-            <translation>check: the clues have no solution</translation>
-        </message>
-        <message>
-            <source>namigi na mreži že določajo eno samo rešitev</source>
-            <translation>the clues on the grid already determine a single solution</translation>
-        </message>
-        <message>
-            <source>namigi na mreži dopuščajo še več rešitev</source>
-            <translation>the clues on the grid still allow more solutions</translation>
-        </message>
-        <message>
-            <source>namigi na mreži nimajo rešitve</source>
-            <translation>the clues on the grid have no solution</translation>
-        </message>
-        <message>
-            <source>predlagaj</source>
-            <translation>suggest</translation>
-        </message>
-        <message>
-            <source>Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža</source>
-            <translation>Finishes the composition: proposes clues and picks them until the whole grid is decided</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::GridWindow</name>
-        <message>
-            <source>PRINT</source>
-            <translation>PRINT</translation>
-        </message>
-        <message>
-            <source>Natisne to okno</source>
-            <translation>Prints this window</translation>
-        </message>
-        <message>
-            <source>SAVE</source>
-            <translation>SAVE</translation>
-        </message>
-        <message>
-            <source>Ne naredi ničesar; shranjuje gumb »shrani«</source>
-            <translation>Does nothing; the “save” button saves</translation>
-        </message>
-        <message>
-            <source>auto</source>
-            <translation>auto</translation>
-        </message>
-        <message>
-            <source>Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti</source>
-            <translation>Grid zoom; “auto” chooses the smallest at which every cell can be read and hit</translation>
-        </message>
-        <message>
-            <source>povecava</source>
-            <translation>zoom</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::Help</name>
-        <message>
-            <source>Pomoč: %1</source>
-            <translation>Help: %1</translation>
-        </message>
-        <message>
-            <source>Logične mreže, uganke vrste »kdo ima zebro«: sestavljanje s številčenim dokazom vsakega sklepa, reševanje z miško in tisk.</source>
-            <translation>Logic-grid puzzles of the “who owns the zebra” kind: composing with a numbered proof of every deduction, solving by mouse, and printing.</translation>
-        </message>
-        <message>
-            <source>Licenca: GNU General Public License, različica 3 ali novejša (GPL-3.0-or-later).</source>
-            <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
-        </message>
-        <message>
-            <source>Program je prosto programje in je brez kakršnegakoli jamstva.</source>
-            <translation>This is free software and comes with no warranty.</translation>
-        </message>
-        <message>
-            <source>O programu %1</source>
-            <translation>About %1</translation>
-        </message>
-        <message>
-            <source>&amp;Pomoč</source>
-            <translation>&amp;Help</translation>
-        </message>
-        <message>
-            <source>&amp;Navodila za to okno</source>
-            <translation>&amp;Guide to this window</translation>
-        </message>
-        <message>
-            <source>Kaj naredi vsak gumb, polje in klik v tem oknu</source>
-            <translation>What each button, field and click of this window does</translation>
-        </message>
-        <message>
-            <source>&amp;O programu</source>
-            <translation>&amp;About</translation>
-        </message>
-        <message>
-            <source>Različica programa in licenca</source>
-            <translation>The program’s version and licence</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::Language</name>
-        <message>
-            <source>&amp;Jezik</source>
-            <translation>&amp;Language</translation>
-        </message>
-        <message>
-            <source>Napisi, menuji in pomoč v tem jeziku; izbira velja tudi ob naslednjem zagonu</source>
-            <translation>Captions, menus and help in this language; the choice holds for the next start too</translation>
-        </message>
-        <message>
-            <source>Slovenščina</source>
-            <extracomment>Each language is named in its own words, in every language.</extracomment>
-            <translation>Slovenščina</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <extracomment>Each language is named in its own words, in every language.</extracomment>
-            <translation>English</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::LogicGridPanel</name>
-        <message>
-            <source>Oznake vrednosti v stolpcih mreže</source>
-            <translation>Labels of the values in the grid’s columns</translation>
-        </message>
-        <message>
-            <source>Oznake vrednosti v vrsticah mreže</source>
-            <translation>Labels of the values in the grid’s rows</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::MainWindow</name>
-        <message>
-            <source>Program lentova</source>
-            <translation>Lentov’s program</translation>
-        </message>
-        <message>
-            <source>&amp;Datoteka</source>
-            <translation>&amp;File</translation>
-        </message>
-        <message>
-            <source>&amp;Izhod</source>
-            <translation>&amp;Quit</translation>
-        </message>
-        <message>
-            <source>Konča program</source>
-            <translation>Ends the program</translation>
-        </message>
-        <message>
-            <source>lastnosti</source>
-            <translation>attributes</translation>
-        </message>
-        <message>
-            <source>zapisi</source>
-            <translation>records</translation>
-        </message>
-        <message>
-            <source>Število lastnosti A (od 2 do 7)</source>
-            <translation>Number of attributes A (2 to 7)</translation>
-        </message>
-        <message>
-            <source>Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)</source>
-            <translation>Number of records R: the values of each attribute (1 to 9)</translation>
-        </message>
-        <message>
-            <source>Datoteka, v katero »shrani« zapiše dnevnik</source>
-            <translation>File that “save” writes the log to</translation>
-        </message>
-        <message>
-            <source>Število sklepov po komplementu od zadnjih »dimenzije«</source>
-            <translation>Number of complement deductions since the last “dimensions”</translation>
-        </message>
-        <message>
-            <source>dimenzije</source>
-            <translation>dimensions</translation>
-        </message>
-        <message>
-            <source>Prevzame števili lastnosti in zapisov ter pripravi tabele</source>
-            <translation>Takes the numbers of attributes and records and sets up the tables</translation>
-        </message>
-        <message>
-            <source>izpis</source>
-            <translation>print</translation>
-        </message>
-        <message>
-            <source>Natisne to okno</source>
-            <translation>Prints this window</translation>
-        </message>
-        <message>
-            <source>permutiraj</source>
-            <translation>permute</translation>
-        </message>
-        <message>
-            <source>Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi</source>
-            <translation>Draws the hidden order of the values and writes the solution report</translation>
-        </message>
-        <message>
-            <source>prenos</source>
-            <translation>transfer</translation>
-        </message>
-        <message>
-            <source>Doda dokaz in pogoje iz okna sestavljanja v dnevnik</source>
-            <translation>Adds the proof and the conditions of the composing window to the log</translation>
-        </message>
-        <message>
-            <source>shrani</source>
-            <translation>save</translation>
-        </message>
-        <message>
-            <source>Shrani dnevnik v datoteko iz polja zgoraj desno</source>
-            <translation>Saves the log to the file named in the field at the top right</translation>
-        </message>
-        <message>
-            <source>resevanje</source>
-            <translation>solving</translation>
-        </message>
-        <message>
-            <source>Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali</source>
-            <translation>Opens the label table for typing the labels of a puzzle to solve</translation>
-        </message>
-        <message>
-            <source>XY</source>
-            <translation>XY</translation>
-        </message>
-        <message>
-            <source>Napolni tabelo oznak s splošnimi oznakami</source>
-            <translation>Fills the label table with generic labels</translation>
-        </message>
-        <message>
-            <source>Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve</source>
-            <translation>Value table: each row is one record of the hidden solution</translation>
-        </message>
-        <message>
-            <source>Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje</source>
-            <translation>Labels under which composing and solving show the values</translation>
-        </message>
-        <message>
-            <source>Skriti vrstni red vrednosti vsake lastnosti</source>
-            <translation>The hidden order of each attribute’s values</translation>
-        </message>
-        <message>
-            <source>Dnevnik: poročilo o rešitvi in preneseni dokaz</source>
-            <translation>Log: the solution report and the transferred proof</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::SheetCommands</name>
-        <message>
-            <source>Izvozi &amp;uganko (PDF)...</source>
-            <translation>Export &amp;puzzle (PDF)...</translation>
-        </message>
-        <message>
-            <source>Izvozi &amp;rešitev (PDF)...</source>
-            <translation>Export &amp;solution (PDF)...</translation>
-        </message>
-        <message>
-            <source>Predogled uganke...</source>
-            <translation>Preview puzzle...</translation>
-        </message>
-        <message>
-            <source>Predogled rešitve...</source>
-            <translation>Preview solution...</translation>
-        </message>
-        <message>
-            <source>Natisni uganko</source>
-            <translation>Print puzzle</translation>
-        </message>
-        <message>
-            <source>Natisni rešitev</source>
-            <translation>Print solution</translation>
-        </message>
-        <message>
-            <source>Uganka še nima mreže: najprej pritisni »zacni« v oknu sestavljanje.</source>
-            <translation>The puzzle has no grid yet: first press “start” in the composing window.</translation>
-        </message>
-        <message>
-            <source>Rešitve še ni: najprej pritisni »permutiraj« v glavnem oknu.</source>
-            <translation>There is no solution yet: first press “permute” in the main window.</translation>
-        </message>
-        <message>
-            <source>Naslov</source>
-            <translation>Title</translation>
-        </message>
-        <message>
-            <source>Naslov uganke na listu:</source>
-            <translation>The puzzle’s title on the sheet:</translation>
-        </message>
-        <message>
-            <source>Izvozi uganko (PDF)</source>
-            <translation>Export puzzle (PDF)</translation>
-        </message>
-        <message>
-            <source>Izvozi rešitev (PDF)</source>
-            <translation>Export solution (PDF)</translation>
-        </message>
-        <message>
-            <source>Dokumenti PDF (*.pdf)</source>
-            <translation>PDF documents (*.pdf)</translation>
-        </message>
-        <message>
-            <source>uganka.pdf</source>
-            <translation>puzzle.pdf</translation>
-        </message>
-        <message>
-            <source>resitev.pdf</source>
-            <translation>solution.pdf</translation>
-        </message>
-        <message>
-            <source>Izvoz ni uspel: datoteke %1 ni mogoče zapisati (%2). Če je datoteka že obstajala, je ostala nespremenjena.</source>
-            <translation>Export failed: the file %1 cannot be written (%2). If the file existed already, it is unchanged.</translation>
-        </message>
-        <message>
-            <source>Uganka je izvožena v %1.</source>
-            <translation>The puzzle is exported to %1.</translation>
-        </message>
-        <message>
-            <source>Rešitev je izvožena v %1.</source>
-            <translation>The solution is exported to %1.</translation>
-        </message>
-        <message>
-            <source>Uganka</source>
-            <translation>Puzzle</translation>
-        </message>
-        <message>
-            <source>Predogled uganke</source>
-            <translation>Puzzle preview</translation>
-        </message>
-        <message>
-            <source>Predogled rešitve</source>
-            <translation>Solution preview</translation>
-        </message>
-        <message>
-            <source>Tiskanje ni mogoče: ni privzetega tiskalnika.</source>
-            <translation>Cannot print: there is no default printer.</translation>
-        </message>
-        <message>
-            <source>Tiskanje ni uspelo: tiskalnik je zavrnil nalogo.</source>
-            <translation>Printing failed: the printer refused the job.</translation>
-        </message>
-        <message>
-            <source>List je poslan v tisk.</source>
-            <translation>The sheet has been sent to the printer.</translation>
-        </message>
-        <message>
-            <source>Zapiše list z uganko v datoteko PDF</source>
-            <translation>Writes the puzzle sheet to a PDF file</translation>
-        </message>
-        <message>
-            <source>Zapiše list z rešitvijo in dokazom v datoteko PDF</source>
-            <translation>Writes the solution sheet, with the proof, to a PDF file</translation>
-        </message>
-        <message>
-            <source>Pokaže list z uganko, kot bo natisnjen</source>
-            <translation>Shows the puzzle sheet as it will print</translation>
-        </message>
-        <message>
-            <source>Pokaže list z rešitvijo, kot bo natisnjen</source>
-            <translation>Shows the solution sheet as it will print</translation>
-        </message>
-        <message>
-            <source>Natisne list z uganko na privzetem tiskalniku</source>
-            <translation>Prints the puzzle sheet on the default printer</translation>
-        </message>
-        <message>
-            <source>Natisne list z rešitvijo na privzetem tiskalniku</source>
-            <translation>Prints the solution sheet on the default printer</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui::SolverWindow</name>
-        <message>
-            <source>resevanje</source>
-            <translation>solving</translation>
-        </message>
-        <message>
-            <source>lastnosti</source>
-            <translation>attributes</translation>
-        </message>
-        <message>
-            <source>Število lastnosti, prevzeto ob »zacni«</source>
-            <translation>Number of attributes, taken over by “start”</translation>
-        </message>
-        <message>
-            <source>zapisi</source>
-            <translation>records</translation>
-        </message>
-        <message>
-            <source>Število zapisov, prevzeto ob »zacni«</source>
-            <translation>Number of records, taken over by “start”</translation>
-        </message>
-        <message>
-            <source>zacni</source>
-            <translation>start</translation>
-        </message>
-        <message>
-            <source>Začne reševati uganko iz glavnega okna na prazni mreži</source>
-            <translation>Starts solving the puzzle of the main window on an empty grid</translation>
-        </message>
-        <message>
-            <source>prenos</source>
-            <translation>transfer</translation>
-        </message>
-        <message>
-            <source>Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi</source>
-            <translation>Copies the grid of the composing window: after “show NO-YES” these are the clues</translation>
-        </message>
-        <message>
-            <source>Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«</source>
-            <translation>Contradiction: “PROTIS.” when the check finds one, else “NEPROT.”</translation>
-        </message>
-        <message>
-            <source>Nivo predpostavke: koliko predpostavk je odprtih</source>
-            <translation>Assumption level: how many assumptions are open</translation>
-        </message>
-        <message>
-            <source>obnovi</source>
-            <translation>restore</translation>
-        </message>
-        <message>
-            <source>Pobriše oznake opuščenih predpostavk</source>
-            <translation>Clears the marks of abandoned assumptions</translation>
-        </message>
-        <message>
-            <source>Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom</source>
-            <translation>Transitive entry: the first cell, picked with Shift and the right button</translation>
-        </message>
-        <message>
-            <source>Stolpec prve celice prehodnega vpisa</source>
-            <translation>Column of the transitive entry’s first cell</translation>
-        </message>
-        <message>
-            <source>Datoteka, v katero »shrani« zapiše dokaz</source>
-            <translation>File that “save” writes the proof to</translation>
-        </message>
-        <message>
-            <source>shrani</source>
-            <translation>save</translation>
-        </message>
-        <message>
-            <source>Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj</source>
-            <translation>Adds the solution listing and saves the proof to the file named above</translation>
-        </message>
-        <message>
-            <source>Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis</source>
-            <translation>Ctrl or Alt with the left button: given NO or YES; with the right: an assumption. Shift with the left: complement; left: yes condition; Shift with the right: transitive entry</translation>
-        </message>
-        <message>
-            <source>Dokaz reševanja, korak za korakom</source>
-            <translation>Proof of the solving, step by step</translation>
-        </message>
-        <message>
-            <source>Pomožna mreža reševanja</source>
-            <translation>Helper grid of the solver</translation>
-        </message>
-    </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>V redu</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prekliči</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>pot je mapa</source>
+        <translation>the path is a folder</translation>
+    </message>
+    <message>
+        <source>mapa ne obstaja</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>del poti ni mapa</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>ni dovoljenja za pisanje</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>datotečni sistem je le za branje</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>na disku ni dovolj prostora</source>
+        <translation>not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>to ni običajna datoteka</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>pot je predolga</source>
+        <translation>the path is too long</translation>
+    </message>
+    <message>
+        <source>datoteka bi bila prevelika</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>preveč simbolnih povezav</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>neveljavno ime datoteke</source>
+        <translation>invalid file name</translation>
+    </message>
+    <message>
+        <source>sistemska napaka %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>%1 — stran %2 od %3</source>
+        <translation>%1 — page %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1. lastnost: %2</source>
+        <translation>Attribute %1: %2</translation>
+    </message>
+    <message>
+        <source>%1. lastnost</source>
+        <translation>Attribute %1</translation>
+    </message>
+    <message>
+        <source>Uganka</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>UGANKA</source>
+        <translation>PUZZLE</translation>
+    </message>
+    <message>
+        <source>REŠITEV</source>
+        <translation>SOLUTION</translation>
+    </message>
+    <message>
+        <source>Lastnosti in njihove vrednosti</source>
+        <translation>Attributes and their values</translation>
+    </message>
+    <message>
+        <source>Mreža</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Pogoji</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Pogoji še niso izpisani.</source>
+        <translation>The conditions have not been listed yet.</translation>
+    </message>
+    <message>
+        <source>Zapisi rešitve</source>
+        <translation>Records of the solution</translation>
+    </message>
+    <message>
+        <source>Izpolnjena mreža</source>
+        <translation>Filled grid</translation>
+    </message>
+    <message>
+        <source>Velike črke (DA, NE): pogoji, ki jih je izbral sestavljalec; male črke: izpeljano.</source>
+        <translation>Capitals (DA yes, NE no): the clues the author picked; small letters: derived.</translation>
+    </message>
+    <message>
+        <source>Dokaz</source>
+        <translation>Proof</translation>
+    </message>
+    <message>
+        <source>Dokaza še ni.</source>
+        <translation>There is no proof yet.</translation>
+    </message>
+    <message>
+        <source>Iščem pogoje, ki odločijo mrežo ...</source>
+        <translation>Looking for clues that decide the grid ...</translation>
+    </message>
+    <message>
+        <source>predlagaj</source>
+        <translation>suggest</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ComposerWindow</name>
+    <message>
+        <source>sestavljanje</source>
+        <translation>composing</translation>
+    </message>
+    <message>
+        <source>lastnosti</source>
+        <translation>attributes</translation>
+    </message>
+    <message>
+        <source>Število lastnosti, prevzeto ob »zacni«</source>
+        <translation>Number of attributes, taken over by “start”</translation>
+    </message>
+    <message>
+        <source>zapisi</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>Število zapisov, prevzeto ob »zacni«</source>
+        <translation>Number of records, taken over by “start”</translation>
+    </message>
+    <message>
+        <source>zacni</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve</source>
+        <translation>Starts composing the puzzle of the main window; Y shows the cells of the solution</translation>
+    </message>
+    <message>
+        <source>Pogoji za izpis: koliko namigov še čaka na pogoj</source>
+        <translation>Conditions to list: how many clues still wait for a condition</translation>
+    </message>
+    <message>
+        <source>prik. NE-DA</source>
+        <translation>show NO-YES</translation>
+    </message>
+    <message>
+        <source>Pusti v mreži le namige NE in DA ter začne pogoje</source>
+        <translation>Leaves only the clues NE and DA in the grid and starts the conditions</translation>
+    </message>
+    <message>
+        <source>nova vrstica</source>
+        <translation>new line</translation>
+    </message>
+    <message>
+        <source>Začne novo oštevilčeno vrstico pogojev</source>
+        <translation>Starts a new numbered line of conditions</translation>
+    </message>
+    <message>
+        <source>Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig ga doda pogoju</source>
+        <translation>A click on an open cell picks it as a clue; after “show NO-YES” a click on a clue adds it to the condition</translation>
+    </message>
+    <message>
+        <source>Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji</source>
+        <translation>Proof: the clues picked and all their consequences, then the conditions</translation>
+    </message>
+    <message>
+        <source>preveri</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>Preveri, ali namigi na mreži določajo eno samo rešitev</source>
+        <translation>Checks whether the clues on the grid determine a single solution</translation>
+    </message>
+    <message>
+        <source>drugačno v drugi rešitvi</source>
+        <translation>different in another solution</translation>
+    </message>
+    <message>
+        <source>odvečen namig (druge ga že določajo)</source>
+        <translation>redundant clue (the others already determine it)</translation>
+    </message>
+    <message>
+        <source>preveri: ena sama rešitev, noben namig ni odvečen</source>
+        <translation>check: a single solution, no clue is redundant</translation>
+    </message>
+    <message>
+        <source>preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1</source>
+        <translation>check: a single solution; redundant clues (the others already determine them): %1</translation>
+    </message>
+    <message>
+        <source>preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi</source>
+        <translation>check: two or more solutions; the marked cells differ in another solution</translation>
+    </message>
+    <message>
+        <source>preveri: namigi nimajo rešitve</source>
+        <translation>check: the clues have no solution</translation>
+    </message>
+    <message>
+        <source>namigi na mreži že določajo eno samo rešitev</source>
+        <translation>the clues on the grid already determine a single solution</translation>
+    </message>
+    <message>
+        <source>namigi na mreži dopuščajo še več rešitev</source>
+        <translation>the clues on the grid still allow more solutions</translation>
+    </message>
+    <message>
+        <source>namigi na mreži nimajo rešitve</source>
+        <translation>the clues on the grid have no solution</translation>
+    </message>
+    <message>
+        <source>predlagaj</source>
+        <translation>suggest</translation>
+    </message>
+    <message>
+        <source>Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža</source>
+        <translation>Finishes the composition: proposes clues and picks them until the whole grid is decided</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GridWindow</name>
+    <message>
+        <source>PRINT</source>
+        <translation>PRINT</translation>
+    </message>
+    <message>
+        <source>Natisne to okno</source>
+        <translation>Prints this window</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Ne naredi ničesar; shranjuje gumb »shrani«</source>
+        <translation>Does nothing; the “save” button saves</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti</source>
+        <translation>Grid zoom; “auto” chooses the smallest at which every cell can be read and hit</translation>
+    </message>
+    <message>
+        <source>povecava</source>
+        <translation>zoom</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Help</name>
+    <message>
+        <source>Pomoč: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Logične mreže, uganke vrste »kdo ima zebro«: sestavljanje s številčenim dokazom vsakega sklepa, reševanje z miško in tisk.</source>
+        <translation>Logic-grid puzzles of the “who owns the zebra” kind: composing with a numbered proof of every deduction, solving by mouse, and printing.</translation>
+    </message>
+    <message>
+        <source>Licenca: GNU General Public License, različica 3 ali novejša (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Program je prosto programje in je brez kakršnegakoli jamstva.</source>
+        <translation>This is free software and comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>O programu %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoč</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Navodila za to okno</source>
+        <translation>&amp;Guide to this window</translation>
+    </message>
+    <message>
+        <source>Kaj naredi vsak gumb, polje in klik v tem oknu</source>
+        <translation>What each button, field and click of this window does</translation>
+    </message>
+    <message>
+        <source>&amp;O programu</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Različica programa in licenca</source>
+        <translation>The program’s version and licence</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Language</name>
+    <message>
+        <source>&amp;Jezik</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Napisi, menuji in pomoč v tem jeziku; izbira velja tudi ob naslednjem zagonu</source>
+        <translation>Captions, menus and help in this language; the choice holds for the next start too</translation>
+    </message>
+    <message>
+        <source>Slovenščina</source>
+        <extracomment>Each language is named in its own words, in every language.</extracomment>
+        <translation>Slovenščina</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Each language is named in its own words, in every language.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LogicGridPanel</name>
+    <message>
+        <source>Oznake vrednosti v stolpcih mreže</source>
+        <translation>Labels of the values in the grid’s columns</translation>
+    </message>
+    <message>
+        <source>Oznake vrednosti v vrsticah mreže</source>
+        <translation>Labels of the values in the grid’s rows</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Program lentova</source>
+        <translation>Lentov’s program</translation>
+    </message>
+    <message>
+        <source>&amp;Datoteka</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Izhod</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Konča program</source>
+        <translation>Ends the program</translation>
+    </message>
+    <message>
+        <source>lastnosti</source>
+        <translation>attributes</translation>
+    </message>
+    <message>
+        <source>zapisi</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>Število lastnosti A (od 2 do 7)</source>
+        <translation>Number of attributes A (2 to 7)</translation>
+    </message>
+    <message>
+        <source>Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)</source>
+        <translation>Number of records R: the values of each attribute (1 to 9)</translation>
+    </message>
+    <message>
+        <source>Datoteka, v katero »shrani« zapiše dnevnik</source>
+        <translation>File that “save” writes the log to</translation>
+    </message>
+    <message>
+        <source>Število sklepov po komplementu od zadnjih »dimenzije«</source>
+        <translation>Number of complement deductions since the last “dimensions”</translation>
+    </message>
+    <message>
+        <source>dimenzije</source>
+        <translation>dimensions</translation>
+    </message>
+    <message>
+        <source>Prevzame števili lastnosti in zapisov ter pripravi tabele</source>
+        <translation>Takes the numbers of attributes and records and sets up the tables</translation>
+    </message>
+    <message>
+        <source>izpis</source>
+        <translation>print</translation>
+    </message>
+    <message>
+        <source>Natisne to okno</source>
+        <translation>Prints this window</translation>
+    </message>
+    <message>
+        <source>permutiraj</source>
+        <translation>permute</translation>
+    </message>
+    <message>
+        <source>Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi</source>
+        <translation>Draws the hidden order of the values and writes the solution report</translation>
+    </message>
+    <message>
+        <source>prenos</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>Doda dokaz in pogoje iz okna sestavljanja v dnevnik</source>
+        <translation>Adds the proof and the conditions of the composing window to the log</translation>
+    </message>
+    <message>
+        <source>shrani</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>Shrani dnevnik v datoteko iz polja zgoraj desno</source>
+        <translation>Saves the log to the file named in the field at the top right</translation>
+    </message>
+    <message>
+        <source>resevanje</source>
+        <translation>solving</translation>
+    </message>
+    <message>
+        <source>Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali</source>
+        <translation>Opens the label table for typing the labels of a puzzle to solve</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>Napolni tabelo oznak s splošnimi oznakami</source>
+        <translation>Fills the label table with generic labels</translation>
+    </message>
+    <message>
+        <source>Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve</source>
+        <translation>Value table: each row is one record of the hidden solution</translation>
+    </message>
+    <message>
+        <source>Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje</source>
+        <translation>Labels under which composing and solving show the values</translation>
+    </message>
+    <message>
+        <source>Skriti vrstni red vrednosti vsake lastnosti</source>
+        <translation>The hidden order of each attribute’s values</translation>
+    </message>
+    <message>
+        <source>Dnevnik: poročilo o rešitvi in preneseni dokaz</source>
+        <translation>Log: the solution report and the transferred proof</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SheetCommands</name>
+    <message>
+        <source>Izvozi &amp;uganko (PDF)...</source>
+        <translation>Export &amp;puzzle (PDF)...</translation>
+    </message>
+    <message>
+        <source>Izvozi &amp;rešitev (PDF)...</source>
+        <translation>Export &amp;solution (PDF)...</translation>
+    </message>
+    <message>
+        <source>Predogled uganke...</source>
+        <translation>Preview puzzle...</translation>
+    </message>
+    <message>
+        <source>Predogled rešitve...</source>
+        <translation>Preview solution...</translation>
+    </message>
+    <message>
+        <source>Natisni uganko</source>
+        <translation>Print puzzle</translation>
+    </message>
+    <message>
+        <source>Natisni rešitev</source>
+        <translation>Print solution</translation>
+    </message>
+    <message>
+        <source>Uganka še nima mreže: najprej pritisni »zacni« v oknu sestavljanje.</source>
+        <translation>The puzzle has no grid yet: first press “start” in the composing window.</translation>
+    </message>
+    <message>
+        <source>Rešitve še ni: najprej pritisni »permutiraj« v glavnem oknu.</source>
+        <translation>There is no solution yet: first press “permute” in the main window.</translation>
+    </message>
+    <message>
+        <source>Naslov</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Naslov uganke na listu:</source>
+        <translation>The puzzle’s title on the sheet:</translation>
+    </message>
+    <message>
+        <source>Izvozi uganko (PDF)</source>
+        <translation>Export puzzle (PDF)</translation>
+    </message>
+    <message>
+        <source>Izvozi rešitev (PDF)</source>
+        <translation>Export solution (PDF)</translation>
+    </message>
+    <message>
+        <source>Dokumenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>uganka.pdf</source>
+        <translation>puzzle.pdf</translation>
+    </message>
+    <message>
+        <source>resitev.pdf</source>
+        <translation>solution.pdf</translation>
+    </message>
+    <message>
+        <source>Izvoz ni uspel: datoteke %1 ni mogoče zapisati (%2). Če je datoteka že obstajala, je ostala nespremenjena.</source>
+        <translation>Export failed: the file %1 cannot be written (%2). If the file existed already, it is unchanged.</translation>
+    </message>
+    <message>
+        <source>Uganka je izvožena v %1.</source>
+        <translation>The puzzle is exported to %1.</translation>
+    </message>
+    <message>
+        <source>Rešitev je izvožena v %1.</source>
+        <translation>The solution is exported to %1.</translation>
+    </message>
+    <message>
+        <source>Uganka</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Predogled uganke</source>
+        <translation>Puzzle preview</translation>
+    </message>
+    <message>
+        <source>Predogled rešitve</source>
+        <translation>Solution preview</translation>
+    </message>
+    <message>
+        <source>Tiskanje ni mogoče: ni privzetega tiskalnika.</source>
+        <translation>Cannot print: there is no default printer.</translation>
+    </message>
+    <message>
+        <source>Tiskanje ni uspelo: tiskalnik je zavrnil nalogo.</source>
+        <translation>Printing failed: the printer refused the job.</translation>
+    </message>
+    <message>
+        <source>List je poslan v tisk.</source>
+        <translation>The sheet has been sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Zapiše list z uganko v datoteko PDF</source>
+        <translation>Writes the puzzle sheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>Zapiše list z rešitvijo in dokazom v datoteko PDF</source>
+        <translation>Writes the solution sheet, with the proof, to a PDF file</translation>
+    </message>
+    <message>
+        <source>Pokaže list z uganko, kot bo natisnjen</source>
+        <translation>Shows the puzzle sheet as it will print</translation>
+    </message>
+    <message>
+        <source>Pokaže list z rešitvijo, kot bo natisnjen</source>
+        <translation>Shows the solution sheet as it will print</translation>
+    </message>
+    <message>
+        <source>Natisne list z uganko na privzetem tiskalniku</source>
+        <translation>Prints the puzzle sheet on the default printer</translation>
+    </message>
+    <message>
+        <source>Natisne list z rešitvijo na privzetem tiskalniku</source>
+        <translation>Prints the solution sheet on the default printer</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SolverWindow</name>
+    <message>
+        <source>resevanje</source>
+        <translation>solving</translation>
+    </message>
+    <message>
+        <source>lastnosti</source>
+        <translation>attributes</translation>
+    </message>
+    <message>
+        <source>Število lastnosti, prevzeto ob »zacni«</source>
+        <translation>Number of attributes, taken over by “start”</translation>
+    </message>
+    <message>
+        <source>zapisi</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>Število zapisov, prevzeto ob »zacni«</source>
+        <translation>Number of records, taken over by “start”</translation>
+    </message>
+    <message>
+        <source>zacni</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Začne reševati uganko iz glavnega okna na prazni mreži</source>
+        <translation>Starts solving the puzzle of the main window on an empty grid</translation>
+    </message>
+    <message>
+        <source>prenos</source>
+        <translation>transfer</translation>
+    </message>
+    <message>
+        <source>Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi</source>
+        <translation>Copies the grid of the composing window: after “show NO-YES” these are the clues</translation>
+    </message>
+    <message>
+        <source>Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«</source>
+        <translation>Contradiction: “PROTIS.” when the check finds one, else “NEPROT.”</translation>
+    </message>
+    <message>
+        <source>Nivo predpostavke: koliko predpostavk je odprtih</source>
+        <translation>Assumption level: how many assumptions are open</translation>
+    </message>
+    <message>
+        <source>obnovi</source>
+        <translation>restore</translation>
+    </message>
+    <message>
+        <source>Pobriše oznake opuščenih predpostavk</source>
+        <translation>Clears the marks of abandoned assumptions</translation>
+    </message>
+    <message>
+        <source>Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom</source>
+        <translation>Transitive entry: the first cell, picked with Shift and the right button</translation>
+    </message>
+    <message>
+        <source>Stolpec prve celice prehodnega vpisa</source>
+        <translation>Column of the transitive entry’s first cell</translation>
+    </message>
+    <message>
+        <source>Datoteka, v katero »shrani« zapiše dokaz</source>
+        <translation>File that “save” writes the proof to</translation>
+    </message>
+    <message>
+        <source>shrani</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj</source>
+        <translation>Adds the solution listing and saves the proof to the file named above</translation>
+    </message>
+    <message>
+        <source>Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis</source>
+        <translation>Ctrl or Alt with the left button: given NO or YES; with the right: an assumption. Shift with the left: complement; left: yes condition; Shift with the right: transitive entry</translation>
+    </message>
+    <message>
+        <source>Dokaz reševanja, korak za korakom</source>
+        <translation>Proof of the solving, step by step</translation>
+    </message>
+    <message>
+        <source>Pomožna mreža reševanja</source>
+        <translation>Helper grid of the solver</translation>
+    </message>
+</context>
 </TS>
