@@ -16,6 +16,11 @@ namespace ui {
 
 namespace {
 
+// The context of the help menu's texts.
+struct Help {
+    Q_DECLARE_TR_FUNCTIONS(ui::Help)
+};
+
 // A window beside `owner` that shows one guide, in the language of the moment.
 class GuideWindow : public QWidget {
 public:
@@ -38,7 +43,7 @@ protected:
 
 private:
     void load() {
-        setWindowTitle(QCoreApplication::translate("ui::Help", "Pomoč: %1").arg(owner_->windowTitle()));
+        setWindowTitle(Help::tr("Pomoč: %1").arg(owner_->windowTitle()));
         // A link to another guide opens that guide in the new language too.
         const QString shown = browser_->source().isEmpty() ? guide_ : browser_->source().fileName().section(u'.', 0, 0);
         browser_->setSource(GuidePage(shown, CurrentLanguage()));
@@ -68,29 +73,30 @@ QString AboutText() {
     return QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p><p>%5</p>")
         .arg(QCoreApplication::applicationName().toHtmlEscaped(),
              QCoreApplication::applicationVersion().toHtmlEscaped(),
-             QCoreApplication::translate("ui::Help", "Logične mreže, uganke vrste »kdo ima zebro«: sestavljanje s številčenim dokazom vsakega "
-                "sklepa, reševanje z miško in tisk."),
-             QCoreApplication::translate("ui::Help", "Licenca: GNU General Public License, različica 3 ali novejša (GPL-3.0-or-later)."),
-             QCoreApplication::translate("ui::Help", "Program je prosto programje in je brez kakršnegakoli jamstva."));
+             Help::tr("Logične mreže, uganke vrste »kdo ima zebro«: sestavljanje s številčenim dokazom "
+                      "vsakega sklepa, reševanje z miško in tisk."),
+             Help::tr("Licenca: GNU General Public License, različica 3 ali novejša (GPL-3.0-or-later)."),
+             Help::tr("Program je prosto programje in je brez kakršnegakoli jamstva."));
 }
 
 void ShowAbout(QWidget* parent) {
-    QMessageBox::about(parent, QCoreApplication::translate("ui::Help", "O programu %1").arg(QCoreApplication::applicationName()), AboutText());
+    QMessageBox::about(parent, Help::tr("O programu %1").arg(QCoreApplication::applicationName()),
+                       AboutText());
 }
 
 void AddProgramMenus(QMainWindow* window, const QString& guide) {
     AddLanguageMenu(window->menuBar());
-    QMenu* help = window->menuBar()->addMenu(QCoreApplication::translate("ui::Help", "&Pomoč"));
+    QMenu* help = window->menuBar()->addMenu(Help::tr("&Pomoč"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->setToolTipsVisible(true);
-    QAction* contents = help->addAction(QCoreApplication::translate("ui::Help", "&Navodila za to okno"));
+    QAction* contents = help->addAction(Help::tr("&Navodila za to okno"));
     contents->setObjectName(QStringLiteral("Guide"));
     contents->setShortcut(QKeySequence::HelpContents);
-    contents->setToolTip(QCoreApplication::translate("ui::Help", "Kaj naredi vsak gumb, polje in klik v tem oknu"));
+    contents->setToolTip(Help::tr("Kaj naredi vsak gumb, polje in klik v tem oknu"));
     QObject::connect(contents, &QAction::triggered, window, [window, guide] { ShowGuide(window, guide); });
-    QAction* about = help->addAction(QCoreApplication::translate("ui::Help", "&O programu"));
+    QAction* about = help->addAction(Help::tr("&O programu"));
     about->setObjectName(QStringLiteral("About"));
-    about->setToolTip(QCoreApplication::translate("ui::Help", "Različica programa in licenca"));
+    about->setToolTip(Help::tr("Različica programa in licenca"));
     QObject::connect(about, &QAction::triggered, window, [window] { ShowAbout(window); });
 }
 

@@ -131,9 +131,11 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     MakeLabel("Label1", tr("lastnosti"), top_)->setGeometry(56, 8, 60, 16);
     MakeLabel("Label2", tr("zapisi"), top_)->setGeometry(56, 32, 50, 16);
     edit("Edit1", form.Edit1, {24, 0, 28, 24})->setToolTip(tr("Število lastnosti A (od 2 do 7)"));
-    edit("Edit2", form.Edit2, {24, 24, 28, 24})->setToolTip(tr("Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)"));
+    edit("Edit2", form.Edit2, {24, 24, 28, 24})
+        ->setToolTip(tr("Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)"));
     edit("Edit3", form.Edit3, {312, 8, 185, 24})->setToolTip(tr("Datoteka, v katero »shrani« zapiše dnevnik"));
-    edit("Edit4", form.Edit4, {24, 56, 41, 24})->setToolTip(tr("Število sklepov po komplementu od zadnjih »dimenzije«"));
+    edit("Edit4", form.Edit4, {24, 56, 41, 24})
+        ->setToolTip(tr("Število sklepov po komplementu od zadnjih »dimenzije«"));
     button("dimenzije", tr("dimenzije"), {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); })
         ->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
     button("prin", tr("izpis"), {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); })
@@ -317,7 +319,8 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     zoom_->setRange(0, 8);
     zoom_->setSpecialValueText(tr("auto"));
     zoom_->setPrefix(QStringLiteral("x"));
-    zoom_->setToolTip(tr("Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti"));
+    zoom_->setToolTip(
+        tr("Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti"));
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
@@ -515,11 +518,13 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
         ->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
     addButton("Button2", tr("prenos"), form.Button2, [&form] { form.Button2Click(); })
         ->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
-    addEdit("Edit3", form.Edit3, {}, 80)->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
+    addEdit("Edit3", form.Edit3, {}, 80)
+        ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
     addEdit("Edit7", form.Edit7, {}, 60)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
     addButton("Button4", tr("obnovi"), form.Button4, [&form] { form.Button4Click(); })
         ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
-    addEdit("Edit5", form.Edit5, {}, 80)->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
+    addEdit("Edit5", form.Edit5, {}, 80)
+        ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
     addEdit("Edit4", form.Edit4, {}, 60)->setToolTip(tr("Stolpec prve celice prehodnega vpisa"));
     addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše dokaz"));
     addButton("Button3", tr("shrani"), form.Button3, [&form] { form.Button3Click(); })
