@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -217,6 +218,22 @@ TEST_F(LanguageTest, EveryControlHasATooltip) {
                         << Describe(window, o, "has no tooltip").toStdString();
                 }
             }
+    }
+}
+
+// The main window's buttons have their designed sizes; the others are as wide as their layout
+// makes them. Every caption must fit, with a few pixels to spare on each side.
+TEST_F(LanguageTest, EveryCaptionFitsItsButtonInEitherLanguage) {
+    app.show();
+    for (Language language : {Language::Slovenian, Language::English}) {
+        ui::SetLanguage(language);
+        for (QMainWindow* window : Windows(app)) {
+            window->layout()->activate();
+            for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                const int text = b->fontMetrics().horizontalAdvance(b->text());
+                EXPECT_LE(text + 8, b->width()) << Describe(window, b, "").toStdString() << b->text().toStdString();
+            }
+        }
     }
 }
 
