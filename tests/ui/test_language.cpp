@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -222,16 +221,22 @@ TEST_F(LanguageTest, EveryControlHasATooltip) {
 }
 
 // The main window's buttons have their designed sizes; the others are as wide as their layout
-// makes them. Every caption must fit, with a few pixels to spare on each side.
+// makes them. Every caption must fit, a button's with a few pixels to spare on each side.
 TEST_F(LanguageTest, EveryCaptionFitsItsButtonInEitherLanguage) {
     app.show();
     for (Language language : {Language::Slovenian, Language::English}) {
         ui::SetLanguage(language);
+        // The layouts take the new texts' sizes, from the inside out, one level at each turn.
+        for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
         for (QMainWindow* window : Windows(app)) {
-            window->layout()->activate();
             for (QPushButton* b : window->findChildren<QPushButton*>()) {
                 const int text = b->fontMetrics().horizontalAdvance(b->text());
                 EXPECT_LE(text + 8, b->width()) << Describe(window, b, "").toStdString() << b->text().toStdString();
+            }
+            for (QLabel* l : window->findChildren<QLabel*>()) {
+                if (l->objectName() == QLatin1String("status") || l->text().isEmpty() || !l->isVisible()) continue;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                    << Describe(window, l, "").toStdString() << l->text().toStdString();
             }
         }
     }
