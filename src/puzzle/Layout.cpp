@@ -24,6 +24,14 @@ std::string NameCell(const std::string& mark, const StringGrid& labels1, const S
     return name;
 }
 
+engine::Board BoardOf(const StringGrid& grid, int A, int R) {
+    engine::Board board(A, R);
+    const int last = board.Last();
+    for (int col = 1; col <= last; ++col)
+        for (int row = 1; row <= last; ++row) board.Set(col, row, engine::MarkOf(grid.Cell(col, row)));
+    return board;
+}
+
 GridSizes ComputeSizes(int A, int R, int heightNumerator) {
     const int gridSize = (A - 1) * R + 1;
     return {static_cast<std::int16_t>(gridSize), static_cast<std::int16_t>(heightNumerator / (gridSize + R)),
