@@ -9,6 +9,8 @@
 #include "Session.h"
 #include "Stats.h"
 
+#include "ComposerCheck.h"
+#include "ExactSolver.h"
 #include "Layout.h"
 #include "Unit2.h"
 
@@ -320,6 +322,83 @@ void BM_Dimenzije(benchmark::State& state) {
     }
 }
 
+// 5: the exact solver on full composed clue sets at A = 7, R = 9: the clues ("NE" and "DA") of
+// composing sessions of seeds 1 to 20 run until every cell is decided.
+struct ClueSets {
+    std::vector<std::vector<engine::Clue>> sets;
+    ClueSets() {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            auto program = bench::StartComposer(7, 9, seed);
+            bench::ComposeToEnd(*program, seed);
+            sets.push_back(puzzle::ComposerClues(program->Form2));
+        }
+    }
+};
+
+const ClueSets& Clues() {
+    static const ClueSets sets;
+    return sets;
+}
+int exactSolutions = 0;      // of the last run, for the row's text
+std::size_t fewestClues = 0, mostClues = 0, redundantFound = 0;
+
+void BM_ExactUnique(benchmark::State& state) {
+    const ClueSets& c = Clues();
+    std::vector<double>& all = samples["exact_unique"];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& clues = c.sets[next++ % c.sets.size()];
+        const auto t0 = Clock::now();
+        const engine::ExactResult r = engine::SolveExact(7, 9, clues, 2);
+        const auto t1 = Clock::now();
+        exactSolutions = std::max(exactSolutions, r.solutions);
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    fewestClues = mostClues = c.sets[0].size();
+    for (const auto& set : c.sets) {
+        fewestClues = std::min(fewestClues, set.size());
+        mostClues = std::max(mostClues, set.size());
+    }
+}
+
+void BM_ExactRedundant(benchmark::State& state) {
+    const ClueSets& c = Clues();
+    std::vector<double>& all = samples["exact_redundant"];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& clues = c.sets[next++ % c.sets.size()];
+        const auto t0 = Clock::now();
+        const std::vector<int> redundant = engine::RedundantClues(7, 9, clues);
+        const auto t1 = Clock::now();
+        redundantFound = std::max(redundantFound, redundant.size());
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+// The composer's live count after each pick of the session of seed 1 (what the window adds to a
+// pick).
+void BM_LiveCount(benchmark::State& state) {
+    std::vector<double>& all = samples["live_count"];
+    for (auto _ : state) {
+        auto program = bench::StartComposer(7, 9, 1);
+        puzzle::TForm2& composer = program->Form2;
+        bench::PickChooser chooser(1);
+        Cell cell;
+        double total = 0;
+        while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+            composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(puzzle::CountComposerSolutions(composer));
+            const auto t1 = Clock::now();
+            all.push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        state.SetIterationTime(total);
+    }
+}
+
 void Register() {
     const int sessionRuns = quick ? 3 : 15;
     for (int A = 2; A <= 7; ++A)
@@ -343,6 +422,12 @@ void Register() {
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("dimenzije/A:7/R:9", BM_Dimenzije)
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("exact_unique/A:7/R:9", BM_ExactUnique)
+        ->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("exact_redundant/A:7/R:9", BM_ExactRedundant)
+        ->Iterations(quick ? 20 : 200)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("live_count/A:7/R:9", BM_LiveCount)
+        ->Iterations(quick ? 2 : 10)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // Google Benchmark's console report goes to standard error; the tables go to standard output.
@@ -387,6 +472,12 @@ void PrintTables() {
     sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
     sampled("permutiraj", "main \"permutiraj\"", 0);
     sampled("dimenzije", "main \"dimenzije\"", 0);
+    const std::string clueCounts = std::to_string(fewestClues) + " to " + std::to_string(mostClues) + " clues";
+    sampled("exact_unique", "exact solver: uniqueness of a full composed clue set, seeds 1 to 20, " + clueCounts +
+                                (exactSolutions == 1 ? ", each unique" : ", NOT ALL UNIQUE"), 1e-3);
+    sampled("exact_redundant", "exact solver: all redundant clues of a full composed clue set, seeds 1 to 20 (up to " +
+                                   std::to_string(redundantFound) + " redundant)", 50e-3);
+    sampled("live_count", "composer live count after a pick, session of seed 1", 0);
     std::cout << out.str();
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";

@@ -144,6 +144,17 @@ void StringGridView::refresh() {
         }
 }
 
+void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
+    for (const Highlight& h : highlights_) update(cellRect(h.col, h.row));
+    highlights_ = highlights;
+    highlightAt_.clear();
+    for (const Highlight& h : highlights_) {
+        auto& colors = highlightAt_[{h.col, h.row}];
+        (h.kind == HighlightKind::Tint ? colors.first : colors.second) = h.color;
+        update(cellRect(h.col, h.row));
+    }
+}
+
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), kLine);
@@ -184,14 +195,24 @@ void StringGridView::paintEvent(QPaintEvent* event) {
                 strong = look.bold;
             }
             p.fillRect(rect, background);
+            const auto highlight = highlightAt_.empty() ? highlightAt_.end() : highlightAt_.find({c, r});
+            if (highlight != highlightAt_.end() && highlight->second.first.isValid())
+                p.fillRect(rect, highlight->second.first);
             if (editable() && hasFocus() && c == current_col_ && r == current_row_) {
                 p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
                 p.drawRect(rect.adjusted(0, 0, -1, -1));
             }
-            if (text.empty() || (c == editCol_ && r == editRow_ && editor_)) continue;
-            p.setFont(strong ? bold : normal);
-            p.setPen(ink);
-            p.drawText(rect.adjusted(2, 0, -1, 0), align, ToDisplay(text));
+            if (!text.empty() && !(c == editCol_ && r == editRow_ && editor_)) {
+                p.setFont(strong ? bold : normal);
+                p.setPen(ink);
+                p.drawText(rect.adjusted(2, 0, -1, 0), align, ToDisplay(text));
+            }
+            if (highlight != highlightAt_.end() && highlight->second.second.isValid()) {
+                // Two pixels wide inside the cell, so that neighbours keep their own edges.
+                p.setPen(QPen(highlight->second.second, 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+            }
         }
     }
 }

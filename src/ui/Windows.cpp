@@ -355,16 +355,96 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     setWindowTitle(QStringLiteral("sestavljanje"));
     addEdit("Edit1", form.Edit1, "lastnosti", 40);
     addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
+    addButton("Button1", "zacni", form.Button1, [this] {
+        form_.Button1Click();
+        check_.AfterPick(form_); // a new grid: what was checked on the old one goes
+    });
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
+    addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); })
+        ->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addZoom();
+
+    // The exact solver's answers: a status line, and a legend while the grid shows highlights.
+    status_ = new QLabel(statusBar());
+    status_->setObjectName(QStringLiteral("checkStatus"));
+    statusBar()->addWidget(status_, 1);
+    legend_ = new QLabel(statusBar());
+    legend_->setObjectName(QStringLiteral("checkLegend"));
+    legend_->setTextFormat(Qt::RichText);
+    statusBar()->addPermanentWidget(legend_);
+    legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         form_.StringGrid3MouseUp(button, shift, col, row);
+        check_.AfterPick(form_);
     });
     refresh();
+}
+
+namespace {
+
+// Where a second solution differs from the hidden one, and the clues that the others imply.
+const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
+const QColor kRedundant(0x10, 0x50, 0xF0);
+
+// A tint as it looks over a white cell, for the legend.
+QString OverWhite(const QColor& c) {
+    const auto mix = [&](int v) { return (v * c.alpha() + 255 * (255 - c.alpha())) / 255; };
+    return QColor(mix(c.red()), mix(c.green()), mix(c.blue())).name();
+}
+
+} // namespace
+
+void ComposerWindow::refresh() {
+    GridWindow::refresh();
+    showCheck();
+}
+
+void ComposerWindow::showCheck() {
+    const puzzle::ComposerCheckState& c = check_;
+    QString text;
+    if (c.highlighted) {
+        const puzzle::CheckResult& r = c.last;
+        if (r.solutions == 1 && r.redundant.empty())
+            text = tr("preveri: ena sama rešitev, noben namig ni odvečen");
+        else if (r.solutions == 1)
+            text = tr("preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1")
+                       .arg(r.redundant.size());
+        else if (r.solutions == 2)
+            text = tr("preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi");
+        else
+            text = tr("preveri: namigi nimajo rešitve");
+    } else if (c.liveCount == 1) {
+        text = tr("namigi na mreži že določajo eno samo rešitev");
+    } else if (c.liveCount == 2) {
+        text = tr("namigi na mreži dopuščajo še več rešitev");
+    } else if (c.liveCount == 0) {
+        text = tr("namigi na mreži nimajo rešitve");
+    }
+    if (status_->text() != text) status_->setText(text);
+
+    // The highlights of the last "preveri", until the next pick.
+    if (!c.highlighted && !shownHighlights_) return;
+    std::vector<StringGridView::Highlight> marks;
+    if (c.highlighted) {
+        for (auto [col, row] : c.last.differing)
+            marks.push_back({col, row, StringGridView::HighlightKind::Tint, kDiffering});
+        for (auto [col, row] : c.last.redundant)
+            marks.push_back({col, row, StringGridView::HighlightKind::Outline, kRedundant});
+    }
+    panel_->grid()->setHighlights(marks);
+    shownHighlights_ = !marks.empty();
+    QString legend;
+    if (!marks.empty() && !c.last.differing.empty())
+        legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
+                      .arg(OverWhite(kDiffering)) + tr("drugačno v drugi rešitvi") + QStringLiteral("&nbsp;&nbsp;");
+    if (!marks.empty() && !c.last.redundant.empty())
+        legend += QStringLiteral("<span style=\"color:%1; font-weight:bold\">&#9633;</span> ").arg(kRedundant.name()) +
+                  tr("odvečen namig (druge ga že določajo)");
+    legend_->setText(legend);
+    legend_->setVisible(shownHighlights_);
 }
 
 SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)

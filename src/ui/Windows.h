@@ -3,6 +3,7 @@
 // handlers, nothing more.
 #pragma once
 
+#include "ComposerCheck.h"
 #include "Program.h"
 
 #include <QMainWindow>
@@ -131,9 +132,19 @@ class ComposerWindow : public GridWindow {
     Q_OBJECT
 public:
     ComposerWindow(App& app, puzzle::TForm2& form);
+    void refresh();
+    // What "preveri" found last and the live count.
+    const puzzle::ComposerCheckState& check() const { return check_; }
 
 private:
+    void showCheck();
+
     puzzle::TForm2& form_;
+    puzzle::Command checkCommand_;
+    puzzle::ComposerCheckState check_;
+    QLabel* status_ = nullptr;
+    QLabel* legend_ = nullptr;
+    bool shownHighlights_ = false;
 };
 
 class SolverWindow : public GridWindow {
