@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+
 namespace {
 
 // A command that cannot be carried out.

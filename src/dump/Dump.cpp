@@ -1,6 +1,9 @@
 #include "Dump.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -81,10 +84,33 @@ std::string Lines(std::string_view bytes) {
     }
 }
 
+namespace {
+
+// A regular file's bytes; of anything else (a FIFO, a device) what it holds now, at most 64 KiB,
+// without waiting for a writer. A folder is no file.
+bool ReadFile(const std::string& path, std::string& bytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char buffer[4096];
+        for (ssize_t n; bytes.size() < 65536 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+} // namespace
+
 std::string File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "missing\n";
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadFile(path, bytes)) return "missing\n";
     return Lines(bytes);
 }
 

@@ -5,22 +5,7 @@
 
 namespace engine {
 
-namespace {
-
-// The kinds a mark belongs to, as bits 1 << Kind.
-constexpr unsigned KindsOf(Mark m) {
-    switch (m) {
-    case Mark::No:
-    case Mark::DerivedNo: return 1u << static_cast<int>(Kind::No);
-    case Mark::Yes:
-    case Mark::DerivedYes: return 1u << static_cast<int>(Kind::Yes);
-    case Mark::Open: return 1u << static_cast<int>(Kind::Open);
-    case Mark::Hidden: return 1u << static_cast<int>(Kind::Hidden);
-    default: return 0;
-    }
-}
-
-} // namespace
+constexpr Board::Split Board::kSplit = Board::MakeSplit();
 
 Board::Board(int A, int R) {
     for (auto& column : marks_)
@@ -39,21 +24,13 @@ Board Board::Laid(int A, int R) {
     return b;
 }
 
-void Board::Set(int col, int row, Mark mark) {
-    if (col < 0 || row < 0 || col >= Side || row >= Side) return;
-    const Mark old = marks_[col][row];
-    marks_[col][row] = mark;
-    const unsigned before = KindsOf(old), after = KindsOf(mark);
-    if (before == after || !InBody(col, row)) return;
-    const int cb = (col - 1) / r_, x = (col - 1) % r_;
-    const int rb = (row - 1) / r_, y = (row - 1) % r_;
-    for (int k = 0; k < 4; ++k) {
-        const unsigned bit = 1u << k;
-        if (before & bit) {
-            rowLines_[k][row][cb] = static_cast<std::uint16_t>(rowLines_[k][row][cb] & ~(1u << x));
-            colLines_[k][col][rb] = static_cast<std::uint16_t>(colLines_[k][col][rb] & ~(1u << y));
-        }
-        if (after & bit) {
+void Board::IndexLines() {
+    for (int col = 1; col <= last_; ++col) {
+        const int cb = kSplit.block[r_][col], x = kSplit.position[r_][col];
+        for (int row = 1; row <= last_; ++row) {
+            const int k = KindOf(marks_[col][row]);
+            if (k < 0) continue;
+            const int rb = kSplit.block[r_][row], y = kSplit.position[r_][row];
             rowLines_[k][row][cb] = static_cast<std::uint16_t>(rowLines_[k][row][cb] | (1u << x));
             colLines_[k][col][rb] = static_cast<std::uint16_t>(colLines_[k][col][rb] | (1u << y));
         }

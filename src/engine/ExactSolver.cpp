@@ -24,8 +24,9 @@ public:
                     for (int v = 0; v < R; ++v) at(a, b, v) = all;
     }
 
-    // Applies a clue; false when it leaves some value with nothing.
+    // Applies a clue; false when it leaves some value with nothing, or is no cell of the triangle.
     bool apply(const Clue& clue, bool negated = false) {
+        if (!IsTriangleCell(A_, R_, clue.col, clue.row)) return false;
         const CellPair p = PairOfCell(A_, R_, clue.col, clue.row);
         const bool yes = (clue.mark == Mark::Yes) != negated;
         const Bits bit = static_cast<Bits>(1u << p.rowValue);
@@ -139,7 +140,14 @@ ExactResult Run(Board& board, int limit) {
 
 } // namespace
 
+namespace {
+
+bool InRange(int A, int R) { return A >= MinAttributes && A <= MaxAttributes && R >= MinRecords && R <= MaxRecords; }
+
+} // namespace
+
 ExactResult SolveExact(int A, int R, const std::vector<Clue>& clues, int limit) {
+    if (!InRange(A, R)) return {};
     Board board(A, R);
     for (const Clue& clue : clues)
         if (!board.apply(clue)) return {};
@@ -148,6 +156,7 @@ ExactResult SolveExact(int A, int R, const std::vector<Clue>& clues, int limit) 
 
 std::vector<int> RedundantClues(int A, int R, const std::vector<Clue>& clues) {
     std::vector<int> redundant;
+    if (!InRange(A, R)) return redundant;
     for (std::size_t i = 0; i < clues.size(); ++i) {
         Board board(A, R);
         bool possible = board.apply(clues[i], true);

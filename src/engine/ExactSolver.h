@@ -22,8 +22,8 @@ struct ExactResult {
     std::vector<Solution> found;  // the first `solutions` solutions found
 };
 
-// Solutions of the clues, counted up to `limit` (1 or more). A and R in range, clues inside the
-// triangle; a cell given both marks leaves no solution.
+// Solutions of the clues, counted up to `limit` (1 or more). A cell given both marks, a clue
+// outside the triangle, or A or R out of range leave no solution.
 ExactResult SolveExact(int A, int R, const std::vector<Clue>& clues, int limit = 2);
 
 // Indices (ascending) of the clues that the other clues imply: the others together with the

@@ -20,7 +20,23 @@ enum class Mark : std::uint8_t {
 };
 
 // The mark of a cell's text; marks are compared exactly and case-sensitively.
-Mark MarkOf(std::string_view text);
+inline Mark MarkOf(std::string_view t) {
+    if (t.size() == 1) {
+        switch (t[0]) {
+        case ' ': return Mark::Open;
+        case 'Y': return Mark::Hidden;
+        case '\x7f': return Mark::Outside;
+        default: return Mark::Other;
+        }
+    }
+    if (t.size() == 2) {
+        if (t[0] == 'N' && t[1] == 'E') return Mark::No;
+        if (t[0] == 'D' && t[1] == 'A') return Mark::Yes;
+        if (t[0] == 'n' && t[1] == 'e') return Mark::DerivedNo;
+        if (t[0] == 'd' && t[1] == 'a') return Mark::DerivedYes;
+    }
+    return Mark::Other;
+}
 
 // The text of a mark; "" for Other, whose text only the grid knows.
 const std::string& TextOf(Mark mark);

@@ -9,50 +9,59 @@ namespace {
 int LowestBit(unsigned bits) { return std::countr_zero(bits); }
 int Count(unsigned bits) { return std::popcount(bits); }
 
-// The premises of a cut-off: for each value x (bit x-1) the first pairing cell when it is a no,
-// else the second. cellA(x) and cellB(x) give the two cells of value x.
-template <class First, class Second>
-Premises CutOffPremises(int R, unsigned firstNo, First cellA, Second cellB) {
-    Premises p;
-    for (int x = 1; x <= R; ++x) p.Add(firstNo & (1u << (x - 1)) ? cellA(x) : cellB(x));
-    return p;
+// For each third attribute of the body cell, in the order left column blocks, right column
+// blocks, row blocks above: visit(first, second, firstCell, secondCell), where first(kind) and
+// second(kind) are the block lines that pair the cell's row value and its column value with the
+// attribute's values, and firstCell(x), secondCell(x) their cells of value x (1..R). The first
+// decision a visit returns is the result.
+template <class Visit>
+std::optional<Decision> ThirdAttributes(const Board& b, Cell cell, Visit visit) {
+    const int A = b.A(), R = b.R();
+    const int col = cell.col, row = cell.row;
+    const int c = (col - 1) / R, l = (col - 1) % R + 1; // column block and position
+    const int r = (row - 1) / R, k = (row - 1) % R + 1; // row block and position
+    // Attributes of the column blocks left of c; row block A-1-c stands for the column attribute.
+    for (int m = 1; m <= c; ++m) {
+        const int other = (A - 1 - c) * R + l;
+        if (auto d = visit([&](Kind kind) { return b.RowLine(kind, row, m - 1); },
+                           [&](Kind kind) { return b.RowLine(kind, other, m - 1); },
+                           [&](int x) { return Cell{(m - 1) * R + x, row}; },
+                           [&](int x) { return Cell{(m - 1) * R + x, other}; }))
+            return d;
+    }
+    // Attributes of the column blocks right of c that still meet row block r inside the triangle.
+    for (int m = 1; m <= A - 2 - c - r; ++m) {
+        if (auto d = visit([&](Kind kind) { return b.RowLine(kind, row, c + m); },
+                           [&](Kind kind) { return b.ColumnLine(kind, col, A - 1 - c - m); },
+                           [&](int x) { return Cell{(c + m) * R + x, row}; },
+                           [&](int x) { return Cell{col, (A - 1 - c - m) * R + x}; }))
+            return d;
+    }
+    // Attributes of the row blocks above r; column block A-1-r stands for the row attribute.
+    for (int m = 1; m <= r; ++m) {
+        const int other = (A - 1 - r) * R + k;
+        if (auto d = visit([&](Kind kind) { return b.ColumnLine(kind, other, m - 1); },
+                           [&](Kind kind) { return b.ColumnLine(kind, col, m - 1); },
+                           [&](int x) { return Cell{other, (m - 1) * R + x}; },
+                           [&](int x) { return Cell{col, (m - 1) * R + x}; }))
+            return d;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<Decision> Complement(const Board& b, Cell cell) {
     if (!b.InBody(cell) || b.At(cell) != Mark::Open) return std::nullopt;
-    const int A = b.A(), R = b.R();
-    const int col = cell.col, row = cell.row;
-    const int c = (col - 1) / R, l = (col - 1) % R + 1; // column block and position
-    const int r = (row - 1) / R, k = (row - 1) % R + 1; // row block and position
     const unsigned full = b.FullLine();
-    const auto decide = [&](Premises p) { return Decision{cell, Mark::DerivedNo, Rule::Complement, p}; };
-
-    // Attributes of the column blocks left of c; row block A-1-c stands for the column attribute.
-    for (int m = 1; m <= c; ++m) {
-        const int other = (A - 1 - c) * R + l;
-        const unsigned a = b.RowLine(Kind::No, row, m - 1), o = b.RowLine(Kind::No, other, m - 1);
-        if ((a | o) == full)
-            return decide(CutOffPremises(R, a, [&](int x) { return Cell{(m - 1) * R + x, row}; },
-                                         [&](int x) { return Cell{(m - 1) * R + x, other}; }));
-    }
-    // Attributes of the column blocks right of c that still meet row block r inside the triangle.
-    for (int m = 1; m <= A - 2 - c - r; ++m) {
-        const unsigned a = b.RowLine(Kind::No, row, c + m), o = b.ColumnLine(Kind::No, col, A - 1 - c - m);
-        if ((a | o) == full)
-            return decide(CutOffPremises(R, a, [&](int x) { return Cell{(c + m) * R + x, row}; },
-                                         [&](int x) { return Cell{col, (A - 1 - c - m) * R + x}; }));
-    }
-    // Attributes of the row blocks above r; column block A-1-r stands for the row attribute.
-    for (int m = 1; m <= r; ++m) {
-        const int other = (A - 1 - r) * R + k;
-        const unsigned a = b.ColumnLine(Kind::No, other, m - 1), o = b.ColumnLine(Kind::No, col, m - 1);
-        if ((a | o) == full)
-            return decide(CutOffPremises(R, a, [&](int x) { return Cell{other, (m - 1) * R + x}; },
-                                         [&](int x) { return Cell{col, (m - 1) * R + x}; }));
-    }
-    return std::nullopt;
+    return ThirdAttributes(b, cell, [&](auto first, auto second, auto firstCell, auto secondCell) -> std::optional<Decision> {
+        const unsigned a = first(Kind::No), o = second(Kind::No);
+        if ((a | o) != full) return std::nullopt;
+        // For each value the first pairing cell when it is a no, else the second.
+        Decision d{cell, Mark::DerivedNo, Rule::Complement, {}};
+        for (int x = 1; x <= b.R(); ++x) d.premises.Add(a & (1u << (x - 1)) ? firstCell(x) : secondCell(x));
+        return d;
+    });
 }
 
 namespace {
@@ -229,6 +238,49 @@ std::optional<Decision> Transitive(const Board& b, Cell first, Cell second) {
     d.premises.Add(first);
     d.premises.Add(second);
     return d;
+}
+
+namespace {
+
+// The transitive entry seen from its open target: two cells that pair the target's two values
+// with one value of a third attribute.
+std::optional<Decision> TransitiveInto(const Board& b, Cell cell) {
+    return ThirdAttributes(b, cell, [&](auto first, auto second, auto firstCell, auto secondCell) -> std::optional<Decision> {
+        const unsigned yes1 = first(Kind::Yes), yes2 = second(Kind::Yes), no1 = first(Kind::No), no2 = second(Kind::No);
+        const unsigned bothYes = yes1 & yes2, yesAndNo = (yes1 & no2) | (no1 & yes2);
+        if (!bothYes && !yesAndNo) return std::nullopt;
+        const int x = LowestBit(bothYes | yesAndNo) + 1;
+        Decision d{cell, bothYes & (1u << (x - 1)) ? Mark::DerivedYes : Mark::DerivedNo, Rule::Transitive, {}};
+        d.premises.Add(firstCell(x));
+        d.premises.Add(secondCell(x));
+        return d;
+    });
+}
+
+} // namespace
+
+std::optional<Decision> SolverHint(const Board& b) {
+    const int A = b.A(), R = b.R();
+    for (int r = 0; r <= A - 2; ++r)
+        for (int c = 0; c <= A - 2 - r; ++c)
+            for (int k = 1; k <= R; ++k) {
+                const int row = r * R + k;
+                for (unsigned open = b.RowLine(Kind::Open, row, c); open; open &= open - 1) {
+                    const Cell cell{c * R + LowestBit(open) + 1, row};
+                    // A yes in its block row or block column.
+                    const unsigned yesInRow = b.RowLine(Kind::Yes, row, c), yesInColumn = b.ColumnLine(Kind::Yes, cell.col, r);
+                    if (yesInRow || yesInColumn) {
+                        Decision d{cell, Mark::DerivedNo, Rule::EliminationAfterYes, {}};
+                        d.premises.Add(yesInRow ? Cell{c * R + LowestBit(yesInRow) + 1, row}
+                                                : Cell{cell.col, r * R + LowestBit(yesInColumn) + 1});
+                        return d;
+                    }
+                    if (auto d = YesCondition(b, cell)) return d;
+                    if (auto d = Complement(b, cell)) return d;
+                    if (auto d = TransitiveInto(b, cell)) return d;
+                }
+            }
+    return std::nullopt;
 }
 
 } // namespace engine

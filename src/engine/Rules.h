@@ -12,15 +12,15 @@
 namespace engine {
 
 enum class Rule : std::uint8_t {
-    Pick,                // the composer's clue: "NE" on " ", "DA" on "Y" ("IZBRANO")
-    NoAfterYes,          // composer: " " in the block column or row of a "DA" clue ("izpel. ne")
-    NoClueAfterYes,      // composer: a "NE" clue there, which becomes derived ("ZAMENJAVA NE v ne")
-    SoleCandidate,       // composer: "Y" left as the only candidate of a block line ("IZPELJAVA da")
+    Pick,                  // composer: its clue, "NE" on " " or "DA" on "Y" ("IZBRANO")
+    NoAfterYes,            // composer: " " in the block column or row of a "DA" clue ("izpel. ne")
+    NoClueAfterYes,        // composer: a "NE" clue there, which becomes derived ("ZAMENJAVA NE v ne")
+    SoleCandidate,         // composer: "Y" left as the only candidate of a block line ("IZPELJAVA da")
     NoBesideSoleCandidate, // composer: " " in the crossing block line of that yes ("IZPELJAVA ne")
-    Complement,          // both: two values that no value of a third attribute can go with ("KOMPLEMENT")
-    YesCondition,        // solver: every other cell of a block row or column is a no
-    EliminationAfterYes, // solver: " " in the block row or column of a yes
-    Transitive,          // solver: the third cell of two marked cells that share a value
+    Complement,            // both: two values no value of a third attribute can go with ("KOMPLEMENT")
+    YesCondition,          // solver: every other cell of a block row or column is a no
+    EliminationAfterYes,   // solver: " " in the block row or column of a yes
+    Transitive,            // solver: the third cell of two marked cells that share a value
 };
 
 // The cells a decision rests on; at most R of them.
@@ -143,5 +143,13 @@ TransitiveResult TransitiveTarget(int A, int R, int c1, int r1, int c2, int r2);
 // The transitive entry: an open target becomes "da" from two yes-marks, "ne" from a yes-mark and
 // a no-mark; it rests on the two cells. Nothing from two no-marks or any other mark.
 std::optional<Decision> Transitive(const Board& board, Cell first, Cell second);
+
+// A hint: the first open cell of the triangle (by row block, column block, row, column) that a
+// solver's move decides now, with the first rule that decides it: the elimination after a yes in
+// its block row or column (resting on that yes), the yes condition, the complement rule, then a
+// transitive entry from two marked cells that pair its values with one value of a third
+// attribute (resting on those two: Transitive on them gives the same decision). None when no
+// move decides anything.
+std::optional<Decision> SolverHint(const Board& board);
 
 } // namespace engine

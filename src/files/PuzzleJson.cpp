@@ -1,6 +1,6 @@
 #include "PuzzleJson.h"
 
-#include "Text.h"
+#include "Cp1250Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,53 +15,6 @@ using engine::Clue;
 using engine::Mark;
 using engine::Puzzle;
 using nlohmann::json;
-
-// Code page 1250 ---------------------------------------------------------------------------------
-
-std::string Cp1250ToUtf8(std::string_view bytes) { return puzzle::Cp1250ToUtf8(bytes); }
-
-namespace {
-
-// The code point at the start of s, or -1 when s does not start with well-formed UTF-8.
-long DecodeUtf8(std::string_view s, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char b0 = byte(0);
-    if (b0 < 0x80) return length = 1, b0;
-    const int n = b0 >= 0xF0 && b0 < 0xF5 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 < 0xE0 ? 2 : 0;
-    if (n == 0 || s.size() < static_cast<std::size_t>(n)) return -1;
-    long u = b0 & (0x7F >> n);
-    for (int i = 1; i < n; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return -1;
-        u = (u << 6) | (byte(i) & 0x3F);
-    }
-    static const long smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (u < smallest[n] || u > 0x10FFFF || (u >= 0xD800 && u < 0xE000)) return -1;
-    length = static_cast<std::size_t>(n);
-    return u;
-}
-
-} // namespace
-
-bool Utf8ToCp1250(std::string_view utf8, std::string& bytes) {
-    static const std::map<long, char> codes = [] {
-        std::map<long, char> m;
-        for (int b = 0; b < 256; ++b) {
-            const std::string u = puzzle::Cp1250ToUtf8(std::string(1, static_cast<char>(b)));
-            std::size_t n = 0;
-            m.emplace(DecodeUtf8(u, n), static_cast<char>(b));
-        }
-        return m;
-    }();
-    bytes.clear();
-    while (!utf8.empty()) {
-        std::size_t n = 0;
-        const auto it = codes.find(DecodeUtf8(utf8, n));
-        if (it == codes.end() || n == 0) return false;
-        bytes += it->second;
-        utf8.remove_prefix(n);
-    }
-    return true;
-}
 
 namespace {
 
@@ -309,6 +262,7 @@ bool Blank(std::string_view line) {
 
 std::vector<Puzzle> ReadPuzzles(std::string_view text) {
     // One object over any number of lines, or failing that, one object a line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a byte order mark
     if (Blank(text)) throw PuzzleFileError(1, "the file holds no puzzle");
     if (json::accept(text.begin(), text.end())) return {ReadOne(text, 1)};
 

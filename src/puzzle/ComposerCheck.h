@@ -43,11 +43,13 @@ struct ComposerCheckState {
     bool highlighted = false; // its cells are shown on the grid
     int liveCount = -1;       // solutions after the last pick (or check); -1 for none yet
 
+    // Before the composer's first start there is nothing to check, and nothing changes.
     void Check(const TForm2& composer) {
+        if (CountComposerSolutions(composer) < 0) return;
         last = CheckComposer(composer);
         checked = true;
         highlighted = true;
-        liveCount = composer.AttrCount >= 2 ? last.solutions : -1;
+        liveCount = last.solutions;
     }
     void AfterPick(const TForm2& composer) {
         highlighted = false;

@@ -25,11 +25,7 @@ std::string NameCell(const std::string& mark, const StringGrid& labels1, const S
 }
 
 engine::Board BoardOf(const StringGrid& grid, int A, int R) {
-    engine::Board board(A, R);
-    const int last = board.Last();
-    for (int col = 1; col <= last; ++col)
-        for (int row = 1; row <= last; ++row) board.Set(col, row, engine::MarkOf(grid.Cell(col, row)));
-    return board;
+    return engine::Board::Read(A, R, [&](int col, int row) { return engine::MarkOf(grid.Cell(col, row)); });
 }
 
 GridSizes ComputeSizes(int A, int R, int heightNumerator) {

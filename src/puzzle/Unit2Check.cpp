@@ -10,7 +10,13 @@
 namespace puzzle {
 
 bool ContradictionCheck(const StringGrid& grid, int A, int R, std::string (&checkCopy)[64][64]) {
-    return ContradictionCheck(grid, BoardOf(grid, A, R), checkCopy);
+    // Each cell is read once: copied, and its mark taken for the board.
+    const engine::Board board = engine::Board::Read(A, R, [&](int c, int r) {
+        const std::string& text = grid.Cell(c, r);
+        checkCopy[c][r] = text;
+        return engine::MarkOf(text);
+    });
+    return engine::FindContradiction(board).has_value();
 }
 
 bool ContradictionCheck(const StringGrid& grid, const engine::Board& board, std::string (&checkCopy)[64][64]) {

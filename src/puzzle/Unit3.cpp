@@ -1,8 +1,8 @@
 #include "Unit3.h"
 
 #include "Layout.h"
-#include "Rules.h"
 #include "MainUnit.h"
+#include "Rules.h"
 #include "SolverHelp.h"
 #include "Text.h"
 #include "Unit2.h"

@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Layout.h"
 #include "LogPaneView.h"
+#include "SheetCommands.h"
 #include "StringGridView.h"
 #include "Text.h"
 #include "Widgets.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace ui {
 
@@ -417,6 +420,39 @@ void GridWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // only hides the window
 }
 
+namespace {
+
+// Where a second solution differs from the hidden one, and the clues that the others imply.
+const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
+const QColor kRedundant(0x10, 0x50, 0xF0);
+
+// One entry of the legend: a cell drawn with the highlight, and what it means.
+QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, const QString& text) {
+    auto* key = new QWidget(parent);
+    auto* layout = new QHBoxLayout(key);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(4);
+    QPixmap cell(16, 14);
+    cell.fill(Qt::white);
+    QPainter p(&cell);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 15, 13);
+    if (kind == StringGridView::HighlightKind::Tint) {
+        p.fillRect(1, 1, 14, 12, color);
+    } else {
+        p.setPen(QPen(color, 2));
+        p.drawRect(QRectF(2, 2, 12, 10));
+    }
+    p.end();
+    auto* swatch = new QLabel(key);
+    swatch->setPixmap(cell);
+    layout->addWidget(swatch);
+    layout->addWidget(new QLabel(text, key));
+    return key;
+}
+
+} // namespace
+
 ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
                  form.SAVE1),
@@ -432,17 +468,24 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
-    addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); })
-        ->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
+    QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
+    check->setText(tr("preveri"));
+    check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addZoom();
 
     // The exact solver's answers: a status line, and a legend while the grid shows highlights.
     status_ = new QLabel(statusBar());
     status_->setObjectName(QStringLiteral("checkStatus"));
     statusBar()->addWidget(status_, 1);
-    legend_ = new QLabel(statusBar());
+    legend_ = new QWidget(statusBar());
     legend_->setObjectName(QStringLiteral("checkLegend"));
-    legend_->setTextFormat(Qt::RichText);
+    auto* legendLayout = new QHBoxLayout(legend_);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
+    redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
+                              tr("odvečen namig (druge ga že določajo)"));
+    legendLayout->addWidget(differingKey_);
+    legendLayout->addWidget(redundantKey_);
     statusBar()->addPermanentWidget(legend_);
     legend_->hide();
 
@@ -462,20 +505,6 @@ std::vector<puzzle::NamedCell> ComposerWindow::cellsOfLine(const std::string& li
 QString ComposerWindow::cellName(int col, int row) const {
     return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
 }
-
-namespace {
-
-// Where a second solution differs from the hidden one, and the clues that the others imply.
-const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
-const QColor kRedundant(0x10, 0x50, 0xF0);
-
-// A tint as it looks over a white cell, for the legend.
-QString OverWhite(const QColor& c) {
-    const auto mix = [&](int v) { return (v * c.alpha() + 255 * (255 - c.alpha())) / 255; };
-    return QColor(mix(c.red()), mix(c.green()), mix(c.blue())).name();
-}
-
-} // namespace
 
 void ComposerWindow::refresh() {
     GridWindow::refresh();
@@ -516,14 +545,8 @@ void ComposerWindow::showCheck() {
     }
     shownHighlights_ = !marks.empty();
     setHighlightLayer(Layer::Check, std::move(marks));
-    QString legend;
-    if (shownHighlights_ && !c.last.differing.empty())
-        legend += QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
-                      .arg(OverWhite(kDiffering)) + tr("drugačno v drugi rešitvi") + QStringLiteral("&nbsp;&nbsp;");
-    if (shownHighlights_ && !c.last.redundant.empty())
-        legend += QStringLiteral("<span style=\"color:%1; font-weight:bold\">&#9633;</span> ").arg(kRedundant.name()) +
-                  tr("odvečen namig (druge ga že določajo)");
-    legend_->setText(legend);
+    differingKey_->setVisible(!c.last.differing.empty());
+    redundantKey_->setVisible(!c.last.redundant.empty());
     legend_->setVisible(shownHighlights_);
 }
 
@@ -704,8 +727,12 @@ void SolverWindow::refresh() {
 // The application ------------------------------------------------------------------------------
 
 App::App() {
+    // A save past the file size limit (ulimit -f) fails with its message instead of ending the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
+    new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
     composer_ = new ComposerWindow(*this, program_.Form2);
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
@@ -747,7 +774,7 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const puzzle::HandlerError& e) {
-        failure = ToDisplay(e.what());
+        failure = ToDisplay(e.Message());
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
     }

@@ -177,7 +177,9 @@ private:
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
     QLabel* status_ = nullptr;
-    QLabel* legend_ = nullptr;
+    QWidget* legend_ = nullptr;
+    QWidget* differingKey_ = nullptr;
+    QWidget* redundantKey_ = nullptr;
     bool shownHighlights_ = false;
 };
 
@@ -228,6 +230,7 @@ public:
     void print(QWidget* clientArea);
     // From now on prints go to a PDF file at path instead of the system's printer.
     void setPrintFile(const QString& path) { printFile_ = path; }
+    const QString& printFile() const { return printFile_; }
 
     // Set once the main window was closed; the program then ends with this exit code.
     bool ended() const { return ended_; }

@@ -129,7 +129,108 @@ TEST_P(AgainstBruteForce, CountSolutionsAndRedundantClues) {
 INSTANTIATE_TEST_SUITE_P(Small, AgainstBruteForce,
                          ::testing::Values(Size{2, 1}, Size{2, 2}, Size{2, 3}, Size{3, 1}, Size{3, 2}, Size{3, 3},
                                            Size{4, 1}, Size{4, 2}, Size{4, 3}),
-                         [](const auto& info) { return "A" + std::to_string(info.param.A) + "R" + std::to_string(info.param.R); });
+                         [](const auto& size) { return "A" + std::to_string(size.param.A) + "R" + std::to_string(size.param.R); });
+
+// A second, independent solver for the larger sizes: the records are filled attribute by
+// attribute, and every pairing with the attributes already placed is checked against the clues.
+class Backtracking {
+public:
+    Backtracking(int A, int R, const std::vector<Clue>& clues) : A_(A), R_(R), s_(R, std::vector<int>(A, -1)) {
+        // rel[a][b][v][w]: 1 the clue says together, 2 apart, 0 no clue (a > b).
+        rel_.assign(A * A * R * R, 0);
+        for (const Clue& c : clues) {
+            int ca = (c.col - 1) / R + 1, cv = (c.col - 1) % R;
+            const int rb = (c.row - 1) / R;
+            int ra = rb == 0 ? 0 : A - rb, rv = (c.row - 1) % R;
+            if (ca < ra) std::swap(ca, ra), std::swap(cv, rv);
+            int& r = at(ca, ra, cv, rv);
+            const int mark = c.mark == Mark::Yes ? 1 : 2;
+            r = r == 0 || r == mark ? mark : 3; // 3: both, never possible
+        }
+        for (int r = 0; r < R; ++r) s_[r][0] = r;
+    }
+    int Count(int limit) {
+        limit_ = limit;
+        found_ = 0;
+        used_.assign(R_, false);
+        Place(1, 0);
+        return found_;
+    }
+
+private:
+    int& at(int a, int b, int v, int w) { return rel_[((a * A_ + b) * R_ + v) * R_ + w]; }
+    bool Fits(int a, int r, int v) {
+        for (int b = 0; b < a; ++b)
+            for (int w = 0; w < R_; ++w) {
+                const int m = at(a, b, v, w);
+                const bool together = s_[r][b] == w;
+                if (m == 3 || (m == 1 && !together) || (m == 2 && together)) return false;
+            }
+        return true;
+    }
+    void Place(int a, int r) {
+        if (found_ >= limit_) return;
+        if (a == A_) {
+            ++found_;
+            return;
+        }
+        if (r == R_) {
+            std::vector<bool> saved = used_;
+            used_.assign(R_, false);
+            Place(a + 1, 0);
+            used_ = saved;
+            return;
+        }
+        for (int v = 0; v < R_; ++v) {
+            if (used_[v] || !Fits(a, r, v)) continue;
+            used_[v] = true;
+            s_[r][a] = v;
+            Place(a, r + 1);
+            used_[v] = false;
+        }
+    }
+
+    int A_, R_, limit_ = 2, found_ = 0;
+    std::vector<std::vector<int>> s_;
+    std::vector<int> rel_;
+    std::vector<bool> used_;
+};
+
+TEST(ExactSolver, AgreesWithBacktrackingOnLargerSizes) {
+    for (auto [A, R] : {std::pair{5, 4}, std::pair{4, 6}, std::pair{6, 3}, std::pair{7, 2}, std::pair{6, 5}, std::pair{7, 4}}) {
+        std::mt19937 random(static_cast<unsigned>(A * 100 + R));
+        const auto cells = Triangle(A, R);
+        for (int sample = 0; sample < 12; ++sample) {
+            Solution planted(R, std::vector<int>(A));
+            for (int a = 0; a < A; ++a) {
+                std::vector<int> order(R);
+                std::iota(order.begin(), order.end(), 0);
+                if (a > 0) std::shuffle(order.begin(), order.end(), random);
+                for (int r = 0; r < R; ++r) planted[r][a] = order[r];
+            }
+            std::vector<std::pair<int, int>> shuffled = cells;
+            std::shuffle(shuffled.begin(), shuffled.end(), random);
+            const int tenths[] = {1, 2, 3, 5};
+            shuffled.resize(cells.size() * tenths[sample % 4] / 10);
+            std::vector<Clue> clues;
+            for (auto [col, row] : shuffled) clues.push_back({col, row, YesIn(A, R, planted, col, row) ? Mark::Yes : Mark::No});
+            SCOPED_TRACE("A=" + std::to_string(A) + " R=" + std::to_string(R) + " sample " + std::to_string(sample));
+
+            const int count = Backtracking(A, R, clues).Count(2);
+            const engine::ExactResult result = engine::SolveExact(A, R, clues, 2);
+            ASSERT_EQ(result.solutions, count);
+            for (const Solution& s : result.found) EXPECT_TRUE(Agrees(A, R, s, clues));
+            if (count != 1) continue;
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < clues.size(); ++i) {
+                std::vector<Clue> flipped = clues;
+                flipped[i].mark = clues[i].mark == Mark::Yes ? Mark::No : Mark::Yes;
+                if (Backtracking(A, R, flipped).Count(1) == 0) expected.push_back(static_cast<int>(i));
+            }
+            EXPECT_EQ(engine::RedundantClues(A, R, clues), expected);
+        }
+    }
+}
 
 // Yes cells of a solution, checked against the brute force's reading of every triangle cell.
 TEST(ExactSolver, YesCellsAreTheYesCellsInOrder) {
@@ -165,6 +266,14 @@ TEST(ExactSolver, LargeBoard) {
     while (s[r0][1] != 0) ++r0;
     clues.push_back({1, (r0 + 1) % R + 1, Mark::Yes});
     EXPECT_EQ(engine::SolveExact(A, R, clues, 2).solutions, 0);
+}
+
+TEST(ExactSolver, OutOfRangeInputLeavesNoSolution) {
+    EXPECT_EQ(engine::SolveExact(8, 3, {}, 2).solutions, 0);
+    EXPECT_EQ(engine::SolveExact(3, 10, {}, 2).solutions, 0);
+    EXPECT_EQ(engine::SolveExact(3, 2, {{4, 3, Mark::No}}, 2).solutions, 0); // outside the triangle
+    EXPECT_EQ(engine::SolveExact(3, 2, {{0, 1, Mark::No}}, 2).solutions, 0);
+    EXPECT_TRUE(engine::RedundantClues(1, 2, {{1, 1, Mark::Yes}}).empty());
 }
 
 } // namespace

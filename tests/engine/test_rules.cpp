@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,100 @@ TEST(Transitive, TwoYesesGiveAYesAYesAndANoGiveANo) {
     }
     // Two cells of one block share no value they could pass on.
     EXPECT_FALSE(engine::Transitive(picture::Board(4, 2, {"Dd    ", "      ", "    ##", "    ##", "  ####", "  ####"}), {1, 1}, {2, 1}));
+}
+
+// A = 3, R = 3 as for the yes condition.
+TEST(SolverHint, TheFirstOpenCellAMoveDecides) {
+    const struct {
+        const char* name;
+        Rows board;
+        std::optional<Decision> hint;
+    } cases[] = {
+        {"nothing on an open grid", {"      ", "      ", "      ", "   ###", "   ###", "   ###"}, std::nullopt},
+        // (1, 1) is decided by nothing; (2, 1) lies in the block column of the yes at (2, 2).
+        {"elimination after a yes", {"      ", " D    ", "      ", "   ###", "   ###", "   ###"},
+         Decision{{2, 1}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{2, 2}}}}},
+        {"the yes condition", {"Nn    ", "      ", "      ", "   ###", "   ###", "   ###"},
+         Decision{{3, 1}, Mark::DerivedYes, Rule::YesCondition, {2, {{1, 1}, {2, 1}}}}},
+        // A is 1 and a is 1: A is a.
+        {"a transitive entry into the cell", {"   D  ", "      ", "      ", "D  ###", "   ###", "   ###"},
+         Decision{{1, 1}, Mark::DerivedYes, Rule::Transitive, {2, {{4, 1}, {1, 4}}}}},
+        // A is 1 and a is not 1: A is not a.
+        {"a transitive no", {"   D  ", "      ", "      ", "n  ###", "   ###", "   ###"},
+         Decision{{1, 1}, Mark::DerivedNo, Rule::Transitive, {2, {{4, 1}, {1, 4}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hint = engine::SolverHint(picture::Board(3, 3, c.board));
+        ASSERT_EQ(hint.has_value(), c.hint.has_value());
+        if (hint) {
+            EXPECT_EQ(*hint, *c.hint);
+        }
+    }
+}
+
+// Every hint on random boards is what the solver's own rule decides for that cell, and when
+// there is none, no rule decides any open cell of the triangle: checked against each rule on
+// every cell and every pair of marked cells.
+TEST(SolverHint, AgreesWithEveryRuleOnRandomBoards) {
+    std::mt19937 rng(11);
+    const Mark marks[] = {Mark::Open, Mark::Open, Mark::Open, Mark::No, Mark::DerivedNo, Mark::Yes, Mark::DerivedYes};
+    int hints = 0, none = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int A = 3 + round % 2, R = 2 + round % 3;
+        engine::Board b = engine::Board::Laid(A, R);
+        const int marked = static_cast<int>(rng() % 16);
+        std::vector<Cell> triangle;
+        for (int col = 1; col <= b.Last(); ++col)
+            for (int row = 1; row <= b.Last(); ++row)
+                if (b.InTriangle({col, row})) triangle.push_back({col, row});
+        for (int i = 0; i < marked; ++i) b.Set(triangle[rng() % triangle.size()], marks[rng() % 7]);
+        // Mostly with every elimination done, so that the other rules get their turn.
+        if (round % 4)
+            for (Cell cell : triangle)
+                if (engine::IsYes(b.At(cell)))
+                    for (const Decision& d : engine::EliminationAfterYes(b, cell)) b.Set(d.cell, d.mark);
+
+        const auto hint = engine::SolverHint(b);
+        if (hint) {
+            ++hints;
+            ASSERT_EQ(b.At(hint->cell), Mark::Open);
+            switch (hint->rule) {
+            case Rule::EliminationAfterYes: {
+                bool found = false;
+                for (const Decision& d : engine::EliminationAfterYes(b, hint->premises.cells[0])) found |= d == *hint;
+                EXPECT_TRUE(found);
+                break;
+            }
+            case Rule::YesCondition: EXPECT_EQ(engine::YesCondition(b, hint->cell), hint); break;
+            case Rule::Complement: EXPECT_EQ(engine::Complement(b, hint->cell), hint); break;
+            case Rule::Transitive: {
+                const auto d = engine::Transitive(b, hint->premises.cells[0], hint->premises.cells[1]);
+                ASSERT_TRUE(d);
+                EXPECT_EQ(d->cell, hint->cell);
+                EXPECT_EQ(d->mark, hint->mark);
+                break;
+            }
+            default: ADD_FAILURE() << "rule " << static_cast<int>(hint->rule);
+            }
+            continue;
+        }
+        ++none;
+        for (Cell cell : triangle) {
+            if (b.At(cell) != Mark::Open) continue;
+            EXPECT_FALSE(engine::YesCondition(b, cell));
+            EXPECT_FALSE(engine::Complement(b, cell));
+        }
+        for (Cell first : triangle)
+            for (Cell second : triangle) {
+                if (engine::IsYes(b.At(first))) {
+                    EXPECT_TRUE(engine::EliminationAfterYes(b, first).empty());
+                }
+                EXPECT_FALSE(engine::Transitive(b, first, second));
+            }
+    }
+    EXPECT_GT(hints, 50);
+    EXPECT_GT(none, 20);
 }
 
 } // namespace

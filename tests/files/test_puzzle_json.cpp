@@ -1,5 +1,6 @@
 // The puzzle file: what is written reads back the same, and every kind of bad input is refused
 // with the line at fault.
+#include "Cp1250Utf8.h"
 #include "PuzzleJson.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ TEST(PuzzleJson, ReadsTheDocumentedExample) {
     const auto read = files::ReadPuzzles(text);
     ASSERT_EQ(read.size(), 1u);
     ExpectSame(read[0], Sample()); // the records come back ordered by attribute 0
+
+    // The same with a byte order mark and CR LF line ends; a fault still names its line.
+    std::string windows = "\xEF\xBB\xBF";
+    for (char c : text) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ExpectSame(files::ReadPuzzles(windows).at(0), Sample());
+    const std::string bad = windows.replace(windows.find("\"DA\""), 4, "\"JA\"");
+    try {
+        files::ReadPuzzles(bad);
+        ADD_FAILURE() << "accepted";
+    } catch (const files::PuzzleFileError& e) {
+        EXPECT_EQ(e.line(), 7) << e.what();
+    }
 }
 
 TEST(PuzzleJson, LabelsConvertBetweenTheCodePageAndUtf8) {

@@ -43,7 +43,7 @@ protected:
         QApplication::processEvents();
     }
     QString status() { return app.composer().findChild<QLabel*>(QStringLiteral("checkStatus"))->text(); }
-    QLabel* legend() { return app.composer().findChild<QLabel*>(QStringLiteral("checkLegend")); }
+    QWidget* legend() { return app.composer().findChild<QWidget*>(QStringLiteral("checkLegend")); }
     CellSet highlighted(Kind kind) {
         CellSet cells;
         for (const auto& h : grid()->highlights())
