@@ -98,10 +98,7 @@ std::vector<engine::Decision> SolverSteps(const engine::Board& board) {
             const engine::Mark n = board.At(x);
             if (!engine::IsYes(n) && !engine::IsNo(n)) return;
             if (engine::IsYes(n) && RowThenColumn(x, c)) return; // two yes cells: once
-            if (auto d = engine::Transitive(board, c, x)) {
-                SortPremises(*d);
-                steps.push_back(*d);
-            }
+            if (auto d = engine::Transitive(board, c, x)) steps.push_back(*d);
         };
         for (int i = 1; i <= last; ++i) {
             pairWith({i, c.row});
@@ -117,6 +114,7 @@ std::vector<engine::Decision> SolverSteps(const engine::Board& board) {
             for (int i = 1; i <= last; ++i) pairWith({col, i});
         }
     });
+    for (engine::Decision& d : steps) SortPremises(d);
     std::sort(steps.begin(), steps.end(), Before);
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     return steps;
