@@ -114,7 +114,7 @@ TEST_F(SolverHelpViewTest, TheMainReportsProofPointsAtTheComposersGrid) {
     Click(&app.mainWindow(), "Button3"); // permutiraj
     Click(&app.composer(), "Button1");
     ui::StringGridView* grid = app.composer().panel()->grid();
-    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(3, 1).center()); // a clue at (A,c)
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(3, 1).center()); // a clue in row A
     QApplication::processEvents();
     Click(&app.mainWindow(), "Button4"); // the proof into the report
     const auto& lines = app.program().Mainform.Memo1.Lines();
