@@ -605,7 +605,7 @@ QString SolverWindow::cellName(int col, int row) const {
 namespace {
 
 // The hinted cell, the cells its step rests on, an open cell to assume, and the wrong marks.
-const QColor kHinted(0x20, 0xC0, 0x40, 120);
+const QColor kHinted(0xFF, 0x8C, 0x00, 130);
 const QColor kPremise(0x10, 0x60, 0xE0);
 const QColor kAssume(0x90, 0x30, 0xC0);
 const QColor kWrong(0xE0, 0x20, 0x20, 110);
@@ -654,13 +654,13 @@ QString SolverWindow::hintText() const {
     QString reason;
     switch (d.rule) {
     case engine::Rule::EliminationAfterYes:
-        reason = tr("izločitev po DA: v vrstici ali stolpcu bloka je že DA v %1").arg(because.join(QString()));
+        reason = tr("izločitev: v vrstici ali stolpcu bloka je DA v %1").arg(because.join(QString()));
         break;
     case engine::Rule::YesCondition:
-        reason = tr("da-pogoj: vse druge celice vrstice ali stolpca bloka so NE (%1)").arg(because.join(QStringLiteral(", ")));
+        reason = tr("da-pogoj: druge celice vrstice ali stolpca bloka so NE (%1)").arg(because.join(QStringLiteral(", ")));
         break;
     case engine::Rule::Complement:
-        reason = tr("komplement: nobena vrednost tretje lastnosti ne gre z obema (NE v %1)")
+        reason = tr("komplement: nobena vrednost tretje lastnosti ne gre z obema (%1)")
                      .arg(because.join(QStringLiteral(", ")));
         break;
     default: reason = tr("prehodni vpis iz %1 in %2").arg(because.value(0), because.value(1)); break;
@@ -669,7 +669,7 @@ QString SolverWindow::hintText() const {
     const auto cellOf = [](const puzzle::Release& r) { return engine::Cell{r.col, r.row}; };
     switch (d.rule) {
     case engine::Rule::EliminationAfterYes:
-        gesture = tr("levi klik na %1 (vpiše ne v vse odprte celice njene vrstice in stolpca bloka)").arg(name(cellOf(h.moves[0])));
+        gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
         break;
     case engine::Rule::YesCondition: gesture = tr("levi klik na %1").arg(name(d.cell)); break;
     case engine::Rule::Complement: gesture = tr("Shift + levi klik na %1").arg(name(d.cell)); break;
