@@ -61,18 +61,35 @@ ClueJudge::ClueJudge(int A, int R, std::vector<engine::Clue> clues) : a_(A), r_(
     known_ = std::move(r.found);
 }
 
-bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
-    if (solutions_ == 0) return false;
-    for (const engine::Solution& s : known_)
-        if (std::all_of(marks.begin(), marks.end(), [&](const engine::Clue& m) { return engine::Satisfies(a_, r_, s, m); }))
-            return true;
-    if (solutions_ == 1) return false;
+bool ClueJudge::Known(const std::vector<engine::Clue>& marks) const {
+    return std::any_of(known_.begin(), known_.end(), [&](const engine::Solution& s) {
+        return std::all_of(marks.begin(), marks.end(), [&](const engine::Clue& m) { return engine::Satisfies(a_, r_, s, m); });
+    });
+}
+
+bool ClueJudge::Solve(const std::vector<engine::Clue>& marks) {
     std::vector<engine::Clue> all = clues_;
     all.insert(all.end(), marks.begin(), marks.end());
     engine::ExactResult r = engine::SolveExact(a_, r_, all, 1);
     if (r.solutions == 0) return false;
     known_.push_back(std::move(r.found[0]));
     return true;
+}
+
+bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
+    if (solutions_ == 0) return false;
+    if (Known(marks)) return true;
+    if (solutions_ == 1) return false;
+    // Each mark on its own first: a mark that no solution has is asked about once.
+    constexpr int side = 64;
+    if (single_.empty()) single_.assign(side * side * 2, 0);
+    for (const engine::Clue& m : marks) {
+        if (m.col < 0 || m.row < 0 || m.col >= side || m.row >= side) return false;
+        std::uint8_t& known = single_[static_cast<std::size_t>((m.col * side + m.row) * 2 + (m.mark == engine::Mark::Yes))];
+        if (known == 0) known = Known({m}) || Solve({m}) ? 1 : 2;
+        if (known == 2) return false;
+    }
+    return marks.size() == 1 || Known(marks) || Solve(marks);
 }
 
 // Steps --------------------------------------------------------------------------------------

@@ -32,10 +32,15 @@ public:
     bool Possible(const std::vector<engine::Clue>& marks);
 
 private:
+    bool Known(const std::vector<engine::Clue>& marks) const;
+    bool Solve(const std::vector<engine::Clue>& marks);
+
     int a_, r_;
     std::vector<engine::Clue> clues_;
     int solutions_ = 0;
     std::vector<engine::Solution> known_;
+    // Marks taken one by one, as [col][row][mark]: 0 not asked yet, 1 possible, 2 not.
+    std::vector<std::uint8_t> single_;
 };
 
 // Every step the solver's rules make on the board now, without an assumption: the complement and

@@ -689,7 +689,10 @@ QString SolverWindow::hintText() const {
                           .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow), name(cellOf(h.moves[2])));
         break;
     }
-    return tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
+    QString text = tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
+    if (h.solutions == 0 && form_.CluesTransferred)
+        text += tr(" (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)");
+    return text;
 }
 
 QString SolverWindow::progressText() const {
