@@ -47,6 +47,8 @@ private:
 // the yes condition on each open cell, the elimination after each yes, the transitive entry of
 // each two marked cells that share a value. A cell decided by several rules appears once per rule
 // (and once per pair of cells for the transitive entry); the premises are by row, then column.
+// In the hint's order: fewest premises first, then the elimination, the yes condition, the
+// complement and the transitive entry, then by the decided cell's row and column.
 std::vector<engine::Decision> SolverSteps(const engine::Board& board);
 
 // The rule's name as the driver's dump writes it: the engine's name for it.
@@ -77,10 +79,9 @@ struct HintResult {
     int assumeCol = 0, assumeRow = 0, assumeOptions = 0;
 };
 
-// The hint: of the steps whose premises some solution of the transferred clues has (every step
-// when the clues leave no solution), the one resting on the fewest marks; among those the
-// elimination, then the yes condition, the complement and the transitive entry, then by cell.
-// The moves are the gesture that makes it, given a transitive entry that may be waiting.
+// The hint: the first step of SolverSteps whose premises one solution of the transferred clues has
+// together (any step when the clues leave no solution). The moves are the gesture that makes it,
+// given a transitive entry that may be waiting.
 HintResult FindHint(const TForm3& solver);
 
 struct ProgressResult {
