@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -128,6 +130,45 @@ TEST_F(SolverHelpViewTest, TheMainReportsProofPointsAtTheComposersGrid) {
     // The composer's own proof line does the same.
     ClickLine(app.composer().logPane(), 1);
     EXPECT_EQ(Cells(app.composer().highlightLayer(Layer::Line), Kind::Tint), (CellSet{{3, 1}}));
+}
+
+// On a 7 x 9 grid in a small window, a line that names a far cell brings it into sight.
+TEST(SolverHelpView, ALineScrollsTheGridToItsCells) {
+    ui::App app;
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "7";
+    main.Edit2.Text = "9";
+    for (const char* name : {"dimenzije", "Button5"}) {
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(name), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QTest::mouseClick(app.solver().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QApplication::processEvents();
+    app.solver().resize(520, 420);
+    QApplication::processEvents();
+    puzzle::TForm3& f = app.program().Form3;
+    const int col = 54, row = 1; // the last column of the first row
+    f.StringGrid3MouseUp(puzzle::MouseButton::Left, {false, true, false}, col, row);
+    app.refreshAll();
+    QScrollArea* area = app.solver().scrollArea();
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    ui::StringGridView* grid = app.solver().panel()->grid();
+    const auto inSight = [&] {
+        const QRect cell(grid->mapTo(area->viewport(), grid->cellRect(col, row).topLeft()), grid->cellRect(col, row).size());
+        return area->viewport()->rect().contains(cell);
+    };
+    ASSERT_FALSE(inSight());
+    ui::LogPaneView* pane = app.solver().logPane();
+    QTextCursor cursor(pane->document()->findBlockByNumber(1));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, pane->cursorRect(cursor).center());
+    QApplication::processEvents();
+    CellSet named;
+    for (const auto& h : app.solver().highlightLayer(Layer::Line)) named.emplace(h.col, h.row);
+    EXPECT_EQ(named, (CellSet{{col, row}}));
+    EXPECT_TRUE(inSight());
 }
 
 } // namespace
