@@ -10,6 +10,7 @@
 #include "Stats.h"
 
 #include "ComposerCheck.h"
+#include "SolverHelp.h"
 #include "ExactSolver.h"
 #include "Derivation.h"
 #include "Layout.h"
@@ -317,6 +318,37 @@ void BM_ContradictionCheck(benchmark::State& state) {
     }
 }
 
+// "namig" and "preveri" on the half-full grid, whose clues leave one solution.
+void BM_Hint(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    f.Restore();
+    const puzzle::TForm3& solver = f.program->Form3;
+    std::vector<double>& all = samples["hint"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const puzzle::HintResult h = puzzle::FindHint(solver);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(h.found);
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+void BM_Progress(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    f.Restore();
+    const puzzle::TForm3& solver = f.program->Form3;
+    std::vector<double>& all = samples["progress"];
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const puzzle::ProgressResult p = puzzle::CheckProgress(solver);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(p.wrong);
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
 // "obnovi" after an abandoned assumption: an assumed no at level 1, given marks made at level 1,
 // then a second yes in a line, whose contradiction undoes the assumption; "obnovi" then clears
 // the level-1 marks.
@@ -496,6 +528,10 @@ void Register() {
         ->Iterations(releases)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("contradiction_check/A:7/R:9", BM_ContradictionCheck)
         ->Iterations(quick ? 200 : 2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("hint/A:7/R:9", BM_Hint)
+        ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("progress/A:7/R:9", BM_Progress)
+        ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("obnovi/A:7/R:9", BM_Obnovi)
         ->Iterations(quick ? 200 : 2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("composer_start/A:7/R:9", BM_ComposerStart)
@@ -560,6 +596,8 @@ void PrintTables() {
                                      " writing their target", 0.2e-3);
     sampled("contradiction_check", "ContradictionCheck alone", 0);
     sampled("obnovi", "solver \"obnovi\" after an abandoned assumption", 0);
+    sampled("hint", "solver \"namig\" on the half-full grid: every step of the rules, judged by the clues", 16e-3);
+    sampled("progress", "solver \"preveri\" on the half-full grid: every mark judged by the clues", 16e-3);
     sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
     sampled("permutiraj", "main \"permutiraj\"", 0);
     sampled("dimenzije", "main \"dimenzije\"", 0);

@@ -390,6 +390,8 @@ private:
             if (!w->isVisible()) throw ScriptError{"window " + target.substr(0, dot) + " is hidden"};
             body = name == QLatin1String("state")                               ? state(target.substr(0, dot))
                    : target == "composer.check"                                 ? composerCheck()
+                   : target == "solver.hint"                                    ? dump::SolverHint(app_.solver().help())
+                   : target == "solver.progress" ? dump::SolverProgress(app_.solver().help())
                                                                                 : controlDump(w, name, target);
         }
         out_ += "== " + target + "\n" + body;

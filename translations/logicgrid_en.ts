@@ -127,6 +127,14 @@
         <source>predlagaj</source>
         <translation>suggest</translation>
     </message>
+    <message>
+        <source>celice vrstice %1 so označene na mreži sestavljanja</source>
+        <translation>the cells of line %1 are marked on the composing grid</translation>
+    </message>
+    <message>
+        <source>vrstica %1 ne imenuje nobene celice mreže</source>
+        <translation>line %1 names no cell of the grid</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComposerWindow</name>
@@ -268,6 +276,14 @@
     <message>
         <source>povecava</source>
         <translation>zoom</translation>
+    </message>
+    <message>
+        <source>vrstica %1 ne imenuje nobene celice mreže</source>
+        <translation>line %1 names no cell of the grid</translation>
+    </message>
+    <message>
+        <source>vrstica %1 imenuje celice: %2</source>
+        <translation>line %1 names the cells: %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +684,110 @@
     <message>
         <source>Pomožna mreža reševanja</source>
         <translation>Helper grid of the solver</translation>
+    </message>
+    <message>
+        <source>namig</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>Naslednja poteza, ki jo pravila odločijo iz oznak na mreži</source>
+        <translation>The next move that the rules decide from the marks on the grid</translation>
+    </message>
+    <message>
+        <source>preveri</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>Koliko oznak na mreži je napačnih glede na prenesene namige</source>
+        <translation>How many marks on the grid are wrong for the transferred clues</translation>
+    </message>
+    <message>
+        <source>namig: reševanje še ni začeto (zacni)</source>
+        <translation>hint: solving has not started yet (start)</translation>
+    </message>
+    <message>
+        <source>namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži</source>
+        <translation>hint: no rule decides any cell from the marks on the grid</translation>
+    </message>
+    <message>
+        <source>namig: nobena poteza pravil ne sledi iz pravilnih oznak na mreži</source>
+        <translation>hint: no move of the rules follows from the right marks on the grid</translation>
+    </message>
+    <message>
+        <source>; predpostavka v %1 pusti najmanj možnosti (odprtih celic v njeni vrstici ali stolpcu bloka: %2)</source>
+        <translation>; an assumption in %1 leaves the fewest choices (open cells in its row or column of the block: %2)</translation>
+    </message>
+    <message>
+        <source>izločitev: v vrstici ali stolpcu bloka je DA v %1</source>
+        <translation>elimination: the block’s row or column has YES in %1</translation>
+    </message>
+    <message>
+        <source>da-pogoj: druge celice vrstice ali stolpca bloka so NE (%1)</source>
+        <translation>yes condition: the other cells of the block’s row or column are NO (%1)</translation>
+    </message>
+    <message>
+        <source>komplement: nobena vrednost tretje lastnosti ne gre z obema (%1)</source>
+        <translation>complement: no value of a third attribute goes with both (%1)</translation>
+    </message>
+    <message>
+        <source>prehodni vpis iz %1 in %2</source>
+        <translation>transitive entry from %1 and %2</translation>
+    </message>
+    <message>
+        <source>levi klik na %1</source>
+        <translation>left click on %1</translation>
+    </message>
+    <message>
+        <source>Shift + levi klik na %1</source>
+        <translation>Shift + left click on %1</translation>
+    </message>
+    <message>
+        <source>Shift + desni klik na %1 (prva celica %2 je že izbrana)</source>
+        <translation>Shift + right click on %1 (the first cell %2 is picked already)</translation>
+    </message>
+    <message>
+        <source>Shift + desni klik na %1, nato na %2</source>
+        <translation>Shift + right click on %1, then on %2</translation>
+    </message>
+    <message>
+        <source>Shift + desni klik na %1 (konča čakajoči vpis iz %2), še enkrat na %1, nato na %3</source>
+        <translation>Shift + right click on %1 (ends the waiting entry from %2), once more on %1, then on %3</translation>
+    </message>
+    <message>
+        <source>namig: %1 v %2 – %3; poteza: %4</source>
+        <translation>hint: %1 in %2 – %3; move: %4</translation>
+    </message>
+    <message>
+        <source> (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)</source>
+        <translation> (the transferred clues have no solution, so the hint does not check the marks)</translation>
+    </message>
+    <message>
+        <source>preveri: reševanje še ni začeto (zacni)</source>
+        <translation>check: solving has not started yet (start)</translation>
+    </message>
+    <message>
+        <source>preveri: napačnih oznak %1; odločenih celic %2, odprtih %3</source>
+        <translation>check: %1 wrong marks; %2 cells decided, %3 open</translation>
+    </message>
+    <message>
+        <source>; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih ne ima nobena rešitev</source>
+        <translation>; the clues are not transferred (transfer), so only marks that no solution has are wrong</translation>
+    </message>
+    <message>
+        <source>; preneseni namigi nimajo rešitve</source>
+        <translation>; the transferred clues have no solution</translation>
+    </message>
+    <message>
+        <source>; preneseni namigi dopuščajo več rešitev</source>
+        <translation>; the transferred clues allow more solutions</translation>
+    </message>
+    <message>
+        <source>; napačne oznake so označene na mreži</source>
+        <translation>; the wrong marks are marked on the grid</translation>
+    </message>
+    <message>
+        <source>; še enkrat preveri pokaže, katere so</source>
+        <translation>; check once more shows which they are</translation>
     </message>
 </context>
 </TS>

@@ -162,6 +162,29 @@ std::string State(const puzzle::Program& program, std::string_view window) {
     return s;
 }
 
+std::string Cells(const puzzle::HelpCells& cells) {
+    std::string text;
+    for (auto [col, row] : cells) text += (text.empty() ? "" : " ") + std::to_string(col) + "," + std::to_string(row);
+    return text;
+}
+
+std::string SolverHint(const puzzle::SolverHelpState& help) {
+    const puzzle::HintResult& h = help.hint;
+    if (!help.hinted || !h.found) return "cell=\nmark=\nrule=\nbecause=\n";
+    puzzle::HelpCells because;
+    for (engine::Cell c : h.step.premises) because.emplace_back(c.col, c.row);
+    return "cell=" + std::to_string(h.step.cell.col) + "," + std::to_string(h.step.cell.row) +
+           "\nmark=" + (engine::IsYes(h.step.mark) ? "da" : "ne") + "\nrule=" + puzzle::RuleName(h.step.rule) +
+           "\nbecause=" + Cells(because) + "\n";
+}
+
+std::string SolverProgress(const puzzle::SolverHelpState& help) {
+    if (!help.checked) return "wrong=\ndecided=\nopen=\n";
+    const puzzle::ProgressResult& p = help.progress;
+    return "wrong=" + std::to_string(p.wrong) + "\ndecided=" + std::to_string(p.decided) +
+           "\nopen=" + std::to_string(p.open) + "\n";
+}
+
 std::string Message(std::string_view text) { return "message: " + Escape(text) + "\n"; }
 
 } // namespace dump

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "LogPane.h"
 #include "Program.h"
+#include "SolverHelp.h"
 #include "StringGrid.h"
 
 #include <string>
@@ -39,6 +40,16 @@ std::string File(const std::string& path);
 // The variables of window "main", "composer" or "solver" (any other name: the solver), one
 // "name=value" a line.
 std::string State(const puzzle::Program& program, std::string_view window);
+
+// Cells as "COL,ROW" separated by single blanks (the list is by row, then column).
+std::string Cells(const puzzle::HelpCells& cells);
+
+// The solver's last "namig": "cell=COL,ROW", "mark=da|ne", "rule=NAME", "because=CELLS"; every
+// value empty before the first and when no step decides a cell.
+std::string SolverHint(const puzzle::SolverHelpState& help);
+
+// The solver's last "preveri": "wrong=N", "decided=N", "open=N"; empty before the first.
+std::string SolverProgress(const puzzle::SolverHelpState& help);
 
 // A message box's text as its output line.
 std::string Message(std::string_view text);

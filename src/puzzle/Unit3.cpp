@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "MainUnit.h"
 #include "Rules.h"
+#include "SolverHelp.h"
 #include "Text.h"
 #include "Unit2.h"
 
@@ -144,6 +145,8 @@ void TForm3::Button1Click() {
     Edit1.Text = IntToStr(AttrCount);
     Edit2.Text = IntToStr(RecCount);
     EntryPending = false;
+    Clues.clear();
+    CluesTransferred = false;
     Edit3.Text = "NEPROT.";
     Edit3.Color = clAqua;
     StepCount = 0;
@@ -178,6 +181,8 @@ void TForm3::Button2Click() {
                     const int col = (i - 1) * R + k, row = (j - 1) * R + l;
                     StringGrid3.SetCell(col, row, source.Cell(col, row));
                 }
+    Clues = GridClues(StringGrid3, A, R);
+    CluesTransferred = true;
 }
 
 // Step lines ---------------------------------------------------------------------------------

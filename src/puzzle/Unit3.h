@@ -6,10 +6,12 @@
 #include "Board.h"
 #include "Controls.h"
 #include "LogPane.h"
+#include "Puzzle.h"
 #include "StringGrid.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace puzzle {
 
@@ -66,6 +68,10 @@ public:
     std::int32_t ClickCol = 0;
     std::int32_t ClickRow = 0;
     std::string CheckCopy[64][64]; // the contradiction check's copy of the body
+    // The clues as the last "prenos" brought them (its "NE" and "DA" cells), which "preveri"
+    // and "namig" judge the marks by; "zacni" drops them with the grid.
+    std::vector<engine::Clue> Clues;
+    bool CluesTransferred = false;
 
     // Handlers.
     void Button1Click(); // "zacni"

@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -49,6 +50,14 @@ void LogPaneView::refresh() {
 void LogPaneView::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
     showSplitLines();
+}
+
+void LogPaneView::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const int line = at.blockNumber();
+    if (line >= 0 && line < static_cast<int>(model_.Lines().size())) emit lineClicked(line);
 }
 
 void LogPaneView::inputMethodEvent(QInputMethodEvent* event) {

@@ -19,10 +19,15 @@ public:
     // Shows the lines the program changed since the last look.
     void refresh();
 
+signals:
+    // A left click (not a drag that selects text) on line `line` of the pane.
+    void lineClicked(int line);
+
 protected:
     // Typing can make the pane split a line (the bytes CR and LF typed next to each other); the
     // pane is then shown again at once, before the next key.
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 

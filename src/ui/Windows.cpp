@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "HelpMenu.h"
 #include "Language.h"
+#include "Layout.h"
 #include "LogPaneView.h"
 #include "SheetCommands.h"
 #include "StringGridView.h"
@@ -369,7 +370,76 @@ void GridWindow::refresh() {
     setEnabled(state_.Enabled);
     WindowViews::refresh();
     panel_->refresh();
+    // The cells a log line named stay marked until the grid changes.
+    if (!highlightLayer(Layer::Line).empty() && panel_->grid()->model().Revision() != lineRevision_)
+        setHighlightLayer(Layer::Line, {});
 }
+
+void GridWindow::setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells) {
+    auto& slot = layers_[static_cast<std::size_t>(layer)];
+    if (slot.empty() && cells.empty()) return;
+    slot = std::move(cells);
+    std::vector<StringGridView::Highlight> all;
+    for (const auto& l : layers_) all.insert(all.end(), l.begin(), l.end());
+    panel_->grid()->setHighlights(all);
+}
+
+void GridWindow::scrollToCells(const std::vector<std::pair<int, int>>& cells) {
+    if (cells.empty()) return;
+    StringGridView* grid = panel_->grid();
+    QRect area;
+    for (auto [col, row] : cells) area |= grid->cellRect(col, row);
+    area.translate(grid->mapTo(panel_, QPoint(0, 0)));
+    const QPoint centre = area.center();
+    scroll_->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 8, area.height() / 2 + 8);
+}
+
+namespace {
+
+// Cells a log line names, and the cells it rests on.
+const QColor kNamed(0xF0, 0xC0, 0x00, 130);
+const QColor kNamedReason(0xC0, 0x60, 0x00);
+
+} // namespace
+
+int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
+    const std::vector<puzzle::NamedCell> cells = cellsOfLine(line);
+    std::vector<StringGridView::Highlight> marks;
+    std::vector<std::pair<int, int>> places;
+    QStringList names;
+    for (const puzzle::NamedCell& c : cells) {
+        marks.push_back({c.col, c.row, c.reason ? StringGridView::HighlightKind::Outline : StringGridView::HighlightKind::Tint,
+                         c.reason ? kNamedReason : kNamed});
+        places.emplace_back(c.col, c.row);
+        names << cellName(c.col, c.row);
+    }
+    lineRevision_ = panel_->grid()->model().Revision();
+    setHighlightLayer(Layer::Line, marks);
+    scrollToCells(places);
+    if (cells.empty())
+        showStatus(tr("vrstica %1 ne imenuje nobene celice mreže").arg(lineNumber));
+    else
+        showStatus(tr("vrstica %1 imenuje celice: %2").arg(lineNumber).arg(names.join(QStringLiteral(", "))));
+    return static_cast<int>(cells.size());
+}
+
+void GridWindow::pointFromOwnPane() {
+    connect(memo_, &LogPaneView::lineClicked, this, [this](int line) {
+        const auto& lines = memo_->model().Lines();
+        if (line >= 0 && line < static_cast<int>(lines.size())) pointAtLine(lines[static_cast<std::size_t>(line)], line);
+    });
+}
+
+namespace {
+
+// "(P,Q)" with the row's and the column's label, as the step lines name a cell.
+QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid& labels2, int col, int row, int R) {
+    if (R <= 0) return QString();
+    return QStringLiteral("(") + ToDisplay(puzzle::RowLabel(labels2, row)) + QStringLiteral(",") +
+           ToDisplay(puzzle::ColumnLabel(labels1, col, R)) + QStringLiteral(")");
+}
+
+} // namespace
 
 void GridWindow::closeEvent(QCloseEvent* event) {
     state_.Visible = false;
@@ -458,7 +528,17 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
         form_.StringGrid3MouseUp(button, shift, col, row);
         check_.AfterPick(form_);
     });
+    pointFromOwnPane();
     refresh();
+}
+
+std::vector<puzzle::NamedCell> ComposerWindow::cellsOfLine(const std::string& line) const {
+    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+                               form_.RecCount);
+}
+
+QString ComposerWindow::cellName(int col, int row) const {
+    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
 }
 
 void ComposerWindow::refresh() {
@@ -498,8 +578,8 @@ void ComposerWindow::showCheck() {
         for (auto [col, row] : c.last.redundant)
             marks.push_back({col, row, StringGridView::HighlightKind::Outline, kRedundant});
     }
-    panel_->grid()->setHighlights(marks);
     shownHighlights_ = !marks.empty();
+    setHighlightLayer(Layer::Check, std::move(marks));
     differingKey_->setVisible(!c.last.differing.empty());
     redundantKey_->setVisible(!c.last.redundant.empty());
     legend_->setVisible(shownHighlights_);
@@ -529,6 +609,10 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše dokaz"));
     addButton("Button3", tr("shrani"), form.Button3, [&form] { form.Button3Click(); })
         ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
+    addButton("Hint", tr("namig"), hintCommand_, [this] { hint(); })
+        ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
+    addButton("Progress", tr("preveri"), progressCommand_, [this] { progress(); })
+        ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
     panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
                                   "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
     memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
@@ -551,7 +635,142 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         form_.StringGrid3MouseUp(button, shift, col, row);
     });
+    pointFromOwnPane();
     refresh();
+}
+
+std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
+    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+                               form_.RecCount);
+}
+
+QString SolverWindow::cellName(int col, int row) const {
+    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
+}
+
+namespace {
+
+// The hinted cell, the cells its step rests on, an open cell to assume, and the wrong marks.
+const QColor kHinted(0xFF, 0x8C, 0x00, 130);
+const QColor kPremise(0x10, 0x60, 0xE0);
+const QColor kAssume(0x90, 0x30, 0xC0);
+const QColor kWrong(0xE0, 0x20, 0x20, 110);
+
+} // namespace
+
+void SolverWindow::hint() {
+    help_.Hint(form_);
+    showStatus(hintText());
+    const puzzle::HintResult& h = help_.hint;
+    std::vector<std::pair<int, int>> cells;
+    if (h.found) {
+        cells.emplace_back(h.step.cell.col, h.step.cell.row);
+        for (engine::Cell p : h.step.premises) cells.emplace_back(p.col, p.row);
+    } else if (h.assumeCol > 0) {
+        cells.emplace_back(h.assumeCol, h.assumeRow);
+    }
+    showHelp();
+    scrollToCells(cells);
+}
+
+void SolverWindow::progress() {
+    help_.Progress(form_);
+    showStatus(progressText());
+    showHelp();
+    if (help_.progressHighlighted) scrollToCells(help_.progress.wrongCells);
+}
+
+QString SolverWindow::hintText() const {
+    const puzzle::HintResult& h = help_.hint;
+    if (!h.started) return tr("namig: reševanje še ni začeto (zacni)");
+    const auto name = [this](engine::Cell c) { return cellName(c.col, c.row); };
+    if (!h.found) {
+        QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
+        if (h.skipped > 0) text = tr("namig: nobena poteza pravil ne sledi iz pravilnih oznak na mreži");
+        if (h.assumeCol > 0)
+            text += tr("; predpostavka v %1 pusti najmanj možnosti (odprtih celic v njeni vrstici ali stolpcu bloka: %2)")
+                        .arg(cellName(h.assumeCol, h.assumeRow))
+                        .arg(h.assumeOptions);
+        return text;
+    }
+    const engine::Decision& d = h.step;
+    QStringList because;
+    for (engine::Cell p : d.premises) because << name(p);
+    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
+    QString reason;
+    switch (d.rule) {
+    case engine::Rule::EliminationAfterYes:
+        reason = tr("izločitev: v vrstici ali stolpcu bloka je DA v %1").arg(because.join(QString()));
+        break;
+    case engine::Rule::YesCondition:
+        reason = tr("da-pogoj: druge celice vrstice ali stolpca bloka so NE (%1)").arg(because.join(QStringLiteral(", ")));
+        break;
+    case engine::Rule::Complement:
+        reason = tr("komplement: nobena vrednost tretje lastnosti ne gre z obema (%1)")
+                     .arg(because.join(QStringLiteral(", ")));
+        break;
+    default: reason = tr("prehodni vpis iz %1 in %2").arg(because.value(0), because.value(1)); break;
+    }
+    QString gesture;
+    const auto cellOf = [](const puzzle::Release& r) { return engine::Cell{r.col, r.row}; };
+    switch (d.rule) {
+    case engine::Rule::EliminationAfterYes:
+        gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
+        break;
+    case engine::Rule::YesCondition: gesture = tr("levi klik na %1").arg(name(d.cell)); break;
+    case engine::Rule::Complement: gesture = tr("Shift + levi klik na %1").arg(name(d.cell)); break;
+    default:
+        if (h.moves.size() == 1)
+            gesture = tr("Shift + desni klik na %1 (prva celica %2 je že izbrana)")
+                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow));
+        else if (h.moves.size() == 2)
+            gesture = tr("Shift + desni klik na %1, nato na %2").arg(name(cellOf(h.moves[0])), name(cellOf(h.moves[1])));
+        else
+            gesture = tr("Shift + desni klik na %1 (konča čakajoči vpis iz %2), še enkrat na %1, nato na %3")
+                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow), name(cellOf(h.moves[2])));
+        break;
+    }
+    QString text = tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
+    if (h.solutions == 0 && form_.CluesTransferred)
+        text += tr(" (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)");
+    return text;
+}
+
+QString SolverWindow::progressText() const {
+    const puzzle::ProgressResult& p = help_.progress;
+    if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
+    QString text = tr("preveri: napačnih oznak %1; odločenih celic %2, odprtih %3").arg(p.wrong).arg(p.decided).arg(p.open);
+    if (!p.transferred)
+        text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih ne ima nobena rešitev");
+    else if (p.solutions == 0)
+        text += tr("; preneseni namigi nimajo rešitve");
+    else if (p.solutions == 2)
+        text += tr("; preneseni namigi dopuščajo več rešitev");
+    if (help_.progressHighlighted && p.wrong > 0) text += tr("; napačne oznake so označene na mreži");
+    else if (p.wrong > 0) text += tr("; še enkrat preveri pokaže, katere so");
+    return text;
+}
+
+void SolverWindow::showHelp() {
+    help_.Follow(form_);
+    using Kind = StringGridView::HighlightKind;
+    std::vector<StringGridView::Highlight> hint, wrong;
+    const puzzle::HintResult& h = help_.hint;
+    if (help_.hintShown && h.found) {
+        hint.push_back({h.step.cell.col, h.step.cell.row, Kind::Tint, kHinted});
+        for (engine::Cell p : h.step.premises) hint.push_back({p.col, p.row, Kind::Outline, kPremise});
+    } else if (help_.hintShown && h.assumeCol > 0) {
+        hint.push_back({h.assumeCol, h.assumeRow, Kind::Outline, kAssume});
+    }
+    if (help_.progressHighlighted)
+        for (auto [col, row] : help_.progress.wrongCells) wrong.push_back({col, row, Kind::Tint, kWrong});
+    setHighlightLayer(Layer::Help, std::move(hint));
+    setHighlightLayer(Layer::Progress, std::move(wrong));
+}
+
+void SolverWindow::refresh() {
+    GridWindow::refresh();
+    showHelp();
 }
 
 // The application ------------------------------------------------------------------------------
@@ -568,6 +787,14 @@ App::App() {
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
     solver_->show();
+    // The main report's transferred proof points at the composer's grid, where it was made.
+    QObject::connect(main_->logPane(), &LogPaneView::lineClicked, main_, [this](int line) {
+        const auto& lines = main_->logPane()->model().Lines();
+        if (line < 0 || line >= static_cast<int>(lines.size())) return;
+        const int named = composer_->pointAtLine(lines[static_cast<std::size_t>(line)], line);
+        main_->showStatus(named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
+                                    : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line));
+    });
     QObject::connect(main_, &MainWindow::closed, [this] {
         ended_ = true;
         QCoreApplication::exit(0);

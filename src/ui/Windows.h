@@ -4,13 +4,20 @@
 #pragma once
 
 #include "ComposerCheck.h"
+#include "LogCells.h"
 #include "Program.h"
+#include "SolverHelp.h"
+#include "StringGridView.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -25,7 +32,6 @@ namespace ui {
 class App;
 class EditView;
 class LogPaneView;
-class StringGridView;
 
 // What every window has: its edits, grids, log pane and buttons, refreshed together, and a status
 // line that tells what just happened.
@@ -35,6 +41,7 @@ public:
     // Shows text in the window's status line until the next call.
     void showStatus(const QString& text);
     QString status() const;
+    LogPaneView* logPane() const { return memo_; }
 
 protected:
     // Puts the status line into the window's status bar.
@@ -106,6 +113,19 @@ public:
     LogicGridPanel* panel() const { return panel_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
+    // The logic grid's highlights come in layers that are drawn together, later ones over earlier
+    // ones where a cell gets two tints or two outlines.
+    enum class Layer { Check, Help, Progress, Line, Count };
+    void setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells);
+    const std::vector<StringGridView::Highlight>& highlightLayer(Layer layer) const {
+        return layers_[static_cast<std::size_t>(layer)];
+    }
+    // Scrolls the grid so that the cells are in sight, as far as they fit.
+    void scrollToCells(const std::vector<std::pair<int, int>>& cells);
+    // Highlights the cells that a log line names (those after "ker" outlined) and scrolls the grid
+    // to them, until the grid changes; the status line lists them. Returns how many there are.
+    int pointAtLine(const std::string& line, int lineNumber);
+
 signals:
     void printRequested();
 
@@ -119,6 +139,12 @@ protected:
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.
     void handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler);
+    // A click on a line of the window's own log pane points at its cells.
+    void pointFromOwnPane();
+    // The window's grid, labels and counts, for reading log lines.
+    virtual std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const = 0;
+    // "(P,Q)": how the status line names a cell, by the window's labels.
+    virtual QString cellName(int col, int row) const = 0;
 
     App& app_;
     puzzle::FormState& state_;
@@ -126,6 +152,10 @@ protected:
     QScrollArea* scroll_;
     QWidget* controls_;
     QSpinBox* zoom_;
+
+private:
+    std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
+    std::uint64_t lineRevision_ = 0; // the grid's revision when the line layer was laid
 };
 
 class ComposerWindow : public GridWindow {
@@ -135,6 +165,10 @@ public:
     void refresh();
     // What "preveri" found last and the live count.
     const puzzle::ComposerCheckState& check() const { return check_; }
+
+protected:
+    std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
+    QString cellName(int col, int row) const override;
 
 private:
     void showCheck();
@@ -154,9 +188,24 @@ class SolverWindow : public GridWindow {
     Q_OBJECT
 public:
     SolverWindow(App& app, puzzle::TForm3& form);
+    void refresh();
+    // What "namig" and "preveri" found last.
+    const puzzle::SolverHelpState& help() const { return help_; }
+
+protected:
+    std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
+    QString cellName(int col, int row) const override;
 
 private:
+    void hint();
+    void progress();
+    QString hintText() const;
+    QString progressText() const;
+    void showHelp();
+
     puzzle::TForm3& form_;
+    puzzle::Command hintCommand_, progressCommand_;
+    puzzle::SolverHelpState help_;
 };
 
 // The program: its state and its three windows, created in the order main, composer, solver.

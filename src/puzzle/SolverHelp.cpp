@@ -1,0 +1,277 @@
+#include "SolverHelp.h"
+
+#include "Layout.h"
+#include "Puzzle.h"
+
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
+namespace puzzle {
+
+namespace {
+
+bool Started(const TForm3& f) {
+    return f.AttrCount >= 2 && f.AttrCount <= 7 && f.RecCount >= 1 && f.RecCount <= 9;
+}
+
+bool RowThenColumn(engine::Cell a, engine::Cell b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); }
+
+engine::Clue ClueOf(engine::Cell c, engine::Mark m) {
+    return {c.col, c.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No};
+}
+
+// Which rule a person reaches most easily: one click on the decided cell's neighbour or on the
+// cell, then the Shift click, then the two clicks of a transitive entry.
+int Rank(engine::Rule rule) {
+    switch (rule) {
+    case engine::Rule::EliminationAfterYes: return 0;
+    case engine::Rule::YesCondition: return 1;
+    case engine::Rule::Complement: return 2;
+    default: return 3;
+    }
+}
+
+bool Before(const engine::Decision& a, const engine::Decision& b) {
+    if (a.premises.count != b.premises.count) return a.premises.count < b.premises.count;
+    if (Rank(a.rule) != Rank(b.rule)) return Rank(a.rule) < Rank(b.rule);
+    if (!(a.cell == b.cell)) return RowThenColumn(a.cell, b.cell);
+    return std::lexicographical_compare(a.premises.begin(), a.premises.end(), b.premises.begin(), b.premises.end(),
+                                        RowThenColumn);
+}
+
+void SortPremises(engine::Decision& d) {
+    std::sort(d.premises.cells, d.premises.cells + d.premises.count, RowThenColumn);
+}
+
+template <typename F> void ForTriangle(int A, int R, F f) {
+    const int last = (A - 1) * R;
+    for (int row = 1; row <= last; ++row)
+        for (int col = 1; col <= last; ++col)
+            if (engine::IsTriangleCell(A, R, col, row)) f(engine::Cell{col, row});
+}
+
+} // namespace
+
+// The clues' judge ----------------------------------------------------------------------------
+
+ClueJudge::ClueJudge(int A, int R, std::vector<engine::Clue> clues) : a_(A), r_(R), clues_(std::move(clues)) {
+    engine::ExactResult r = engine::SolveExact(A, R, clues_, 2);
+    solutions_ = r.solutions;
+    known_ = std::move(r.found);
+}
+
+bool ClueJudge::Known(const std::vector<engine::Clue>& marks) const {
+    return std::any_of(known_.begin(), known_.end(), [&](const engine::Solution& s) {
+        return std::all_of(marks.begin(), marks.end(), [&](const engine::Clue& m) { return engine::Satisfies(a_, r_, s, m); });
+    });
+}
+
+bool ClueJudge::Solve(const std::vector<engine::Clue>& marks) {
+    std::vector<engine::Clue> all = clues_;
+    all.insert(all.end(), marks.begin(), marks.end());
+    engine::ExactResult r = engine::SolveExact(a_, r_, all, 1);
+    if (r.solutions == 0) return false;
+    known_.push_back(std::move(r.found[0]));
+    return true;
+}
+
+bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
+    if (solutions_ == 0) return false;
+    if (Known(marks)) return true;
+    if (solutions_ == 1) return false;
+    // Each mark on its own first: a mark that no solution has is asked about once.
+    constexpr int side = 64;
+    if (single_.empty()) single_.assign(side * side * 2, 0);
+    for (const engine::Clue& m : marks) {
+        if (m.col < 0 || m.row < 0 || m.col >= side || m.row >= side) return false;
+        std::uint8_t& known = single_[static_cast<std::size_t>((m.col * side + m.row) * 2 + (m.mark == engine::Mark::Yes))];
+        if (known == 0) known = Known({m}) || Solve({m}) ? 1 : 2;
+        if (known == 2) return false;
+    }
+    return marks.size() == 1 || Known(marks) || Solve(marks);
+}
+
+// Steps --------------------------------------------------------------------------------------
+
+std::vector<engine::Decision> SolverSteps(const engine::Board& board) {
+    std::vector<engine::Decision> steps;
+    const int A = board.A(), R = board.R(), last = board.Last();
+    if (last <= 0) return steps;
+    ForTriangle(A, R, [&](engine::Cell c) {
+        const engine::Mark m = board.At(c);
+        if (m == engine::Mark::Open) {
+            if (auto d = engine::Complement(board, c)) steps.push_back(*d);
+            if (auto d = engine::YesCondition(board, c)) steps.push_back(*d);
+            return;
+        }
+        if (!engine::IsYes(m)) return;
+        for (const engine::Decision& d : engine::EliminationAfterYes(board, c)) steps.push_back(d);
+
+        // The cells that share a value with this yes: its grid row and column, and the grid row
+        // or column where its column's or its row's attribute appears the other way round.
+        const auto pairWith = [&](engine::Cell x) {
+            if (x == c || !board.InTriangle(x)) return;
+            const engine::Mark n = board.At(x);
+            if (!engine::IsYes(n) && !engine::IsNo(n)) return;
+            if (engine::IsYes(n) && RowThenColumn(x, c)) return; // two yes cells: once
+            if (auto d = engine::Transitive(board, c, x)) steps.push_back(*d);
+        };
+        for (int i = 1; i <= last; ++i) {
+            pairWith({i, c.row});
+            pairWith({c.col, i});
+        }
+        const int colAttribute = engine::ColumnAttribute(c.col, R), rowAttribute = engine::RowAttribute(c.row, A, R);
+        if (colAttribute >= 2) {
+            const int row = engine::RowOf(colAttribute, engine::ColumnValue(c.col, R), A, R);
+            for (int i = 1; i <= last; ++i) pairWith({i, row});
+        }
+        if (rowAttribute >= 1) {
+            const int col = engine::ColumnOf(rowAttribute, engine::RowValue(c.row, R), R);
+            for (int i = 1; i <= last; ++i) pairWith({col, i});
+        }
+    });
+    for (engine::Decision& d : steps) SortPremises(d);
+    std::sort(steps.begin(), steps.end(), Before);
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
+}
+
+std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
+    std::vector<engine::Clue> clues;
+    if (A < 2 || A > 7 || R < 1 || R > 9) return clues;
+    ForTriangle(A, R, [&](engine::Cell c) {
+        const std::string& m = grid.Cell(c.col, c.row);
+        if (m == "NE") clues.push_back({c.col, c.row, engine::Mark::No});
+        if (m == "DA") clues.push_back({c.col, c.row, engine::Mark::Yes});
+    });
+    return clues;
+}
+
+const char* RuleName(engine::Rule rule) {
+    switch (rule) {
+    case engine::Rule::Complement: return "Complement";
+    case engine::Rule::YesCondition: return "YesCondition";
+    case engine::Rule::EliminationAfterYes: return "EliminationAfterYes";
+    case engine::Rule::Transitive: return "Transitive";
+    default: return "";
+    }
+}
+
+// The hint -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr ShiftState kPlain{}, kShift{true, false, false};
+
+// The releases that make the step. A transitive entry already waiting for its second cell takes
+// the next Shift+right release as that cell.
+std::vector<Release> MovesFor(const TForm3& f, const engine::Board& board, const engine::Decision& d,
+                              bool& pendingUsed) {
+    pendingUsed = false;
+    switch (d.rule) {
+    case engine::Rule::EliminationAfterYes:
+        return {{MouseButton::Left, kPlain, d.premises.cells[0].col, d.premises.cells[0].row}};
+    case engine::Rule::YesCondition: return {{MouseButton::Left, kPlain, d.cell.col, d.cell.row}};
+    case engine::Rule::Complement: return {{MouseButton::Left, kShift, d.cell.col, d.cell.row}};
+    default: break;
+    }
+    engine::Cell first = d.premises.cells[0], second = d.premises.cells[1];
+    const auto click = [](engine::Cell c) { return Release{MouseButton::Right, kShift, c.col, c.row}; };
+    if (!f.EntryPending) return {click(first), click(second)};
+    const engine::Cell waiting{f.FirstCol, f.FirstRow};
+    if (waiting == first) return {click(second)};
+    if (waiting == second) return {click(first)};
+    // The first release ends the waiting entry; better with a cell where that writes nothing.
+    if (engine::Transitive(board, waiting, first) && !engine::Transitive(board, waiting, second)) std::swap(first, second);
+    pendingUsed = true;
+    return {click(first), click(first), click(second)};
+}
+
+} // namespace
+
+HintResult FindHint(const TForm3& f) {
+    HintResult h;
+    if (!Started(f)) return h;
+    h.started = true;
+    const int A = f.AttrCount, R = f.RecCount;
+    const engine::Board board = BoardOf(f.StringGrid3, A, R);
+    ClueJudge judge(A, R, f.Clues);
+    h.solutions = judge.Solutions();
+    for (const engine::Decision& d : SolverSteps(board)) {
+        std::vector<engine::Clue> premises;
+        for (engine::Cell p : d.premises) premises.push_back(ClueOf(p, board.At(p)));
+        if (judge.Solutions() != 0 && !judge.Possible(premises)) {
+            ++h.skipped;
+            continue;
+        }
+        h.found = true;
+        h.step = d;
+        h.moves = MovesFor(f, board, d, h.pendingUsed);
+        return h;
+    }
+    // No step: the open cell whose block line leaves the fewest choices.
+    int best = R + 1;
+    ForTriangle(A, R, [&](engine::Cell c) {
+        if (board.At(c) != engine::Mark::Open) return;
+        const int cb = engine::ColumnBlock(c.col, R), rb = engine::RowBlock(c.row, R);
+        const int n = std::min(std::popcount(board.RowLine(engine::Kind::Open, c.row, cb)),
+                               std::popcount(board.ColumnLine(engine::Kind::Open, c.col, rb)));
+        if (n < best) {
+            best = n;
+            h.assumeCol = c.col;
+            h.assumeRow = c.row;
+            h.assumeOptions = n;
+        }
+    });
+    return h;
+}
+
+// The check ----------------------------------------------------------------------------------
+
+ProgressResult CheckProgress(const TForm3& f) {
+    ProgressResult p;
+    if (!Started(f)) return p;
+    p.started = true;
+    p.transferred = f.CluesTransferred;
+    const int A = f.AttrCount, R = f.RecCount;
+    ClueJudge judge(A, R, f.Clues);
+    p.solutions = judge.Solutions();
+    ForTriangle(A, R, [&](engine::Cell c) {
+        const engine::Mark m = engine::MarkOf(f.StringGrid3.Cell(c.col, c.row));
+        if (m == engine::Mark::Open) ++p.open;
+        if (!engine::IsYes(m) && !engine::IsNo(m)) return;
+        ++p.decided;
+        if (judge.Possible({ClueOf(c, m)})) return;
+        ++p.wrong;
+        p.wrongCells.emplace_back(c.col, c.row);
+    });
+    return p;
+}
+
+// What the window keeps --------------------------------------------------------------------
+
+void SolverHelpState::Hint(const TForm3& solver) {
+    hint = FindHint(solver);
+    hinted = true;
+    hintRevision = solver.StringGrid3.Revision();
+    hintShown = true;
+}
+
+void SolverHelpState::Progress(const TForm3& solver) {
+    const std::uint64_t revision = solver.StringGrid3.Revision();
+    const bool again = checked && progressShown && progressRevision == revision;
+    progress = CheckProgress(solver);
+    checked = true;
+    progressRevision = revision;
+    progressShown = true;
+    progressHighlighted = again;
+}
+
+void SolverHelpState::Follow(const TForm3& solver) {
+    const std::uint64_t revision = solver.StringGrid3.Revision();
+    if (hintShown && revision != hintRevision) hintShown = false;
+    if (progressShown && revision != progressRevision) progressShown = progressHighlighted = false;
+}
+
+} // namespace puzzle

@@ -1,0 +1,123 @@
+// Help for the person at the solver: the next step that the solver's own rules make from the
+// marks on the grid ("namig"), and a check of the marks against the clues as the last "prenos"
+// brought them ("preveri"). Both read the solver's state and change nothing in it.
+#pragma once
+
+#include "Board.h"
+#include "Controls.h"
+#include "ExactSolver.h"
+#include "Rules.h"
+#include "Unit3.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace puzzle {
+
+using HelpCells = std::vector<std::pair<int, int>>; // (col, row), ascending by row, then column
+
+// What the transferred clues say about marks. A mark is possible when some solution of the clues
+// has it; with a single solution that is a look-up, with several each question not answered by a
+// solution found before costs a run of the exact solver (whose solutions are kept for the next).
+class ClueJudge {
+public:
+    ClueJudge(int A, int R, std::vector<engine::Clue> clues);
+
+    int A() const { return a_; }
+    int R() const { return r_; }
+    // 0, 1, or 2 for two or more.
+    int Solutions() const { return solutions_; }
+    // Whether some solution of the clues has every one of the marks.
+    bool Possible(const std::vector<engine::Clue>& marks);
+
+private:
+    bool Known(const std::vector<engine::Clue>& marks) const;
+    bool Solve(const std::vector<engine::Clue>& marks);
+
+    int a_, r_;
+    std::vector<engine::Clue> clues_;
+    int solutions_ = 0;
+    std::vector<engine::Solution> known_;
+    // Marks taken one by one, as [col][row][mark]: 0 not asked yet, 1 possible, 2 not.
+    std::vector<std::uint8_t> single_;
+};
+
+// Every step the solver's rules make on the board now, without an assumption: the complement and
+// the yes condition on each open cell, the elimination after each yes, the transitive entry of
+// each two marked cells that share a value. A cell decided by several rules appears once per rule
+// (and once per pair of cells for the transitive entry); the premises are by row, then column.
+// In the hint's order: fewest premises first, then the elimination, the yes condition, the
+// complement and the transitive entry, then by the decided cell's row and column.
+std::vector<engine::Decision> SolverSteps(const engine::Board& board);
+
+// The rule's name as the driver's dump writes it: the engine's name for it.
+const char* RuleName(engine::Rule rule);
+
+// One mouse release on the solver's grid.
+struct Release {
+    MouseButton button = MouseButton::Left;
+    ShiftState shift;
+    int col = 0;
+    int row = 0;
+    bool operator==(const Release& o) const {
+        return button == o.button && shift.Shift == o.shift.Shift && shift.Ctrl == o.shift.Ctrl &&
+               shift.Alt == o.shift.Alt && col == o.col && row == o.row;
+    }
+};
+
+struct HintResult {
+    bool started = false;        // the solver has a grid
+    bool found = false;          // a step decides a cell
+    engine::Decision step;       // when found
+    std::vector<Release> moves;  // the releases that make the step
+    bool pendingUsed = false;    // the first of them completes a waiting transitive entry
+    int skipped = 0;             // steps left out because they rest on marks no solution has
+    int solutions = 0;           // of the transferred clues: 0, 1 or 2
+    // When nothing is found: the open cell whose block row or column has the fewest open cells
+    // (col 0 when there is none), and that number.
+    int assumeCol = 0, assumeRow = 0, assumeOptions = 0;
+};
+
+// The hint: the first step of SolverSteps whose premises one solution of the transferred clues has
+// together (any step when the clues leave no solution). The moves are the gesture that makes it,
+// given a transitive entry that may be waiting.
+HintResult FindHint(const TForm3& solver);
+
+struct ProgressResult {
+    bool started = false;
+    int solutions = 0;   // of the transferred clues: 0, 1 or 2
+    bool transferred = false;
+    int wrong = 0;       // marks that no solution of the clues has
+    int decided = 0;     // triangle cells holding "NE", "ne", "DA" or "da"
+    int open = 0;        // triangle cells holding " "
+    HelpCells wrongCells;
+};
+
+ProgressResult CheckProgress(const TForm3& solver);
+
+// The clues that "prenos" put on the grid: its triangle cells that hold "NE" or "DA".
+std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R);
+
+// What the solver window shows of it: the last hint and the last check, each with the grid's
+// revision it was made on, so that the window drops their highlights once the grid changes.
+struct SolverHelpState {
+    bool hinted = false;
+    HintResult hint;
+    std::uint64_t hintRevision = 0;
+    bool hintShown = false; // its cells are highlighted
+
+    bool checked = false;
+    ProgressResult progress;
+    std::uint64_t progressRevision = 0;
+    bool progressShown = false;     // the count is shown
+    bool progressHighlighted = false; // the wrong marks are highlighted
+
+    void Hint(const TForm3& solver);
+    // The first check on a grid shows the count; asked again on the same grid, the marks.
+    void Progress(const TForm3& solver);
+    // Drops what no longer fits the grid.
+    void Follow(const TForm3& solver);
+};
+
+} // namespace puzzle

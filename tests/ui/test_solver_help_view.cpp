@@ -1,0 +1,174 @@
+// "namig" and "preveri" in the solver window (highlights and the status line, gone with the next
+// change of the grid), and log lines that point at their cells: the solver's steps, the composer's
+// proof and the main report's transferred proof.
+#include "Layout.h"
+#include "LogPaneView.h"
+#include "StringGridView.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using Kind = ui::StringGridView::HighlightKind;
+using Layer = ui::GridWindow::Layer;
+using CellSet = std::set<std::pair<int, int>>;
+
+class SolverHelpViewTest : public testing::Test {
+protected:
+    // A = 3, R = 3 with the labels of "XY" and the clues NE(A,c) DA(B,2) NE(C,a) NE(C,b) DA(1,a)
+    // DA(3,c), whose one solution pairs the values of equal rank, transferred to the solver.
+    void SetUp() override {
+        app.show();
+        auto& main = app.program().Mainform;
+        main.Edit1.Text = "3";
+        main.Edit2.Text = "3";
+        Click(&app.mainWindow(), "dimenzije");
+        Click(&app.mainWindow(), "Button5");
+        puzzle::StringGrid& composer = app.program().Form2.StringGrid3;
+        puzzle::FillBody(composer, 3, 3);
+        for (auto [col, row] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{2, 3}}) composer.SetCell(col, row, "NE");
+        for (auto [col, row] : {std::pair{5, 2}, std::pair{1, 4}, std::pair{3, 6}}) composer.SetCell(col, row, "DA");
+        Click(&app.solver(), "Button1");
+        Click(&app.solver(), "Button2");
+    }
+    void Click(QWidget* window, const char* name) {
+        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void Release(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        ui::StringGridView* grid = app.solver().panel()->grid();
+        QTest::mouseClick(grid, Qt::LeftButton, mods, grid->cellRect(col, row).center());
+        QApplication::processEvents();
+    }
+    // A left click on line `line` of a log pane.
+    void ClickLine(ui::LogPaneView* pane, int line) {
+        QTextCursor cursor(pane->document()->findBlockByNumber(line));
+        pane->setTextCursor(cursor);
+        pane->ensureCursorVisible();
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, pane->cursorRect(cursor).center());
+        QApplication::processEvents();
+    }
+    static CellSet Cells(const std::vector<ui::StringGridView::Highlight>& layer, Kind kind) {
+        CellSet cells;
+        for (const auto& h : layer)
+            if (h.kind == kind) cells.emplace(h.col, h.row);
+        return cells;
+    }
+    CellSet Shown(Kind kind) { return Cells(app.solver().panel()->grid()->highlights(), kind); }
+
+    ui::App app;
+};
+
+TEST_F(SolverHelpViewTest, HintShowsItsCellAndPremisesUntilTheMove) {
+    const std::size_t lines = app.program().Form3.Memo1.Lines().size();
+    Click(&app.solver(), "Hint");
+    EXPECT_EQ(Shown(Kind::Tint), (CellSet{{5, 1}}));
+    EXPECT_EQ(Shown(Kind::Outline), (CellSet{{5, 2}}));
+    const QString status = app.solver().status();
+    EXPECT_TRUE(status.contains(QString::fromUtf8("levi klik na (B,2)"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("(A,2)"))) << status.toStdString();
+    EXPECT_EQ(app.program().Form3.Memo1.Lines().size(), lines);
+    EXPECT_EQ(app.program().Form3.StringGrid3.Cell(5, 1), " ");
+
+    Release(5, 2); // the move: the hint's highlights go
+    EXPECT_TRUE(Shown(Kind::Tint).empty());
+    EXPECT_TRUE(Shown(Kind::Outline).empty());
+    EXPECT_EQ(app.program().Form3.StringGrid3.Cell(5, 1), "ne");
+}
+
+TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgain) {
+    Release(6, 1, Qt::AltModifier); // DA(A,3): wrong
+    Click(&app.solver(), "Progress");
+    EXPECT_TRUE(Shown(Kind::Tint).empty());
+    EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("napačnih oznak 1"))) << app.solver().status().toStdString();
+    Click(&app.solver(), "Progress");
+    EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
+    Release(1, 1, Qt::ControlModifier); // any change of the grid
+    EXPECT_TRUE(Shown(Kind::Tint).empty());
+}
+
+TEST_F(SolverHelpViewTest, AStepLinePointsAtItsCells) {
+    Release(5, 2); // step 1: "ne" beside DA(B,2)
+    ui::LogPaneView* pane = app.solver().logPane();
+    ClickLine(pane, 1);
+    const auto& layer = app.solver().highlightLayer(Layer::Line);
+    EXPECT_EQ(Cells(layer, Kind::Tint), (CellSet{{4, 2}, {6, 2}, {5, 1}, {5, 3}}));
+    EXPECT_EQ(Cells(layer, Kind::Outline), (CellSet{{5, 2}}));
+    EXPECT_TRUE(app.solver().status().contains(QStringLiteral("(B,1)")));
+    ClickLine(pane, 0); // "DOKAZ" names nothing
+    EXPECT_TRUE(app.solver().highlightLayer(Layer::Line).empty());
+}
+
+TEST_F(SolverHelpViewTest, TheMainReportsProofPointsAtTheComposersGrid) {
+    Click(&app.mainWindow(), "Button3"); // permutiraj
+    Click(&app.composer(), "Button1");
+    ui::StringGridView* grid = app.composer().panel()->grid();
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(3, 1).center()); // a clue in row A
+    QApplication::processEvents();
+    Click(&app.mainWindow(), "Button4"); // the proof into the report
+    const auto& lines = app.program().Mainform.Memo1.Lines();
+    int line = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("- IZBRANO") != std::string::npos && lines[i].find("(A,") != std::string::npos) line = static_cast<int>(i);
+    ASSERT_GE(line, 0);
+    ClickLine(app.mainWindow().logPane(), line);
+    EXPECT_EQ(Cells(app.composer().highlightLayer(Layer::Line), Kind::Tint), (CellSet{{3, 1}}));
+    EXPECT_TRUE(app.mainWindow().status().contains(QString::fromUtf8("sestavljanja")));
+    // The composer's own proof line does the same.
+    ClickLine(app.composer().logPane(), 1);
+    EXPECT_EQ(Cells(app.composer().highlightLayer(Layer::Line), Kind::Tint), (CellSet{{3, 1}}));
+}
+
+// On a 7 x 9 grid in a small window, a line that names a far cell brings it into sight.
+TEST(SolverHelpView, ALineScrollsTheGridToItsCells) {
+    ui::App app;
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "7";
+    main.Edit2.Text = "9";
+    for (const char* name : {"dimenzije", "Button5"}) {
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(name), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QTest::mouseClick(app.solver().findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QApplication::processEvents();
+    app.solver().resize(520, 420);
+    QApplication::processEvents();
+    puzzle::TForm3& f = app.program().Form3;
+    const int col = 54, row = 1; // the last column of the first row
+    f.StringGrid3MouseUp(puzzle::MouseButton::Left, {false, true, false}, col, row);
+    app.refreshAll();
+    QScrollArea* area = app.solver().scrollArea();
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    ui::StringGridView* grid = app.solver().panel()->grid();
+    const auto inSight = [&] {
+        const QRect cell(grid->mapTo(area->viewport(), grid->cellRect(col, row).topLeft()), grid->cellRect(col, row).size());
+        return area->viewport()->rect().contains(cell);
+    };
+    ASSERT_FALSE(inSight());
+    ui::LogPaneView* pane = app.solver().logPane();
+    QTextCursor cursor(pane->document()->findBlockByNumber(1));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, pane->cursorRect(cursor).center());
+    QApplication::processEvents();
+    CellSet named;
+    for (const auto& h : app.solver().highlightLayer(Layer::Line)) named.emplace(h.col, h.row);
+    EXPECT_EQ(named, (CellSet{{col, row}}));
+    EXPECT_TRUE(inSight());
+}
+
+} // namespace
