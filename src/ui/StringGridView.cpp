@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -227,6 +228,7 @@ void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0) return;
     setCurrent(cell.x(), cell.y());
+    editorTyped_ = false;
     openEditor(ToDisplay(model_.Cell(cell.x(), cell.y())), false);
 }
 
@@ -238,15 +240,52 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: return setCurrent(std::min(cols - 1, current_col_ + 1), current_row_);
     case Qt::Key_Up: return setCurrent(current_col_, std::max(0, current_row_ - 1));
     case Qt::Key_Down: return setCurrent(current_col_, std::min(rows - 1, current_row_ + 1));
+    case Qt::Key_Home: return setCurrent(0, current_row_);
+    case Qt::Key_End: return setCurrent(cols - 1, current_row_);
     case Qt::Key_F2:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return openEditor(ToDisplay(model_.Cell(current_col_, current_row_)), false);
+    case Qt::Key_Enter: editorTyped_ = false; return openEditor(ToDisplay(model_.Cell(current_col_, current_row_)), false);
     default: break;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        editorTyped_ = true;
         return openEditor(text, false); // typing replaces the cell's text
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool StringGridView::event(QEvent* event) {
+    // Tab moves between the cells of an editable grid, as in a table editor, not out of it.
+    if (event->type() == QEvent::KeyPress && editable()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            moveCurrent(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? Move::Next : Move::Previous);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void StringGridView::moveCurrent(Move move) {
+    const int cols = model_.ColCount(), rows = model_.RowCount();
+    const int firstCol = std::min(model_.FixedCols, cols - 1), firstRow = std::min(model_.FixedRows, rows - 1);
+    int col = current_col_, row = current_row_;
+    switch (move) {
+    case Move::Left: col = std::max(firstCol, col - 1); break;
+    case Move::Right: col = std::min(cols - 1, col + 1); break;
+    case Move::Up: row = std::max(firstRow, row - 1); break;
+    case Move::Down: row = std::min(rows - 1, row + 1); break;
+    case Move::Next: // along the row, then to the start of the next one
+        if (col + 1 < cols) ++col;
+        else if (row + 1 < rows) col = firstCol, ++row;
+        break;
+    case Move::Previous:
+        if (col > firstCol) --col;
+        else if (row > firstRow) col = cols - 1, --row;
+        break;
+    }
+    setCurrent(col, row);
 }
 
 void StringGridView::openEditor(const QString& startText, bool selectAll) {
@@ -294,8 +333,27 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Confirming keys commit the typing into its own cell and then move, as in a table
+            // editor; Left and Right move the text cursor while it has room, unless the editor
+            // was opened by typing over the cell.
+            const bool atStart = editor_->cursorPosition() == 0 && !editor_->hasSelectedText();
+            const bool atEnd = editor_->cursorPosition() == editor_->text().size() && !editor_->hasSelectedText();
+            const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            std::optional<Move> move;
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter: move = Move::Down; break;
+            case Qt::Key_Tab: move = key->modifiers() & Qt::ShiftModifier ? Move::Previous : Move::Next; break;
+            case Qt::Key_Backtab: move = Move::Previous; break;
+            case Qt::Key_Up: if (plain) move = Move::Up; break;
+            case Qt::Key_Down: if (plain) move = Move::Down; break;
+            case Qt::Key_Left: if (plain && (editorTyped_ || atStart)) move = Move::Left; break;
+            case Qt::Key_Right: if (plain && (editorTyped_ || atEnd)) move = Move::Right; break;
+            default: break;
+            }
+            if (move) {
                 commitEditor();
+                moveCurrent(*move);
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {

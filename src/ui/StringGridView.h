@@ -55,6 +55,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     QSize sizeHint() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +68,8 @@ private:
     void commitEditor();
     void closeEditor();
     void setCurrent(int col, int row);
+    enum class Move { Left, Right, Up, Down, Next, Previous };
+    void moveCurrent(Move move);
     QFont cellFont() const;
 
     puzzle::StringGrid& model_;
@@ -78,6 +81,7 @@ private:
     int current_col_ = 0, current_row_ = 0;
     QLineEdit* editor_ = nullptr;
     int editCol_ = -1, editRow_ = -1;
+    bool editorTyped_ = false; // opened by typing over the cell, not to change its text
 
     // What is painted now.
     int shownCols_ = 0, shownRows_ = 0;

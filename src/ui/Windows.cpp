@@ -1,7 +1,10 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "Feedback.h"
 #include "LogPaneView.h"
+#include "SolverTools.h"
+#include "StatusTexts.h"
 #include "StringGridView.h"
 #include "Text.h"
 #include "Widgets.h"
@@ -19,6 +22,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -87,6 +92,20 @@ void WindowViews::showStatus(const QString& text) {
 
 QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
 
+void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
+    QMenu* menu = window->menuBar()->addMenu(QObject::tr("&Okna"));
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key, App::Which which) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, window, [&app, which] { app.bringBack(which); });
+    };
+    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::CTRL | Qt::Key_1), App::Which::Main);
+    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::CTRL | Qt::Key_2), App::Which::Composer);
+    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::CTRL | Qt::Key_3), App::Which::Solver);
+}
+
 // The main window ------------------------------------------------------------------------------
 
 MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
@@ -123,7 +142,15 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     edit("Edit2", form.Edit2, {24, 24, 28, 24});
     edit("Edit3", form.Edit3, {312, 8, 185, 24});
     edit("Edit4", form.Edit4, {24, 56, 41, 24});
-    button("dimenzije", "dimenzije", {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); });
+    edits_[0]->setToolTip(tr("Število lastnosti (2 do 7)"));
+    edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
+    edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
+    edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
+    button("dimenzije", "dimenzije", {120, 8, 89, 33}, form.dimenzije, [this, &form] {
+        const std::string a = form.Edit1.Text, r = form.Edit2.Text;
+        form.dimenzijeClick();
+        showStatus(StatusTexts::counts(puzzle::CompareCounts(a, r, form)));
+    });
     button("prin", "izpis", {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); });
     button("Button3", "permutiraj", {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); });
     button("Button4", "prenos", {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); });
@@ -148,19 +175,34 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     permGrid_->setTextPixelSize(10);
     grids_.push_back(permGrid_);
 
-    memo_ = new LogPaneView(form.Memo1, central);
+    // The tables scroll when the window is small and widen when it is large; the log pane takes
+    // the height the splitter gives it, never less than a few lines.
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
+    auto* upperPart = new QWidget(splitter);
+    topArea_ = new QScrollArea(upperPart);
+    topArea_->setObjectName(QStringLiteral("tableArea"));
+    topArea_->setFrameShape(QFrame::NoFrame);
+    topArea_->setWidgetResizable(true);
+    topArea_->setWidget(top_);
+    memo_ = new LogPaneView(form.Memo1, splitter);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setFixedHeight(300);
+    memo_->setMinimumHeight(80);
 
-    auto* upper = new QHBoxLayout;
+    auto* upper = new QHBoxLayout(upperPart);
     upper->setContentsMargins(0, 0, 0, 0);
-    upper->addWidget(top_, 1);
+    upper->addWidget(topArea_, 1);
     upper->addWidget(dock);
+    splitter->addWidget(upperPart);
+    splitter->addWidget(memo_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({286, 300});
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(upper, 1);
-    layout->addWidget(memo_);
+    layout->addWidget(splitter);
     setCentralWidget(central);
     addStatusLine(this);
     refresh();
@@ -168,6 +210,12 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
 }
 
 void MainWindow::placeGrids() {
+    // The two tables share the width the window gives them; a column is never narrower than 80.
+    const int cols = std::max(1, valueTable_->model().ColCount());
+    const int room = topArea_ ? topArea_->viewport()->width() - 16 - cols : 0;
+    const int width = std::max(80, room / cols);
+    valueTable_->setMinimumCellSize(width, 18);
+    labelGrid_->setMinimumCellSize(width, 18);
     valueTable_->move(8, 100);
     labelGrid_->move(8, valueTable_->geometry().bottom() + 18);
     const int right = std::max({valueTable_->geometry().right(), labelGrid_->geometry().right(), 500}) + 8;
@@ -176,6 +224,11 @@ void MainWindow::placeGrids() {
 
 void MainWindow::refresh() {
     WindowViews::refresh();
+    placeGrids();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
     placeGrids();
 }
 
@@ -258,8 +311,14 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
 
     auto* central = new QWidget;
     auto* splitter = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false); // neither the grid nor the log pane can vanish
     auto* upper = new QWidget(splitter);
-    scroll_ = new QScrollArea(upper);
+    gridColumn_ = new QWidget(upper);
+    auto* gridColumnLayout = new QVBoxLayout(gridColumn_);
+    gridColumnLayout->setContentsMargins(0, 0, 0, 0);
+    gridColumnLayout->setSpacing(0);
+    scroll_ = new QScrollArea(gridColumn_);
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
@@ -271,11 +330,14 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     controlsLayout->setSpacing(4);
     auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
-    upperLayout->addWidget(scroll_, 1);
+    gridColumnLayout->addWidget(scroll_, 1);
+    upperLayout->addWidget(gridColumn_, 1);
     upperLayout->addWidget(controls_);
 
     memo_ = new LogPaneView(memo, splitter);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setMinimumHeight(60);
+    upper->setMinimumHeight(120);
     splitter->addWidget(upper);
     splitter->addWidget(memo_);
     splitter->setStretchFactor(0, 3);
@@ -291,7 +353,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     zoom_->setRange(0, 8);
     zoom_->setSpecialValueText(QStringLiteral("auto"));
     zoom_->setPrefix(QStringLiteral("x"));
-    zoom_->setToolTip(QStringLiteral("povecava mreze"));
+    zoom_->setToolTip(tr("Povečava mreže; »auto« prilagodi mrežo velikosti okna"));
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
@@ -327,6 +389,11 @@ void GridWindow::addZoom() {
     static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
 }
 
+void GridWindow::addAtTopOfControls(QWidget* widget) {
+    widget->setParent(controls_);
+    static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
+}
+
 void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler) {
     connect(panel_->grid(), &StringGridView::released, this,
             [this, handler](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
@@ -338,6 +405,14 @@ void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::
 
 void GridWindow::refresh() {
     setEnabled(state_.Enabled);
+    // Until the main window's "dimenzije" the window is disabled; its status line says why.
+    if (!state_.Enabled && !waitingNoteShown_) {
+        showStatus(StatusTexts::waitingForDimensions());
+        waitingNoteShown_ = true;
+    } else if (state_.Enabled && waitingNoteShown_) {
+        if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
+        waitingNoteShown_ = false;
+    }
     WindowViews::refresh();
     panel_->refresh();
 }
@@ -353,16 +428,21 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
       form_(form) {
     setObjectName(QStringLiteral("composer"));
     setWindowTitle(QStringLiteral("sestavljanje"));
-    addEdit("Edit1", form.Edit1, "lastnosti", 40);
-    addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
+    addEdit("Edit1", form.Edit1, "lastnosti", 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit("Edit2", form.Edit2, "zapisi", 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton("Button1", "zacni", form.Button1, [this, &form] {
+        form.Button1Click();
+        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+    });
+    addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
     addZoom();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
+        const puzzle::ReleaseWatch watch(form_);
         form_.StringGrid3MouseUp(button, shift, col, row);
+        showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
     });
     refresh();
 }
@@ -373,16 +453,23 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
       form_(form) {
     setObjectName(QStringLiteral("solver"));
     setWindowTitle(QStringLiteral("resevanje"));
-    addEdit("Edit1", form.Edit1, "lastnosti", 40);
-    addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
-    addButton("Button2", "prenos", form.Button2, [&form] { form.Button2Click(); });
-    addEdit("Edit3", form.Edit3, nullptr, 80)->setToolTip(QStringLiteral("protislovje"));
-    addEdit("Edit7", form.Edit7, nullptr, 60)->setToolTip(QStringLiteral("nivo predpostavke"));
+    addEdit("Edit1", form.Edit1, "lastnosti", 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit("Edit2", form.Edit2, "zapisi", 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton("Button1", "zacni", form.Button1, [this, &form] {
+        form.Button1Click();
+        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+    });
+    addButton("Button2", "prenos", form.Button2, [this, &form] {
+        form.Button2Click();
+        showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
+    });
+    addEdit("Edit3", form.Edit3, nullptr, 80)->setToolTip(tr("Protislovje"));
+    addEdit("Edit7", form.Edit7, tr("nivo").toUtf8().constData(), 40)->setToolTip(tr("Nivo predpostavke"));
     addButton("Button4", "obnovi", form.Button4, [&form] { form.Button4Click(); });
-    addEdit("Edit5", form.Edit5, nullptr, 80)->setToolTip(QStringLiteral("prehodni vpis"));
-    addEdit("Edit4", form.Edit4, nullptr, 60)->setToolTip(QStringLiteral("stolpec prve celice"));
-    addEdit("Edit6", form.Edit6, nullptr, 200)->setToolTip(QStringLiteral("datoteka za shrani"));
+    addEdit("Edit5", form.Edit5, nullptr, 80)->setToolTip(tr("Prehodni vpis"));
+    addEdit("Edit4", form.Edit4, tr("stolpec").toUtf8().constData(), 40)
+        ->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    addEdit("Edit6", form.Edit6, nullptr, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
     addButton("Button3", "shrani", form.Button3, [&form] { form.Button3Click(); });
     addZoom();
 
@@ -399,8 +486,14 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     connect(grid, &StringGridView::released, this, [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
         if (button == Qt::LeftButton && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     });
+    // The mark tools: a plain click does what the chosen tool's gesture does.
+    tools_ = new SolverTools(this);
+    addAtTopOfControls(tools_);
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
-        form_.StringGrid3MouseUp(button, shift, col, row);
+        const puzzle::Gesture gesture = tools_->apply({button, shift});
+        const puzzle::ReleaseWatch watch(form_);
+        form_.StringGrid3MouseUp(gesture.button, gesture.shift, col, row);
+        showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     refresh();
 }
@@ -414,6 +507,9 @@ App::App() {
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
     solver_->show();
+    main_->addWindowMenu(main_, *this);
+    composer_->addWindowMenu(composer_, *this);
+    solver_->addWindowMenu(solver_, *this);
     QObject::connect(main_, &MainWindow::closed, [this] {
         ended_ = true;
         QCoreApplication::exit(0);
@@ -427,9 +523,32 @@ App::~App() {
 }
 
 void App::show() {
-    main_->move(216, 124);
+    // The main window at the left of the screen, the composer and the solver beside it, the
+    // solver a little lower so that both title bars stay in view when they overlap.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const QPoint mainAt(screen.left() + 8, screen.top() + 8);
+    main_->move(mainAt);
     main_->show();
     main_->raise();
+    const int frame = std::max(0, main_->frameGeometry().width() - main_->width());
+    const int beside = mainAt.x() + main_->width() + frame + 8;
+    const int room = screen.right() - beside;
+    composer_->move(beside, mainAt.y());
+    if (room >= composer_->width() * 2 + 2 * frame)
+        solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
+    else
+        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width())), mainAt.y() + 48);
+}
+
+void App::bringBack(Which which) {
+    QWidget* w = which == Which::Main ? static_cast<QWidget*>(main_)
+                 : which == Which::Composer ? static_cast<QWidget*>(composer_)
+                                            : static_cast<QWidget*>(solver_);
+    if (which == Which::Composer) program_.Form2.Form.Visible = true;
+    if (which == Which::Solver) program_.Form3.Form.Visible = true;
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
 }
 
 void App::refreshAll() {

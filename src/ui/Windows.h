@@ -24,6 +24,7 @@ namespace ui {
 class App;
 class EditView;
 class LogPaneView;
+class SolverTools;
 class StringGridView;
 
 // What every window has: its edits, grids, log pane and buttons, refreshed together, and a status
@@ -34,6 +35,9 @@ public:
     // Shows text in the window's status line until the next call.
     void showStatus(const QString& text);
     QString status() const;
+
+    // The window menu ("Okna"), after the window's other menus: shows any of the three windows.
+    void addWindowMenu(QMainWindow* window, App& app);
 
 protected:
     // Puts the status line into the window's status bar.
@@ -61,6 +65,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void placeGrids();
 
@@ -68,6 +75,7 @@ private:
     puzzle::TMainform& form_;
     QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
+    QScrollArea* topArea_ = nullptr;
     StringGridView* valueTable_ = nullptr;
     StringGridView* labelGrid_ = nullptr;
     StringGridView* permGrid_ = nullptr;
@@ -118,6 +126,8 @@ protected:
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.
     void handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler);
+    // A widget above the other controls (the solver's tools).
+    void addAtTopOfControls(QWidget* widget);
 
     App& app_;
     puzzle::FormState& state_;
@@ -125,6 +135,8 @@ protected:
     QScrollArea* scroll_;
     QWidget* controls_;
     QSpinBox* zoom_;
+    QWidget* gridColumn_;
+    bool waitingNoteShown_ = false;
 };
 
 class ComposerWindow : public GridWindow {
@@ -140,9 +152,11 @@ class SolverWindow : public GridWindow {
     Q_OBJECT
 public:
     SolverWindow(App& app, puzzle::TForm3& form);
+    SolverTools* tools() const { return tools_; }
 
 private:
     puzzle::TForm3& form_;
+    SolverTools* tools_;
 };
 
 // The program: its state and its three windows, created in the order main, composer, solver.
@@ -156,8 +170,12 @@ public:
     ComposerWindow& composer() { return *composer_; }
     SolverWindow& solver() { return *solver_; }
 
-    // Shows the windows as the program starts them: composer and solver at once, then main.
+    // Shows the windows as the program starts them: composer and solver at once, then main,
+    // the composer and the solver beside the main window.
     void show();
+    enum class Which { Main, Composer, Solver };
+    // Shows a window again (also one that was closed), as it was, in front.
+    void bringBack(Which which);
 
     // Runs a handler for `window`; a failure shows its message in an error box. Every window then
     // shows the state again.

@@ -1,0 +1,170 @@
+#include "Feedback.h"
+
+#include "Layout.h"
+#include "MainUnit.h"
+#include "Program.h"
+#include "Text.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <stdexcept>
+
+namespace puzzle {
+
+namespace {
+
+const std::string kNone;
+
+bool IsInside(int col, int row, int A, int R) {
+    if (R <= 0 || col < 1 || row < 1 || col > (A - 1) * R || row > (A - 1) * R) return false;
+    return IsInsideBlock(ColumnBlock(col, R), RowBlock(row, R), A);
+}
+
+bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
+
+bool Solved(const TForm3& f) {
+    if (f.AttrCount < 2 || f.RecCount < 1) return false;
+    if (OpenInsideCells(f.StringGrid3, f.AttrCount, f.RecCount) != 0) return false;
+    static std::string copy[64][64]; // the check's scratch copy; the windows run on one thread
+    return !ContradictionCheck(f.StringGrid3, f.AttrCount, f.RecCount, copy);
+}
+
+} // namespace
+
+CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const TMainform& main) {
+    CountsUsed used;
+    used.usedA = main.AttrCount;
+    used.usedR = main.RecCount;
+    try {
+        used.typedA = StrToInt(editA);
+        used.typedR = StrToInt(editR);
+    } catch (const std::exception&) {
+        return used; // the handler refused the text itself
+    }
+    used.clamped = used.typedA != used.usedA || used.typedR != used.usedR;
+    return used;
+}
+
+int OpenInsideCells(const StringGrid& grid, int A, int R) {
+    int open = 0;
+    for (int col = 1; col <= (A - 1) * R; ++col)
+        for (int row = 1; row <= (A - 1) * R; ++row)
+            if (IsInside(col, row, A, R) && IsOpen(grid.Cell(col, row))) ++open;
+    return open;
+}
+
+ReleaseWatch::ReleaseWatch(const TForm2& composer) {
+    take(composer.StringGrid3);
+    open_ = composer.OpenCount;
+}
+
+ReleaseWatch::ReleaseWatch(const TForm3& solver) {
+    take(solver.StringGrid3);
+    level_ = solver.AssumeLevel;
+    top_ = solver.AssumeTop;
+    entryPending_ = solver.EntryPending;
+    firstCol_ = solver.FirstCol;
+    firstRow_ = solver.FirstRow;
+}
+
+void ReleaseWatch::take(const StringGrid& grid) {
+    cols_ = grid.ColCount();
+    rows_ = grid.RowCount();
+    cells_.resize(static_cast<std::size_t>(cols_) * rows_);
+    for (int c = 0; c < cols_; ++c)
+        for (int r = 0; r < rows_; ++r) cells_[static_cast<std::size_t>(c) * rows_ + r] = grid.Cell(c, r);
+}
+
+const std::string& ReleaseWatch::before(int col, int row) const {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kNone;
+    return cells_[static_cast<std::size_t>(col) * rows_ + row];
+}
+
+int ReleaseWatch::changedCells(const StringGrid& grid) const {
+    int changed = 0;
+    for (int c = 0; c < cols_; ++c)
+        for (int r = 0; r < rows_; ++r) changed += grid.Cell(c, r) != before(c, r);
+    return changed;
+}
+
+ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) const {
+    ReleaseFeedback fb;
+    fb.open = f.OpenCount;
+    fb.changed = changedCells(f.StringGrid3);
+    fb.allDecided = open_ > 0 && f.OpenCount == 0;
+    if (col < 0 || row < 0) return fb;
+    fb.mark = f.StringGrid3.Cell(col, row);
+    const int A = f.AttrCount, R = f.RecCount;
+    if (!IsInside(col, row, A, R)) {
+        fb.outcome = ReleaseOutcome::NotInTriangle;
+    } else if (f.OpenCount < open_) {
+        fb.outcome = ReleaseOutcome::Marked;
+    } else if (f.ListingMode && before(col, row) != fb.mark) {
+        fb.outcome = ReleaseOutcome::Listed;
+    } else {
+        fb.outcome = ReleaseOutcome::AlreadyDecided;
+    }
+    return fb;
+}
+
+ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, int row) const {
+    ReleaseFeedback fb;
+    fb.changed = changedCells(f.StringGrid3);
+    fb.level = f.AssumeLevel;
+    const int A = f.AttrCount, R = f.RecCount;
+    fb.open = R > 0 ? OpenInsideCells(f.StringGrid3, A, R) : 0;
+    if (col < 0 || row < 0) return fb;
+    fb.mark = f.StringGrid3.Cell(col, row);
+    const std::string& was = before(col, row);
+    const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
+    const bool transitive = right && g.shift.Shift;
+
+    if (!IsInside(col, row, A, R)) {
+        fb.outcome = ReleaseOutcome::NotInTriangle;
+    } else if (f.AssumeLevel < level_ || (f.AssumeLevel == level_ && f.AssumeTop < top_)) {
+        fb.outcome = ReleaseOutcome::Contradiction;
+    } else if (transitive && Decided(was)) {
+        if (!entryPending_ && f.EntryPending) fb.outcome = ReleaseOutcome::EntryFirst;
+        else if (fb.changed > 0) fb.outcome = ReleaseOutcome::EntryWritten;
+        else if (entryPending_ && f.EntryPending) fb.outcome = ReleaseOutcome::EntryFirst; // the same cell again
+        else fb.outcome = ReleaseOutcome::EntryNothing;
+    } else if (transitive) {
+        fb.outcome = ReleaseOutcome::EntryNeedsMark;
+    } else if (fb.changed > 0) {
+        fb.outcome = ReleaseOutcome::Marked;
+    } else if (Decided(was)) {
+        fb.outcome = ReleaseOutcome::AlreadyDecided;
+    } else if (right && !g.shift.Ctrl && !g.shift.Alt) {
+        fb.outcome = ReleaseOutcome::NothingForGesture;
+    } else if (!left && !right) {
+        fb.outcome = ReleaseOutcome::NothingForGesture;
+    } else if (right && f.AssumeTop >= TForm3::MaxAssumptions) {
+        fb.outcome = ReleaseOutcome::AssumptionsFull;
+    } else {
+        fb.outcome = ReleaseOutcome::RuleDoesNotApply;
+    }
+    // A contradiction found with no assumption open is told by its step line; the level stays.
+    if (fb.outcome == ReleaseOutcome::Marked && f.AssumeLevel == 0 && R > 0) {
+        static std::string copy[64][64];
+        if (ContradictionCheck(f.StringGrid3, A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
+    }
+    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && Solved(f);
+    return fb;
+}
+
+TransferFeedback DescribeTransfer(const Program& p) {
+    TransferFeedback t;
+    const TForm3& f = p.Form3;
+    const int A = f.AttrCount, R = f.RecCount;
+    for (int col = 1; col <= (A - 1) * R; ++col)
+        for (int row = 1; row <= (A - 1) * R; ++row) {
+            if (!IsInside(col, row, A, R)) continue;
+            const std::string& m = f.StringGrid3.Cell(col, row);
+            if (m == "NE") ++t.givenNo;
+            if (m == "DA") ++t.givenYes;
+        }
+    t.composerListed = p.Form2.ListingMode;
+    return t;
+}
+
+} // namespace puzzle
