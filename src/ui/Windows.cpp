@@ -177,7 +177,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
 
     // The tables scroll when the window is small and widen when it is large; the log pane takes
     // the height the splitter gives it, never less than a few lines.
-    auto* splitter = new QSplitter(Qt::Vertical, central);
+    auto* splitter = splitter_ = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setChildrenCollapsible(false);
     auto* upperPart = new QWidget(splitter);
@@ -219,11 +219,26 @@ void MainWindow::placeGrids() {
     valueTable_->move(8, 100);
     labelGrid_->move(8, valueTable_->geometry().bottom() + 18);
     const int right = std::max({valueTable_->geometry().right(), labelGrid_->geometry().right(), 500}) + 8;
-    top_->setMinimumSize(right, labelGrid_->geometry().bottom() + 8);
+    const int need = labelGrid_->geometry().bottom() + 8;
+    top_->setMinimumSize(right, need);
+    // Taller tables take height from the log pane, as far as it can give it.
+    if (need != shownNeed_ && splitter_ && isVisible()) {
+        shownNeed_ = need;
+        const QList<int> sizes = splitter_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int upper = std::clamp(need + 2, 120, std::max(120, total - 120));
+        splitter_->setSizes({upper, total - upper});
+    }
 }
 
 void MainWindow::refresh() {
     WindowViews::refresh();
+    placeGrids();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    shownNeed_ = 0; // the splitter has its real height only now
     placeGrids();
 }
 
@@ -504,8 +519,9 @@ App::App() {
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
     composer_ = new ComposerWindow(*this, program_.Form2);
-    composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
+    placeWindows();
+    composer_->show();
     solver_->show();
     main_->addWindowMenu(main_, *this);
     composer_->addWindowMenu(composer_, *this);
@@ -522,22 +538,25 @@ App::~App() {
     delete main_;
 }
 
-void App::show() {
-    // The main window at the left of the screen, the composer and the solver beside it, the
-    // solver a little lower so that both title bars stay in view when they overlap.
+void App::placeWindows() {
+    // Before the windows are first shown, so that the window manager takes the places as asked:
+    // the main window at the left of the screen, the composer and the solver beside it, the
+    // solver a little lower when they overlap, so that both title bars stay in view.
     const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const int frame = 12; // a window manager's borders, about
     const QPoint mainAt(screen.left() + 8, screen.top() + 8);
     main_->move(mainAt);
-    main_->show();
-    main_->raise();
-    const int frame = std::max(0, main_->frameGeometry().width() - main_->width());
     const int beside = mainAt.x() + main_->width() + frame + 8;
-    const int room = screen.right() - beside;
     composer_->move(beside, mainAt.y());
-    if (room >= composer_->width() * 2 + 2 * frame)
+    if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
         solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
     else
-        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width())), mainAt.y() + 48);
+        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width() - frame)), mainAt.y() + 48);
+}
+
+void App::show() {
+    main_->show();
+    main_->raise();
 }
 
 void App::bringBack(Which which) {

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 
 namespace ui {
 
@@ -67,6 +68,7 @@ protected:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void placeGrids();
@@ -76,6 +78,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
     QScrollArea* topArea_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    int shownNeed_ = 0;
     StringGridView* valueTable_ = nullptr;
     StringGridView* labelGrid_ = nullptr;
     StringGridView* permGrid_ = nullptr;
@@ -193,6 +197,8 @@ public:
     static QString title() { return QStringLiteral("logicgrid"); }
 
 private:
+    void placeWindows();
+
     puzzle::Program program_;
     MainWindow* main_;
     ComposerWindow* composer_;
