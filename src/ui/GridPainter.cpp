@@ -69,7 +69,10 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
     if (text.empty() || !how.showText) return;
     p.setFont(strong ? bold : normal);
     p.setPen(ink);
-    p.drawText(rect.adjusted(2, 0, -1, 0), align, ToDisplay(text));
+    const QRect room = rect.adjusted(2, 0, -1, 0);
+    QString shown = ToDisplay(text);
+    if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
+    p.drawText(room, align, shown);
 }
 
 } // namespace ui

@@ -24,6 +24,7 @@ struct CellPaint {
     bool enabled = true;
     bool focusFrame = false; // the current cell of an editable grid
     bool showText = true;    // false while an editor covers the cell
+    bool elide = false;      // a text too long for the cell ends in "…" instead of being cut
 };
 
 // The cell font: DejaVu Sans at the given point size, or at the pixel size when points is 0.

@@ -2,8 +2,10 @@
 
 #include "Cp1250.h"
 #include "GridPainter.h"
+#include "Layout.h"
 
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -36,6 +38,33 @@ void StringGridView::setMinimumCellSize(int width, int height) {
 void StringGridView::setFirstColumnWidth(int width) {
     firstColWidth_ = width;
     refresh();
+}
+
+void StringGridView::setMinimumTextPixelSize(int pixels) {
+    if (pixels == minTextPixels_) return;
+    minTextPixels_ = pixels;
+    shownCols_ = -1; // repaint everything in the new font
+    refresh();
+}
+
+void StringGridView::setHighlights(std::vector<CellHighlight> highlights) {
+    const int cols = model_.ColCount(), rows = model_.RowCount();
+    const std::size_t n = static_cast<std::size_t>(cols) * rows;
+    if (!highlights.empty()) highlights.resize(n);
+    if (highlights == highlights_) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CellHighlight was = i < highlights_.size() ? highlights_[i] : CellHighlight{};
+        const CellHighlight now = i < highlights.size() ? highlights[i] : CellHighlight{};
+        if (!(was == now)) update(cellRect(static_cast<int>(i) / rows, static_cast<int>(i) % rows));
+    }
+    highlights_ = std::move(highlights);
+}
+
+CellHighlight StringGridView::highlight(int col, int row) const {
+    const int rows = model_.RowCount();
+    const std::size_t i = static_cast<std::size_t>(col) * rows + row;
+    if (col < 0 || row < 0 || row >= rows || i >= highlights_.size()) return {};
+    return highlights_[i];
 }
 
 void StringGridView::setTextPixelSize(int pixels) {
@@ -82,7 +111,11 @@ QSize StringGridView::sizeHint() const {
 }
 
 QFont StringGridView::cellFont() const {
-    return CellFont(model_.FontSize, std::min(textPixels_, std::max(6, rowHeight() - 2)));
+    QFont f = CellFont(model_.FontSize, std::min(textPixels_, std::max(6, rowHeight() - 2)));
+    // A floor for the designed small label font, so that no text is smaller than the window's.
+    const int pixels = model_.FontSize > 0 ? model_.FontSize * logicalDpiY() / 72 : f.pixelSize();
+    if (minTextPixels_ > 0 && pixels < minTextPixels_) f.setPixelSize(minTextPixels_);
+    return f;
 }
 
 void StringGridView::refresh() {
@@ -120,9 +153,6 @@ void StringGridView::refresh() {
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), GridLineColor());
-    const QFont normal = cellFont();
-    QFont bold = normal;
-    bold.setBold(true);
     const int cols = model_.ColCount(), rows = model_.RowCount();
     const QRect exposed = event->rect();
     const QRegion& region = event->region();
@@ -135,15 +165,95 @@ void StringGridView::paintEvent(QPaintEvent* event) {
         for (int r = firstRow; r <= lastRow; ++r) {
             const QRect rect = cellRect(c, r);
             if (scattered && !region.intersects(rect)) continue;
-            CellPaint how;
-            how.logicGrid = style_ == Style::LogicGrid;
-            how.fixed = c < model_.FixedCols || r < model_.FixedRows;
-            how.enabled = model_.Enabled;
-            how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
-            how.showText = !(c == editCol_ && r == editRow_ && editor_);
-            PaintCell(p, rect, model_.Cell(c, r), how, normal, bold);
+            paintCellAt(p, c, r, rect);
         }
     }
+}
+
+void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
+    CellPaint how;
+    how.logicGrid = style_ == Style::LogicGrid;
+    how.fixed = c < model_.FixedCols || r < model_.FixedRows;
+    how.enabled = model_.Enabled;
+    how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
+    how.showText = !(c == editCol_ && r == editRow_ && editor_);
+    how.elide = elide_;
+    const std::string& text = model_.Cell(c, r);
+    const QFont normal = cellFont();
+    // The outside mark's hatching is aligned to the grid, not to the cell, so it is painted in place.
+    if (style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
+        text != puzzle::OutsideMark) {
+        // Laying out a text costs far more than copying its picture, and a logic grid has few looks.
+        if (looksCell_ != rect.size() || looksFont_ != normal) {
+            looks_.clear();
+            looksCell_ = rect.size();
+            looksFont_ = normal;
+        }
+        QString key = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        key += QChar(u'0' + (how.fixed ? 1 : 0) + (how.enabled ? 2 : 0) + (how.showText ? 4 : 0));
+        auto found = looks_.find(key);
+        if (found == looks_.end()) {
+            const qreal ratio = devicePixelRatioF();
+            QPixmap look(rect.size() * ratio);
+            look.setDevicePixelRatio(ratio);
+            QPainter lp(&look);
+            QFont bold = normal;
+            bold.setBold(true);
+            PaintCell(lp, QRect(QPoint(0, 0), rect.size()), text, how, normal, bold);
+            lp.end();
+            found = looks_.insert(key, look);
+        }
+        p.drawPixmap(rect.topLeft(), *found);
+    } else {
+        QFont bold = normal;
+        bold.setBold(true);
+        PaintCell(p, rect, text, how, normal, bold);
+    }
+    if (!highlights_.empty()) paintHighlight(p, rect, highlight(c, r));
+}
+
+void StringGridView::paintHighlight(QPainter& p, const QRect& rect, CellHighlight h) const {
+    switch (h.kind) {
+    case CellHighlight::Kind::None: return;
+    case CellHighlight::Kind::Pending: // the first cell of an entry waits for the second
+        p.setPen(QPen(QColor(0x10, 0x40, 0xE0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(1, 1, -1, -1));
+        return;
+    case CellHighlight::Kind::Found:
+    case CellHighlight::Kind::Doubt:
+        p.setPen(QPen(h.kind == CellHighlight::Kind::Found ? QColor(0xE0, 0x80, 0x00) : QColor(0x90, 0x20, 0xC0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(1, 1, -1, -1));
+        return;
+    case CellHighlight::Kind::Level: {
+        // A bar in the level's own colour on the left, and the level's number in the top corner.
+        static const QColor colours[] = {QColor(0x30, 0x70, 0xF0), QColor(0xE0, 0x70, 0x00), QColor(0x90, 0x30, 0xD0),
+                                         QColor(0x00, 0x90, 0x90), QColor(0xD0, 0x20, 0x80)};
+        const QColor colour = colours[(h.number + 4) % 5];
+        p.fillRect(QRect(rect.left(), rect.top(), std::max(2, rect.width() / 8), rect.height()), colour);
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
+        small.setBold(true);
+        p.setFont(small);
+        p.setPen(colour);
+        p.drawText(rect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, QString::number(h.number));
+        return;
+    }
+    }
+}
+
+QString StringGridView::fullTextIfCut(int col, int row) const {
+    if (col < 0 || row < 0) return {};
+    const QString text = ToDisplay(model_.Cell(col, row));
+    if (text.isEmpty()) return {};
+    QFont font = cellFont();
+    const QRect rect = cellRect(col, row).adjusted(2, 0, -1, 0);
+    if (QFontMetrics(font).horizontalAdvance(text) <= rect.width()) {
+        font.setBold(true); // the marks that stand out are drawn bold
+        if (style_ == Style::Plain || QFontMetrics(font).horizontalAdvance(text) <= rect.width()) return {};
+    }
+    return text;
 }
 
 // Input ----------------------------------------------------------------------------------------
@@ -205,6 +315,15 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool StringGridView::event(QEvent* event) {
+    // A text cut short by its cell shows in full in a tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint cell = cellAt(help->pos());
+        const QString full = fullTextIfCut(cell.x(), cell.y());
+        if (full.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), full, this, cellRect(cell.x(), cell.y()));
+        return true;
+    }
     // Tab moves between the cells of an editable grid, as in a table editor, not out of it.
     if (event->type() == QEvent::KeyPress && editable()) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -8,14 +8,26 @@
 #include "StringGrid.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class QLineEdit;
+class QPainter;
 
 namespace ui {
+
+// A mark drawn over a cell besides its text.
+struct CellHighlight {
+    enum class Kind : std::uint8_t { None, Pending, Level, Found, Doubt };
+    Kind kind = Kind::None;
+    std::uint8_t number = 0; // the level of a Level highlight
+    bool operator==(const CellHighlight&) const = default;
+};
 
 class StringGridView : public QWidget {
     Q_OBJECT
@@ -34,6 +46,18 @@ public:
     void setFirstColumnWidth(int width);
     // Font pixel size for cell texts (the model's FontSize, in points, wins when set).
     void setTextPixelSize(int pixels);
+    // Texts too long for their cells end in "…" (they show in full in a tooltip either way).
+    void setElideLongTexts(bool elide) { elide_ = elide; update(); }
+    // No cell text is drawn smaller than this, whatever the model's FontSize says (0: no floor).
+    void setMinimumTextPixelSize(int pixels);
+
+    // Highlights by cell, [col * rows + row] for the model's current counts; an empty list
+    // clears them. Only the cells whose highlight changed are painted again.
+    void setHighlights(std::vector<CellHighlight> highlights);
+    CellHighlight highlight(int col, int row) const;
+
+    // Paints cell (col, row) as the view paints it, into target (of the cell's size) on p.
+    void paintCellAt(QPainter& p, int col, int row, const QRect& target);
 
     // Cell under a point of the widget; (-1, -1) for no cell.
     QPoint cellAt(QPoint pos) const;
@@ -71,6 +95,8 @@ private:
     enum class Move { Left, Right, Up, Down, Next, Previous };
     void moveCurrent(Move move);
     QFont cellFont() const;
+    void paintHighlight(QPainter& p, const QRect& rect, CellHighlight h) const;
+    QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
     Style style_;
@@ -88,6 +114,14 @@ private:
     QSize shownCell_;
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
+    std::vector<CellHighlight> highlights_;
+    int minTextPixels_ = 0;
+    bool elide_ = false;
+
+    // Cells of a logic grid look alike by mark: each look is painted once and then copied.
+    QHash<QString, QPixmap> looks_;
+    QSize looksCell_;
+    QFont looksFont_;
 };
 
 } // namespace ui

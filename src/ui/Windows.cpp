@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "Feedback.h"
+#include "Layout.h"
 #include "LogPaneView.h"
 #include "SolverTools.h"
 #include "StatusTexts.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +27,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -253,64 +257,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-// The logic grid panel -------------------------------------------------------------------------
-
-LogicGridPanel::LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                               QWidget* parent)
-    : QWidget(parent), gridModel_(grid) {
-    labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, this);
-    labels1_->setObjectName(QStringLiteral("StringGrid1"));
-    labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, this);
-    labels2_->setObjectName(QStringLiteral("StringGrid2"));
-    grid_ = new StringGridView(grid, StringGridView::Style::LogicGrid, this);
-    grid_->setObjectName(QStringLiteral("StringGrid3"));
-    refresh();
-}
-
-void LogicGridPanel::setZoom(int zoom) {
-    zoomSetting_ = zoom;
-    refresh();
-}
-
-int LogicGridPanel::zoom() const {
-    if (zoomSetting_ > 0) return zoomSetting_;
-    const int w = std::max(1, gridModel_.DefaultColWidth), h = std::max(1, gridModel_.DefaultRowHeight);
-    return std::clamp(std::max((14 + h - 1) / h, (20 + w - 1) / w), 1, 8);
-}
-
-void LogicGridPanel::refresh() {
-    const int z = zoom();
-    const int w = std::max(1, gridModel_.DefaultColWidth * z), h = std::max(1, gridModel_.DefaultRowHeight * z);
-    const int colPitch = w + 1, rowPitch = h + 1;
-    const int R = labels1_->model().RowCount();
-    const int values = std::max(1, R);
-    const int textPixels = std::clamp(h - 2, 7, 13);
-
-    grid_->setTextPixelSize(textPixels);
-    grid_->setCellSize(w, h);
-    labels1_->setTextPixelSize(13);
-    labels1_->setCellSize(values * colPitch - 1, h);
-    labels2_->setTextPixelSize(13);
-    labels2_->setCellSize(85, h);
-
-    const int gridLeft = 89;
-    const int gridTop = labels1_->height() + 2;
-    labels1_->move(gridLeft + colPitch, 0);
-    grid_->move(gridLeft, gridTop);
-    labels2_->move(0, gridTop + rowPitch);
-    grid_->refresh();
-    labels1_->refresh();
-    labels2_->refresh();
-    if (overlay_) {
-        overlay_->move(grid_->pos());
-        overlay_->refresh();
-        overlay_->raise();
-    }
-    const int right = std::max({grid_->geometry().right(), labels1_->geometry().right()}) + 1;
-    const int bottom = std::max({grid_->geometry().bottom(), labels2_->geometry().bottom()}) + 1;
-    setFixedSize(right, bottom);
-}
-
 // The composer's and the solver's window -------------------------------------------------------
 
 GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
@@ -340,6 +286,14 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     scroll_->setWidget(panel_);
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
+    // The zoom fits the grid to the scroll area, and the headers follow the scrolled body.
+    panel_->setMinimumTextPixelSize(QFontInfo(font()).pixelSize());
+    scroll_->installEventFilter(this);
+    const auto scrolled = [this] {
+        panel_->setScrollOffset({scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()});
+    };
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     controls_ = new QWidget(upper);
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
@@ -419,6 +373,12 @@ void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::
             });
 }
 
+bool GridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize)
+        panel_->setRoom(scroll_->maximumViewportSize(), style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void GridWindow::refresh() {
     setEnabled(state_.Enabled);
     // Until the main window's "dimenzije" the window is disabled; its status line says why.
@@ -430,6 +390,7 @@ void GridWindow::refresh() {
         waitingNoteShown_ = false;
     }
     WindowViews::refresh();
+    showMarksOfState();
     panel_->refresh();
 }
 
@@ -512,6 +473,35 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
         showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     refresh();
+}
+
+void SolverWindow::showMarksOfState() {
+    // Marks made under an assumption show its level; the first cell of a pending transitive
+    // entry is marked until the second is chosen.
+    const puzzle::TForm3& f = form_;
+    const puzzle::StringGrid& g = f.StringGrid3;
+    const int cols = g.ColCount(), rows = g.RowCount();
+    std::vector<CellHighlight> marks(static_cast<std::size_t>(cols) * rows);
+    bool any = false;
+    const auto put = [&](int c, int r, CellHighlight h) {
+        if (c < 0 || r < 0 || c >= cols || r >= rows) return;
+        marks[static_cast<std::size_t>(c) * rows + r] = h;
+        any = true;
+    };
+    const int limit = std::min({cols, rows, 64});
+    for (int c = 1; c < limit; ++c)
+        for (int r = 1; r < limit; ++r) {
+            const int level = f.MarkLevel[c][r];
+            if (level > 0 && !puzzle::IsOpen(g.Cell(c, r)) && g.Cell(c, r) != puzzle::OutsideMark)
+                put(c, r, {CellHighlight::Kind::Level, static_cast<std::uint8_t>(std::min(level, 99))});
+        }
+    // An assumption's own cell was recorded before its level opened; it belongs to that level.
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k)
+        if (!puzzle::IsOpen(g.Cell(f.AssumeCols[k], f.AssumeRows[k])))
+            put(f.AssumeCols[k], f.AssumeRows[k], {CellHighlight::Kind::Level, static_cast<std::uint8_t>(k)});
+    if (f.EntryPending) put(f.FirstCol, f.FirstRow, {CellHighlight::Kind::Pending, 0});
+    if (!any) marks.clear();
+    panel_->grid()->setHighlights(std::move(marks));
 }
 
 // The application ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // handlers, nothing more.
 #pragma once
 
+#include "LogicGridPanel.h"
 #include "Program.h"
 
 #include <QMainWindow>
@@ -85,29 +86,6 @@ private:
     StringGridView* permGrid_ = nullptr;
 };
 
-// The logic grid with its two label grids, lined up block by block and drawn at a zoom.
-class LogicGridPanel : public QWidget {
-    Q_OBJECT
-public:
-    LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                   QWidget* parent);
-    StringGridView* grid() const { return grid_; }
-    // 0 chooses a zoom at which every cell can be read and hit.
-    void setZoom(int zoom);
-    int zoom() const;
-    void refresh();
-    // An extra grid that lies over the logic grid (the solver's StringGrid4).
-    void setOverlay(StringGridView* overlay) { overlay_ = overlay; }
-
-private:
-    puzzle::StringGrid& gridModel_;
-    StringGridView* grid_;
-    StringGridView* labels1_;
-    StringGridView* labels2_;
-    StringGridView* overlay_ = nullptr;
-    int zoomSetting_ = 0;
-};
-
 // The composer and the solver: a menu bar with "PRINT" and "SAVE", the grid panel, controls
 // beside it and the log pane below.
 class GridWindow : public QMainWindow, public WindowViews {
@@ -124,6 +102,9 @@ protected:
     GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
                puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Marks over the grid's cells that come from the window's state, not from the cells' texts.
+    virtual void showMarksOfState() {}
     QPushButton* addButton(const char* name, const char* caption, puzzle::Command& command, std::function<void()> handler);
     EditView* addEdit(const char* name, puzzle::EditBox& box, const char* label = nullptr, int width = 60);
     // The zoom box, last of the controls.
@@ -157,6 +138,9 @@ class SolverWindow : public GridWindow {
 public:
     SolverWindow(App& app, puzzle::TForm3& form);
     SolverTools* tools() const { return tools_; }
+
+protected:
+    void showMarksOfState() override;
 
 private:
     puzzle::TForm3& form_;
