@@ -13,8 +13,6 @@ namespace puzzle {
 
 namespace {
 
-const std::string kNone;
-
 bool IsInside(int col, int row, int A, int R) {
     if (R <= 0 || col < 1 || row < 1 || col > (A - 1) * R || row > (A - 1) * R) return false;
     return IsInsideBlock(ColumnBlock(col, R), RowBlock(row, R), A);
@@ -53,44 +51,19 @@ int OpenInsideCells(const StringGrid& grid, int A, int R) {
     return open;
 }
 
-ReleaseWatch::ReleaseWatch(const TForm2& composer) {
-    take(composer.StringGrid3);
-    open_ = composer.OpenCount;
-}
+ReleaseWatch::ReleaseWatch(const TForm2& composer, int col, int row)
+    : revision_(composer.StringGrid3.Revision()), clicked_(composer.StringGrid3.Cell(col, row)),
+      open_(composer.OpenCount) {}
 
-ReleaseWatch::ReleaseWatch(const TForm3& solver) {
-    take(solver.StringGrid3);
-    level_ = solver.AssumeLevel;
-    top_ = solver.AssumeTop;
-    entryPending_ = solver.EntryPending;
-    firstCol_ = solver.FirstCol;
-    firstRow_ = solver.FirstRow;
-}
-
-void ReleaseWatch::take(const StringGrid& grid) {
-    cols_ = grid.ColCount();
-    rows_ = grid.RowCount();
-    cells_.resize(static_cast<std::size_t>(cols_) * rows_);
-    for (int c = 0; c < cols_; ++c)
-        for (int r = 0; r < rows_; ++r) cells_[static_cast<std::size_t>(c) * rows_ + r] = grid.Cell(c, r);
-}
-
-const std::string& ReleaseWatch::before(int col, int row) const {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kNone;
-    return cells_[static_cast<std::size_t>(col) * rows_ + row];
-}
-
-int ReleaseWatch::changedCells(const StringGrid& grid) const {
-    int changed = 0;
-    for (int c = 0; c < cols_; ++c)
-        for (int r = 0; r < rows_; ++r) changed += grid.Cell(c, r) != before(c, r);
-    return changed;
-}
+ReleaseWatch::ReleaseWatch(const TForm3& solver, int col, int row)
+    : revision_(solver.StringGrid3.Revision()), clicked_(solver.StringGrid3.Cell(col, row)), level_(solver.AssumeLevel),
+      top_(solver.AssumeTop),
+      entryPending_(solver.EntryPending) {}
 
 ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) const {
     ReleaseFeedback fb;
     fb.open = f.OpenCount;
-    fb.changed = changedCells(f.StringGrid3);
+    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
     fb.allDecided = open_ > 0 && f.OpenCount == 0;
     if (col < 0 || row < 0) return fb;
     fb.mark = f.StringGrid3.Cell(col, row);
@@ -99,7 +72,7 @@ ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) c
         fb.outcome = ReleaseOutcome::NotInTriangle;
     } else if (f.OpenCount < open_) {
         fb.outcome = ReleaseOutcome::Marked;
-    } else if (f.ListingMode && before(col, row) != fb.mark) {
+    } else if (f.ListingMode && clicked_ != fb.mark) {
         fb.outcome = ReleaseOutcome::Listed;
     } else {
         fb.outcome = ReleaseOutcome::AlreadyDecided;
@@ -109,13 +82,13 @@ ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) c
 
 ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, int row) const {
     ReleaseFeedback fb;
-    fb.changed = changedCells(f.StringGrid3);
+    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
     fb.level = f.AssumeLevel;
     const int A = f.AttrCount, R = f.RecCount;
     fb.open = R > 0 ? OpenInsideCells(f.StringGrid3, A, R) : 0;
     if (col < 0 || row < 0) return fb;
     fb.mark = f.StringGrid3.Cell(col, row);
-    const std::string& was = before(col, row);
+    const std::string& was = clicked_;
     const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
     const bool transitive = right && g.shift.Shift;
 

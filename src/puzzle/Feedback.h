@@ -5,8 +5,8 @@
 #include "MarkTools.h"
 #include "StringGrid.h"
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace puzzle {
 
@@ -54,28 +54,24 @@ struct ReleaseFeedback {
     bool solved = false;     // solver: every inside cell decided, no contradiction
 };
 
-// Taken before a release, asked after it.
+// Taken before a release on (col, row), asked after it. It costs little: the grid's revision
+// counts the cells that changed.
 class ReleaseWatch {
 public:
-    explicit ReleaseWatch(const TForm2& composer);
-    explicit ReleaseWatch(const TForm3& solver);
+    ReleaseWatch(const TForm2& composer, int col, int row);
+    ReleaseWatch(const TForm3& solver, int col, int row);
 
     ReleaseFeedback composerAfter(const TForm2& composer, int col, int row) const;
     // `gesture` is what the handler was given.
     ReleaseFeedback solverAfter(const TForm3& solver, Gesture gesture, int col, int row) const;
 
 private:
-    std::vector<std::string> cells_; // [col * rows_ + row]
-    int cols_ = 0, rows_ = 0;
+    std::uint64_t revision_ = 0;
+    std::string clicked_; // the released cell's mark before
     int open_ = 0;
     int level_ = 0;
     int top_ = 0;
     bool entryPending_ = false;
-    int firstCol_ = 0, firstRow_ = 0;
-
-    void take(const StringGrid& grid);
-    int changedCells(const StringGrid& grid) const;
-    const std::string& before(int col, int row) const;
 };
 
 // The transfer of the composer's grid into the solver: how many clues it took.

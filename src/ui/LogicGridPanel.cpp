@@ -1,5 +1,6 @@
 #include "LogicGridPanel.h"
 
+#include "Cp1250.h"
 #include "GridPainter.h"
 #include "StringGridView.h"
 
@@ -19,7 +20,6 @@ public:
     enum class Part { Row, Column, Corner };
     FrozenBand(StringGridView* grid, Part part, QWidget* parent) : QWidget(parent), grid_(grid), part_(part) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_TransparentForMouseEvents); // a click reaches what lies under it
     }
     // Where the grid's top-left corner lies in the band.
     void setGridAt(QPoint at) {
@@ -57,12 +57,13 @@ LogicGridPanel::LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& lab
     : QWidget(parent), gridModel_(grid) {
     grid_ = new StringGridView(grid, StringGridView::Style::LogicGrid, this);
     grid_->setObjectName(QStringLiteral("StringGrid3"));
+    // Each label grid lies in its band, which also cuts off what reaches beyond it.
     topBand_ = new FrozenBand(grid_, FrozenBand::Part::Row, this);
-    labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, this);
+    labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, topBand_);
     labels1_->setObjectName(QStringLiteral("StringGrid1"));
     labels1_->setElideLongTexts(true);
     leftBand_ = new FrozenBand(grid_, FrozenBand::Part::Column, this);
-    labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, this);
+    labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, leftBand_);
     labels2_->setObjectName(QStringLiteral("StringGrid2"));
     labels2_->setElideLongTexts(true);
     cornerBand_ = new FrozenBand(grid_, FrozenBand::Part::Corner, this);
@@ -100,11 +101,7 @@ void LogicGridPanel::setMinimumTextPixelSize(int pixels) {
 }
 
 QSize LogicGridPanel::chooseCellSize() const {
-    // Never smaller than a bold "NE" in the window's text size.
-    QFont bold = CellFont(0, minTextPixels_);
-    bold.setBold(true);
-    const int minW = QFontMetrics(bold).horizontalAdvance(QStringLiteral("NE")) + 5;
-    const int minH = minTextPixels_ + 3;
+    const int minW = minCell_.width(), minH = minCell_.height();
     const int G = std::max(1, gridModel_.ColCount());
     const int R = std::max(1, labels1_->model().RowCount());
     if (zoomSetting_ > 0 || !room_.isValid()) {
@@ -134,12 +131,20 @@ void LogicGridPanel::refresh() {
     // The row labels' column is as wide as its longest label wants, within bounds; longer ones are
     // cut short with "…" and show in full in a tooltip.
     const puzzle::StringGrid& rowLabels = labels2_->model();
-    QFont labelFont = CellFont(0, std::max(13, minTextPixels_));
-    const QFontMetrics metrics(labelFont);
-    int longest = 0;
-    for (int r = 0; r < rowLabels.RowCount(); ++r)
-        longest = std::max(longest, metrics.horizontalAdvance(QString::fromLatin1(rowLabels.Cell(0, r).c_str())));
-    const int labelsWidth = std::clamp(longest + 8, 85, 170);
+    if (rowLabels.Revision() != measuredLabels_ || minTextPixels_ != measuredPixels_) {
+        measuredLabels_ = rowLabels.Revision();
+        measuredPixels_ = minTextPixels_;
+        const QFontMetrics metrics(CellFont(0, std::max(13, minTextPixels_)));
+        int longest = 0;
+        for (int r = 0; r < rowLabels.RowCount(); ++r)
+            longest = std::max(longest, metrics.horizontalAdvance(ToDisplay(rowLabels.Cell(0, r))));
+        labelsWidth_ = std::clamp(longest + 8, 85, 170);
+        // No cell smaller than a bold "NE" in the window's text size.
+        QFont bold = CellFont(0, minTextPixels_);
+        bold.setBold(true);
+        minCell_ = QSize(QFontMetrics(bold).horizontalAdvance(QStringLiteral("NE")) + 5, minTextPixels_ + 3);
+    }
+    const int labelsWidth = labelsWidth_;
     gridLeft_ = labelsWidth + 4;
 
     cell_ = chooseCellSize();
@@ -166,8 +171,7 @@ void LogicGridPanel::refresh() {
         overlay_->move(grid_->pos());
         overlay_->refresh();
     }
-    const int right = std::max({grid_->geometry().right(), labels1_->x() + labels1_->width() - 1,
-                                gridLeft_ + colPitch + labels1_->width() - 1}) + 1;
+    const int right = std::max({grid_->geometry().right(), gridLeft_ + colPitch + labels1_->width() - 1}) + 1;
     const int bottom = std::max({grid_->geometry().bottom(), gridTop_ + rowPitch + labels2_->height() - 1}) + 1;
     setFixedSize(right, bottom);
     placeFrozen();
@@ -181,10 +185,10 @@ void LogicGridPanel::placeFrozen() {
     const int bandHeight = gridTop_ + h + 1, bandWidth = gridLeft_ + w + 1;
     topBand_->setGeometry(0, sy, width(), bandHeight);
     topBand_->setGridAt({gridLeft_, gridTop_});
-    labels1_->move(gridLeft_ + w + 1, sy);
+    labels1_->move(gridLeft_ + w + 1, 0);
     leftBand_->setGeometry(sx, 0, bandWidth, height());
     leftBand_->setGridAt({gridLeft_, gridTop_});
-    labels2_->move(sx, gridTop_ + h + 1);
+    labels2_->move(0, gridTop_ + h + 1);
     cornerBand_->setGeometry(sx, sy, bandWidth, bandHeight);
     cornerBand_->setGridAt({gridLeft_, gridTop_});
     // The header texts change only with a new start: the bands are painted again only then.

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ private:
     QSize cell_;
     int gridLeft_ = 0, gridTop_ = 0;
     std::vector<std::string> shownHeaders_;
+    // Measured from the row labels and the text size, again only when either changes.
+    std::uint64_t measuredLabels_ = ~0ull;
+    int measuredPixels_ = -1;
+    int labelsWidth_ = 85;
+    QSize minCell_;
 };
 
 } // namespace ui

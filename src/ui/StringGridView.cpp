@@ -24,12 +24,14 @@ StringGridView::StringGridView(puzzle::StringGrid& model, Style style, QWidget* 
 }
 
 void StringGridView::setCellSize(int width, int height) {
+    if (width == cellWidth_ && height == cellHeight_) return;
     cellWidth_ = width;
     cellHeight_ = height;
     refresh();
 }
 
 void StringGridView::setMinimumCellSize(int width, int height) {
+    if (std::max(1, width) == minWidth_ && std::max(1, height) == minHeight_) return;
     minWidth_ = std::max(1, width);
     minHeight_ = std::max(1, height);
     refresh();
@@ -105,6 +107,13 @@ QPoint StringGridView::cellAt(QPoint pos) const {
     return {col, row};
 }
 
+int StringGridView::colAtX(int x) const {
+    const int col = x < colWidth(0) + 2 ? 0 : 1 + (x - colWidth(0) - 2) / (colWidth(1) + 1);
+    return std::clamp(col, 0, model_.ColCount() - 1);
+}
+
+int StringGridView::rowAtY(int y) const { return std::clamp(y / (rowHeight() + 1), 0, model_.RowCount() - 1); }
+
 QSize StringGridView::sizeHint() const {
     const int cols = model_.ColCount(), rows = model_.RowCount();
     return {colLeft(cols - 1) + colWidth(cols - 1) + 1, rows * (rowHeight() + 1) + 1};
@@ -132,6 +141,7 @@ void StringGridView::refresh() {
         shownRows_ = rows;
         shownCell_ = cell;
         shownEnabled_ = model_.Enabled;
+        shownRevision_ = model_.Revision();
         shownTexts_.assign(static_cast<std::size_t>(cols) * rows, std::string());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r) shownTexts_[static_cast<std::size_t>(c) * rows + r] = model_.Cell(c, r);
@@ -139,34 +149,46 @@ void StringGridView::refresh() {
         update();
         return;
     }
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) {
+    // An unchanged model needs no look at its cells: most refreshes are of the other windows.
+    if (model_.Revision() == shownRevision_) return;
+    shownRevision_ = model_.Revision();
+    // The changed cells, row by row and left to right, make up the region to paint in one go
+    // (adding hundreds of rectangles one by one to a region costs more than painting them).
+    std::vector<QRect> changed;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
             std::string& shown = shownTexts_[static_cast<std::size_t>(c) * rows + r];
             const std::string& now = model_.Cell(c, r);
             if (shown != now) {
                 shown = now;
-                update(cellRect(c, r));
+                changed.push_back(cellRect(c, r));
             }
         }
+    if (changed.size() == 1) update(changed.front());
+    if (changed.size() > 1) {
+        QRegion region;
+        region.setRects(changed.data(), static_cast<int>(changed.size()));
+        update(region);
+    }
 }
 
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), GridLineColor());
     const int cols = model_.ColCount(), rows = model_.RowCount();
-    const QRect exposed = event->rect();
     const QRegion& region = event->region();
-    const bool scattered = region.rectCount() > 1;
-    const int firstRow = std::max(0, exposed.top() / (rowHeight() + 1));
-    const int lastRow = std::min(rows - 1, exposed.bottom() / (rowHeight() + 1));
-    for (int c = 0; c < cols; ++c) {
-        const QRect column(colLeft(c), 0, colWidth(c), height());
-        if (!column.intersects(exposed)) continue;
-        for (int r = firstRow; r <= lastRow; ++r) {
-            const QRect rect = cellRect(c, r);
-            if (scattered && !region.intersects(rect)) continue;
-            paintCellAt(p, c, r, rect);
-        }
+    // Each rectangle of the region paints the cells it touches; a cell that two touch is painted once.
+    std::vector<bool> painted(static_cast<std::size_t>(cols) * rows);
+    for (const QRect& part : region) {
+        const int c0 = colAtX(part.left()), c1 = colAtX(part.right());
+        const int r0 = rowAtY(part.top()), r1 = rowAtY(part.bottom());
+        for (int c = c0; c <= c1; ++c)
+            for (int r = r0; r <= r1; ++r) {
+                const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+                if (painted[i]) continue;
+                painted[i] = true;
+                paintCellAt(p, c, r, cellRect(c, r));
+            }
     }
 }
 

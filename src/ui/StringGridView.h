@@ -87,6 +87,9 @@ private:
     int colWidth(int col) const;
     int rowHeight() const;
     int colLeft(int col) const;
+    // The nearest column and row to a coordinate of the widget.
+    int colAtX(int x) const;
+    int rowAtY(int y) const;
     bool editable() const { return model_.Editing && model_.Enabled; }
     void openEditor(const QString& startText, bool selectAll);
     void commitEditor();
@@ -114,6 +117,7 @@ private:
     QSize shownCell_;
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
+    std::uint64_t shownRevision_ = 0;
     std::vector<CellHighlight> highlights_;
     int minTextPixels_ = 0;
     bool elide_ = false;

@@ -417,7 +417,7 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     addZoom();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
-        const puzzle::ReleaseWatch watch(form_);
+        const puzzle::ReleaseWatch watch(form_, col, row);
         form_.StringGrid3MouseUp(button, shift, col, row);
         showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
     });
@@ -468,7 +468,7 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     addAtTopOfControls(tools_);
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::Gesture gesture = tools_->apply({button, shift});
-        const puzzle::ReleaseWatch watch(form_);
+        const puzzle::ReleaseWatch watch(form_, col, row);
         form_.StringGrid3MouseUp(gesture.button, gesture.shift, col, row);
         showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
