@@ -91,10 +91,12 @@ ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, i
     const std::string& was = clicked_;
     const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
     const bool transitive = right && g.shift.Shift;
+    // An assumption on an open cell opens a level, unless the stack is full.
+    const bool opensLevel = right && (g.shift.Ctrl || g.shift.Alt) && IsOpen(was) && top_ < TForm3::MaxAssumptions;
 
     if (!IsInside(col, row, A, R)) {
         fb.outcome = ReleaseOutcome::NotInTriangle;
-    } else if (f.AssumeLevel < level_ || (f.AssumeLevel == level_ && f.AssumeTop < top_)) {
+    } else if (f.AssumeLevel < level_ + (opensLevel ? 1 : 0)) { // the release undid the innermost level
         fb.outcome = ReleaseOutcome::Contradiction;
     } else if (transitive && Decided(was)) {
         if (!entryPending_ && f.EntryPending) fb.outcome = ReleaseOutcome::EntryFirst;

@@ -33,15 +33,15 @@ SolverTools::SolverTools(QWidget* parent) : QWidget(parent), group_(new QButtonG
     // In the order a solution is worked: the plain click, the given marks, the assumptions, the rules.
     const Entry entries[] = {
         {MarkTool::Plain, tr("običajno"),
-         tr("Klik, kot je: levi klik preveri da-pogoj, Ctrl, Alt in Shift izberejo potezo"), QKeySequence(Qt::Key_0)},
-        {MarkTool::GivenNo, tr("dano NE"), tr("Levi klik vpiše dani NE (kot Ctrl + levi klik)"), QKeySequence(Qt::Key_1)},
-        {MarkTool::GivenYes, tr("dano DA"), tr("Levi klik vpiše dani DA (kot Alt + levi klik)"), QKeySequence(Qt::Key_2)},
-        {MarkTool::AssumeNo, tr("predp. NE"), tr("Klik predpostavi NE (kot Ctrl + desni klik)"), QKeySequence(Qt::Key_3)},
-        {MarkTool::AssumeYes, tr("predp. DA"), tr("Klik predpostavi DA (kot Alt + desni klik)"), QKeySequence(Qt::Key_4)},
+         tr("Klik, kot je: levi klik preveri da-pogoj, Ctrl, Alt in Shift izberejo potezo"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {MarkTool::GivenNo, tr("dano NE"), tr("Levi klik vpiše dani NE (kot Ctrl + levi klik)"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {MarkTool::GivenYes, tr("dano DA"), tr("Levi klik vpiše dani DA (kot Alt + levi klik)"), QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {MarkTool::AssumeNo, tr("predp. NE"), tr("Klik predpostavi NE (kot Ctrl + desni klik)"), QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {MarkTool::AssumeYes, tr("predp. DA"), tr("Klik predpostavi DA (kot Alt + desni klik)"), QKeySequence(Qt::CTRL | Qt::Key_4)},
         {MarkTool::Complement, tr("komplement"), tr("Klik uporabi pravilo komplementa (kot Shift + levi klik)"),
-         QKeySequence(Qt::Key_5)},
+         QKeySequence(Qt::CTRL | Qt::Key_5)},
         {MarkTool::Transitive, tr("prehodni vpis"),
-         tr("Klika na dve označeni celici naredita prehodni vpis (kot Shift + desni klik)"), QKeySequence(Qt::Key_6)},
+         tr("Klika na dve označeni celici naredita prehodni vpis (kot Shift + desni klik)"), QKeySequence(Qt::CTRL | Qt::Key_6)},
     };
     // Two columns, so that the side panel stays narrow and the grid keeps the room.
     auto* layout = new QGridLayout(this);
