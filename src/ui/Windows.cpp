@@ -167,9 +167,11 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     valueTable_ = new StringGridView(form.StringGrid1, StringGridView::Style::Plain, top_);
     valueTable_->setObjectName(QStringLiteral("StringGrid1"));
     valueTable_->setMinimumCellSize(80, 18);
+    valueTable_->setElideLongTexts(true);
     labelGrid_ = new StringGridView(form.StringGrid2, StringGridView::Style::Plain, top_);
     labelGrid_->setObjectName(QStringLiteral("StringGrid2"));
     labelGrid_->setMinimumCellSize(80, 18);
+    labelGrid_->setElideLongTexts(true);
     grids_ = {valueTable_, labelGrid_};
 
     // The permutation grid is docked to the right edge, the log pane to the bottom.

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,29 @@ TEST(StringGridView, TabStaysInAnEditableGrid) {
     TypeInto(view, QStringLiteral("q"));
     QTest::keyClick(view->findChild<QLineEdit*>(QStringLiteral("editor")), Qt::Key_Return);
     EXPECT_EQ(model.Cell(1, 0), "q");
+}
+
+} // namespace
+
+namespace {
+
+// A text too long for its cell ends in "…" and shows in full in a tooltip; a short one has none.
+TEST(StringGridView, LongTextsAreElidedAndShowInFullInATooltip) {
+    StringGrid model(2, 1, 60, 18);
+    model.SetCell(0, 0, "Ana Marija Novak Kova\xe8 iz Ljubljane");
+    model.SetCell(1, 0, "Bor");
+    StringGridView view(model, StringGridView::Style::Plain);
+    view.show();
+    const QImage cut = view.grab().toImage();
+    view.setElideLongTexts(true);
+    EXPECT_NE(view.grab().toImage(), cut) << "the long text is drawn elided";
+    const auto tip = [&](int col) {
+        QHelpEvent help(QEvent::ToolTip, view.cellRect(col, 0).center(), view.mapToGlobal(view.cellRect(col, 0).center()));
+        QApplication::sendEvent(&view, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(1), QString());
+    EXPECT_EQ(tip(0), QString::fromUtf8("Ana Marija Novak Kovač iz Ljubljane"));
 }
 
 } // namespace
