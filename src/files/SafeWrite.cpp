@@ -81,26 +81,16 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // fsync that accepts a file system or device that has nothing to flush.
 bool Sync(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
 
+// Writes all bytes from offset on, or at the device's own position when offset is -1.
 bool WriteAll(int fd, std::string_view bytes, off_t offset) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        const char* data = bytes.data() + done;
+        const std::size_t left = bytes.size() - done;
+        const ssize_t n = offset < 0 ? ::write(fd, data, left) : ::pwrite(fd, data, left, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n == 0) errno = ENOSPC;
         if (n <= 0) return false; // EAGAIN included: nothing here waits
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A device has no offset to write at.
-bool WriteAllStream(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -253,14 +243,19 @@ bool CreateTemporary(int dir, mode_t mode, Fd& fd, std::string& name) {
 // The earlier file, written where it stands: the space for the whole text is reserved first, so
 // that a full disk or a size limit leaves the file as it was.
 Outcome WriteInPlace(const Place& place, const struct stat& earlier, std::string_view bytes) {
-    Fd fd(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    // Read access too where it is allowed: the C library's stand-in for a file system without
+    // fallocate reads before it writes.
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+    Fd fd(::openat(place.dir.get(), place.name.c_str(), O_RDWR | flags));
+    if (!fd.ok() && errno == EACCES) fd.Reset(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | flags));
     if (!fd.ok()) return CannotCreate("opening the file");
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return CannotCreate("looking at the file");
     if (!S_ISREG(st.st_mode) || !SameFile(st, earlier)) return CannotCreate("the file changed", EAGAIN);
     const off_t oldSize = st.st_size;
     const auto newSize = static_cast<off_t>(bytes.size());
-    if (newSize > oldSize) {
+    // Holes in the earlier file need room too.
+    if (newSize > 0) {
         if (const int e = ::posix_fallocate(fd.get(), 0, newSize); e != 0) {
             if (::fstat(fd.get(), &st) == 0 && st.st_size != oldSize) (void)::ftruncate(fd.get(), oldSize);
             return CannotWrite("reserving space", e);
@@ -279,7 +274,7 @@ Outcome WriteDevice(const Place& place, const struct stat& earlier, std::string_
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !IsAllowedDevice(st) || st.st_rdev != earlier.st_rdev)
         return CannotCreate("not a regular file", ENODEV);
-    if (!WriteAllStream(fd.get(), bytes)) return CannotWrite("writing");
+    if (!WriteAll(fd.get(), bytes, -1)) return CannotWrite("writing");
     if (!fd.Close()) return CannotWrite("closing");
     return {};
 }
@@ -319,12 +314,13 @@ Outcome Write(const std::string& path, std::string_view bytes) {
         ::unlinkat(dir, temp.c_str(), 0);
         return outcome;
     };
+    if (!WriteAll(fd.get(), bytes, 0)) return discard(CannotWrite("writing"));
+    if (!Sync(fd.get())) return discard(CannotWrite("flushing"));
+    // Owner and mode last: until then the file is this user's own, which its clean-up needs.
     if (exists) {
         (void)::fchown(fd.get(), st.st_uid, st.st_gid); // where the system allows it
         if (::fchmod(fd.get(), st.st_mode & 07777) != 0) return discard(CannotCreate("setting the mode"));
     }
-    if (!WriteAll(fd.get(), bytes, 0)) return discard(CannotWrite("writing"));
-    if (!Sync(fd.get())) return discard(CannotWrite("flushing"));
     // The lock is held until the rename is done, so no clean-up takes the file before it.
     if (::renameat(dir, temp.c_str(), dir, place.name.c_str()) != 0) {
         const int e = errno;

@@ -53,7 +53,7 @@ struct WriteFailure {
 // earlier file survives every failure, following the rules above. A path that is empty, ends
 // with '/', holds a byte 0 or is PATH_MAX bytes or longer is CannotCreate. When why is given,
 // it is filled on failure.
-WriteError WriteFileSafely(const std::string& path, std::string_view bytes, WriteFailure* why = nullptr);
+[[nodiscard]] WriteError WriteFileSafely(const std::string& path, std::string_view bytes, WriteFailure* why = nullptr);
 
 // Whether name is of the form this program gives its temporary files.
 bool IsTemporaryName(std::string_view name);

@@ -27,9 +27,6 @@ private:
 // The first MaxTextLength characters of s.
 std::string Cut(std::string_view s);
 
-// The same text in UTF-8, as the file system names files.
-std::string Cp1250ToUtf8(std::string_view bytes);
-
 // Decimal text of n.
 std::string IntToStr(long long n);
 

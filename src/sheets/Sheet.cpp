@@ -12,6 +12,7 @@ namespace {
 // The line that starts the listed conditions, and how a proof line ends for a picked clue.
 const std::string kListing = "POGOJI";
 const std::string kPicked = ")- IZBRANO;";
+const std::string kDemoted = ")- ZAMENJAVA NE v ne;"; // a picked no that a later yes made redundant
 
 std::string Trimmed(const std::string& s) {
     const std::size_t begin = s.find_first_not_of(' ');
@@ -85,8 +86,12 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
     // The clues the composer picked, as its proof names them.
     const puzzle::LogPane& log = composer.Memo1;
     const int listing = FindLine(log, 1, kListing);
-    std::set<std::string> picks;
-    for (const NumberedLine& line : NumberedLines(log, 1, listing)) picks.insert(line.text);
+    std::set<std::string> proofLines;
+    for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
+    const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
+        return proofLines.count(puzzle::NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R) +
+                                reason) > 0;
+    };
 
     Grid& grid = sheet.grid;
     grid.attributes = A;
@@ -108,8 +113,7 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                 const bool yes = RecordOf(main, colAttr, puzzle::ColumnValue(col, R)) ==
                                  RecordOf(main, rowAttr, puzzle::RowValue(row, R));
                 const std::string given = yes ? "DA" : "NE";
-                const bool picked = picks.count(puzzle::NameCell(given, composer.StringGrid1, composer.StringGrid2,
-                                                                 col, row, R) + kPicked) > 0;
+                const bool picked = proofSays(given, col, row, kPicked) && !proofSays("ne", col, row, kDemoted);
                 grid.marks.push_back(picked ? given : yes ? "da" : "ne");
             }
         }

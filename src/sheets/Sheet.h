@@ -58,7 +58,7 @@ Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind);
 // The sheet as the program's state holds it now. Requires WhatIsMissing(program, kind) to be
 // Nothing. The puzzle sheet's grid is empty; the solution sheet's grid holds the hidden solution
 // ("da" and "ne"), with the clues the composer picked (its proof's "IZBRANO" lines) as "DA" and
-// "NE". The conditions are the numbered lines from the first "POGOJI" line on, with what a
+// "NE", but for a picked no that its proof turned into "ne" ("ZAMENJAVA NE v ne"). The conditions are the numbered lines from the first "POGOJI" line on, with what a
 // "POGOJI" line holds after its word; the proof is the numbered lines before it; the records are
 // the main report's numbered lines between "RESITEV" and "PODATKI".
 Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title);

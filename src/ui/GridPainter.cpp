@@ -3,7 +3,10 @@
 #include "Cp1250.h"
 #include "Layout.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -62,17 +65,33 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
         strong = look.bold;
     }
     p.fillRect(rect, background);
+    if (how.tint.isValid()) p.fillRect(rect, how.tint);
     if (how.focusFrame) {
         p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    if (text.empty() || !how.showText) return;
-    p.setFont(strong ? bold : normal);
-    p.setPen(ink);
-    const QRect room = rect.adjusted(2, 0, -1, 0);
-    QString shown = ToDisplay(text);
-    if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
-    p.drawText(room, align, shown);
+    if (!text.empty() && how.showText) {
+        p.setFont(strong ? bold : normal);
+        p.setPen(ink);
+        const QRect room = rect.adjusted(2, 0, -1, 0);
+        QString shown = ToDisplay(text);
+        if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
+        p.drawText(room, align, shown);
+    }
+    if (how.badge > 0) {
+        QFont small = normal;
+        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
+        small.setBold(true);
+        p.setFont(small);
+        p.setPen(how.badgeColor);
+        p.drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(how.badge));
+    }
+    if (how.outline.isValid()) {
+        // Two pixels wide inside the cell, so that neighbours keep their own edges.
+        p.setPen(QPen(how.outline, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    }
 }
 
 } // namespace ui

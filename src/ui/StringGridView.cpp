@@ -49,26 +49,6 @@ void StringGridView::setMinimumTextPixelSize(int pixels) {
     refresh();
 }
 
-void StringGridView::setHighlights(std::vector<CellHighlight> highlights) {
-    const int cols = model_.ColCount(), rows = model_.RowCount();
-    const std::size_t n = static_cast<std::size_t>(cols) * rows;
-    if (!highlights.empty()) highlights.resize(n);
-    if (highlights == highlights_) return;
-    for (std::size_t i = 0; i < n; ++i) {
-        const CellHighlight was = i < highlights_.size() ? highlights_[i] : CellHighlight{};
-        const CellHighlight now = i < highlights.size() ? highlights[i] : CellHighlight{};
-        if (!(was == now)) update(cellRect(static_cast<int>(i) / rows, static_cast<int>(i) % rows));
-    }
-    highlights_ = std::move(highlights);
-}
-
-CellHighlight StringGridView::highlight(int col, int row) const {
-    const int rows = model_.RowCount();
-    const std::size_t i = static_cast<std::size_t>(col) * rows + row;
-    if (col < 0 || row < 0 || row >= rows || i >= highlights_.size()) return {};
-    return highlights_[i];
-}
-
 void StringGridView::setTextPixelSize(int pixels) {
     if (std::max(6, pixels) == textPixels_) return;
     textPixels_ = std::max(6, pixels);
@@ -172,6 +152,38 @@ void StringGridView::refresh() {
     }
 }
 
+void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
+    std::map<std::pair<int, int>, CellMarks> at;
+    for (const Highlight& h : highlights) {
+        CellMarks& marks = at[{h.col, h.row}];
+        switch (h.kind) {
+        case HighlightKind::Tint: marks.tint = h.color; break;
+        case HighlightKind::Outline: marks.outline = h.color; break;
+        case HighlightKind::Badge:
+            marks.badge = h.color;
+            marks.number = h.number;
+            break;
+        }
+    }
+    highlights_ = highlights;
+    if (at == highlightAt_) return;
+    // The cells whose marks changed, by row and then column, as one region.
+    std::vector<std::pair<int, int>> changed; // (row, col)
+    for (const auto& [cell, marks] : at)
+        if (const auto old = highlightAt_.find(cell); old == highlightAt_.end() || !(old->second == marks))
+            changed.emplace_back(cell.second, cell.first);
+    for (const auto& [cell, marks] : highlightAt_)
+        if (!at.count(cell)) changed.emplace_back(cell.second, cell.first);
+    highlightAt_ = std::move(at);
+    std::sort(changed.begin(), changed.end());
+    std::vector<QRect> rects;
+    rects.reserve(changed.size());
+    for (const auto& [row, col] : changed) rects.push_back(cellRect(col, row));
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    update(region);
+}
+
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), GridLineColor());
@@ -200,10 +212,19 @@ void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
     how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
     how.showText = !(c == editCol_ && r == editRow_ && editor_);
     how.elide = elide_;
+    bool marked = false;
+    if (!highlightAt_.empty())
+        if (const auto marks = highlightAt_.find({c, r}); marks != highlightAt_.end()) {
+            how.tint = marks->second.tint;
+            how.outline = marks->second.outline;
+            how.badge = marks->second.number;
+            how.badgeColor = marks->second.badge;
+            marked = true;
+        }
     const std::string& text = model_.Cell(c, r);
     const QFont normal = cellFont();
     // The outside mark's hatching is aligned to the grid, not to the cell, so it is painted in place.
-    if (style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
+    if (!marked && style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
         text != puzzle::OutsideMark) {
         // Laying out a text costs far more than copying its picture, and a logic grid has few looks.
         if (looksCell_ != rect.size() || looksFont_ != normal) {
@@ -230,38 +251,6 @@ void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
         QFont bold = normal;
         bold.setBold(true);
         PaintCell(p, rect, text, how, normal, bold);
-    }
-    if (!highlights_.empty()) paintHighlight(p, rect, highlight(c, r));
-}
-
-void StringGridView::paintHighlight(QPainter& p, const QRect& rect, CellHighlight h) const {
-    switch (h.kind) {
-    case CellHighlight::Kind::None: return;
-    case CellHighlight::Kind::Pending: // the first cell of an entry waits for the second
-        p.setPen(QPen(QColor(0x10, 0x40, 0xE0), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(1, 1, -1, -1));
-        return;
-    case CellHighlight::Kind::Found:
-    case CellHighlight::Kind::Doubt:
-        p.setPen(QPen(h.kind == CellHighlight::Kind::Found ? QColor(0xE0, 0x80, 0x00) : QColor(0x90, 0x20, 0xC0), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(1, 1, -1, -1));
-        return;
-    case CellHighlight::Kind::Level: {
-        // A bar in the level's own colour on the left, and the level's number in the top corner.
-        static const QColor colours[] = {QColor(0x30, 0x70, 0xF0), QColor(0xE0, 0x70, 0x00), QColor(0x90, 0x30, 0xD0),
-                                         QColor(0x00, 0x90, 0x90), QColor(0xD0, 0x20, 0x80)};
-        const QColor colour = colours[(h.number + 4) % 5];
-        p.fillRect(QRect(rect.left(), rect.top(), std::max(2, rect.width() / 8), rect.height()), colour);
-        QFont small(QStringLiteral("DejaVu Sans"));
-        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
-        small.setBold(true);
-        p.setFont(small);
-        p.setPen(colour);
-        p.drawText(rect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, QString::number(h.number));
-        return;
-    }
     }
 }
 

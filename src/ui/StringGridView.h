@@ -13,21 +13,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
 class QPainter;
 
 namespace ui {
-
-// A mark drawn over a cell besides its text.
-struct CellHighlight {
-    enum class Kind : std::uint8_t { None, Pending, Level, Found, Doubt };
-    Kind kind = Kind::None;
-    std::uint8_t number = 0; // the level of a Level highlight
-    bool operator==(const CellHighlight&) const = default;
-};
 
 class StringGridView : public QWidget {
     Q_OBJECT
@@ -51,11 +45,6 @@ public:
     // No cell text is drawn smaller than this, whatever the model's FontSize says (0: no floor).
     void setMinimumTextPixelSize(int pixels);
 
-    // Highlights by cell, [col * rows + row] for the model's current counts; an empty list
-    // clears them. Only the cells whose highlight changed are painted again.
-    void setHighlights(std::vector<CellHighlight> highlights);
-    CellHighlight highlight(int col, int row) const;
-
     // Paints cell (col, row) as the view paints it, into target (of the cell's size) on p.
     void paintCellAt(QPainter& p, int col, int row, const QRect& target);
 
@@ -65,6 +54,22 @@ public:
 
     // Shows the model again: counts, sizes and every changed text.
     void refresh();
+
+    // Marks laid over single cells, apart from their texts: a tint over the background, an
+    // outline along the cell's edge, or a number (a badge) in its top corner, in a colour of the
+    // caller's. A cell holds one of each.
+    enum class HighlightKind { Tint, Outline, Badge };
+    struct Highlight {
+        int col = 0;
+        int row = 0;
+        HighlightKind kind = HighlightKind::Tint;
+        QColor color;
+        int number = 0; // what a badge shows
+    };
+    // Replaces every highlight; an empty list clears them. Only cells whose marks changed are
+    // painted again.
+    void setHighlights(const std::vector<Highlight>& highlights);
+    const std::vector<Highlight>& highlights() const { return highlights_; }
 
 signals:
     // A mouse button was released; col and row are the cell under the mouse, -1 -1 for none.
@@ -98,7 +103,6 @@ private:
     enum class Move { Left, Right, Up, Down, Next, Previous };
     void moveCurrent(Move move);
     QFont cellFont() const;
-    void paintHighlight(QPainter& p, const QRect& rect, CellHighlight h) const;
     QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
@@ -118,7 +122,6 @@ private:
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
     std::uint64_t shownRevision_ = 0;
-    std::vector<CellHighlight> highlights_;
     int minTextPixels_ = 0;
     bool elide_ = false;
 
@@ -126,6 +129,14 @@ private:
     QHash<QString, QPixmap> looks_;
     QSize looksCell_;
     QFont looksFont_;
+
+    struct CellMarks {
+        QColor tint, outline, badge;
+        int number = 0;
+        bool operator==(const CellMarks&) const = default;
+    };
+    std::vector<Highlight> highlights_;
+    std::map<std::pair<int, int>, CellMarks> highlightAt_; // (col, row)
 };
 
 } // namespace ui

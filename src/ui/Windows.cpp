@@ -4,6 +4,7 @@
 #include "Feedback.h"
 #include "Layout.h"
 #include "LogPaneView.h"
+#include "SheetCommands.h"
 #include "SolverTools.h"
 #include "StatusTexts.h"
 #include "StringGridView.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -402,6 +404,39 @@ void GridWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // only hides the window
 }
 
+namespace {
+
+// Where a second solution differs from the hidden one, and the clues that the others imply.
+const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
+const QColor kRedundant(0x10, 0x50, 0xF0);
+
+// One entry of the legend: a cell drawn with the highlight, and what it means.
+QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, const QString& text) {
+    auto* key = new QWidget(parent);
+    auto* layout = new QHBoxLayout(key);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(4);
+    QPixmap cell(16, 14);
+    cell.fill(Qt::white);
+    QPainter p(&cell);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 15, 13);
+    if (kind == StringGridView::HighlightKind::Tint) {
+        p.fillRect(1, 1, 14, 12, color);
+    } else {
+        p.setPen(QPen(color, 2));
+        p.drawRect(QRectF(2, 2, 12, 10));
+    }
+    p.end();
+    auto* swatch = new QLabel(key);
+    swatch->setPixmap(cell);
+    layout->addWidget(swatch);
+    layout->addWidget(new QLabel(text, key));
+    return key;
+}
+
+} // namespace
+
 ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
                  form.SAVE1),
@@ -410,21 +445,87 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     setWindowTitle(QStringLiteral("sestavljanje"));
     addEdit("Edit1", form.Edit1, "lastnosti", 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
     addEdit("Edit2", form.Edit2, "zapisi", 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
-    addButton("Button1", "zacni", form.Button1, [this, &form] {
-        form.Button1Click();
-        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+    addButton("Button1", "zacni", form.Button1, [this] {
+        form_.Button1Click();
+        check_.AfterPick(form_); // a new grid: what was checked on the old one goes
+        showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
+                                        form_.Mainform->RecCount));
     });
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
+    QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
+    check->setText(tr("preveri"));
+    check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addZoom();
+
+    // The exact solver's answers: a status line, and a legend while the grid shows highlights.
+    status_ = new QLabel(statusBar());
+    status_->setObjectName(QStringLiteral("checkStatus"));
+    statusBar()->addWidget(status_, 1);
+    legend_ = new QWidget(statusBar());
+    legend_->setObjectName(QStringLiteral("checkLegend"));
+    auto* legendLayout = new QHBoxLayout(legend_);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
+    redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
+                              tr("odvečen namig (druge ga že določajo)"));
+    legendLayout->addWidget(differingKey_);
+    legendLayout->addWidget(redundantKey_);
+    statusBar()->addPermanentWidget(legend_);
+    legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::ReleaseWatch watch(form_, col, row);
         form_.StringGrid3MouseUp(button, shift, col, row);
+        check_.AfterPick(form_);
         showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
     });
     refresh();
+}
+
+void ComposerWindow::refresh() {
+    GridWindow::refresh();
+    showCheck();
+}
+
+void ComposerWindow::showCheck() {
+    const puzzle::ComposerCheckState& c = check_;
+    QString text;
+    if (c.highlighted) {
+        const puzzle::CheckResult& r = c.last;
+        if (r.solutions == 1 && r.redundant.empty())
+            text = tr("preveri: ena sama rešitev, noben namig ni odvečen");
+        else if (r.solutions == 1)
+            text = tr("preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1")
+                       .arg(r.redundant.size());
+        else if (r.solutions == 2)
+            text = tr("preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi");
+        else
+            text = tr("preveri: namigi nimajo rešitve");
+    } else if (c.liveCount == 1) {
+        text = tr("namigi na mreži že določajo eno samo rešitev");
+    } else if (c.liveCount == 2) {
+        text = tr("namigi na mreži dopuščajo še več rešitev");
+    } else if (c.liveCount == 0) {
+        text = tr("namigi na mreži nimajo rešitve");
+    }
+    if (status_->text() != text) status_->setText(text);
+
+    // The highlights of the last "preveri", until the next pick.
+    if (!c.highlighted && !shownHighlights_) return;
+    std::vector<StringGridView::Highlight> marks;
+    if (c.highlighted) {
+        for (auto [col, row] : c.last.differing)
+            marks.push_back({col, row, StringGridView::HighlightKind::Tint, kDiffering});
+        for (auto [col, row] : c.last.redundant)
+            marks.push_back({col, row, StringGridView::HighlightKind::Outline, kRedundant});
+    }
+    panel_->grid()->setHighlights(marks);
+    shownHighlights_ = !marks.empty();
+    differingKey_->setVisible(!c.last.differing.empty());
+    redundantKey_->setVisible(!c.last.redundant.empty());
+    legend_->setVisible(shownHighlights_);
 }
 
 SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
@@ -479,32 +580,42 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
 }
 
 void SolverWindow::showMarksOfState() {
-    // Marks made under an assumption show its level; the first cell of a pending transitive
-    // entry is marked until the second is chosen.
+    // Marks made under an assumption show its level, as a tint of the level's colour and its
+    // number; the first cell of a pending transitive entry is framed until the second is chosen.
+    static const QColor kLevelInk[] = {QColor(0x20, 0x50, 0xD0), QColor(0xC0, 0x60, 0x00), QColor(0x80, 0x20, 0xC0),
+                                       QColor(0x00, 0x80, 0x80), QColor(0xC0, 0x10, 0x70)};
+    const auto tintOf = [](const QColor& ink) {
+        QColor tint = ink;
+        tint.setAlpha(48);
+        return tint;
+    };
     const puzzle::TForm3& f = form_;
     const puzzle::StringGrid& g = f.StringGrid3;
     const int cols = g.ColCount(), rows = g.RowCount();
-    std::vector<CellHighlight> marks(static_cast<std::size_t>(cols) * rows);
-    bool any = false;
-    const auto put = [&](int c, int r, CellHighlight h) {
-        if (c < 0 || r < 0 || c >= cols || r >= rows) return;
-        marks[static_cast<std::size_t>(c) * rows + r] = h;
-        any = true;
-    };
+    std::vector<int> levels(static_cast<std::size_t>(cols) * rows, 0);
     const int limit = std::min({cols, rows, 64});
     for (int c = 1; c < limit; ++c)
         for (int r = 1; r < limit; ++r) {
-            const int level = f.MarkLevel[c][r];
-            if (level > 0 && !puzzle::IsOpen(g.Cell(c, r)) && g.Cell(c, r) != puzzle::OutsideMark)
-                put(c, r, {CellHighlight::Kind::Level, static_cast<std::uint8_t>(std::min(level, 99))});
+            const std::string& mark = g.Cell(c, r);
+            if (f.MarkLevel[c][r] > 0 && !puzzle::IsOpen(mark) && mark != puzzle::OutsideMark)
+                levels[static_cast<std::size_t>(c) * rows + r] = f.MarkLevel[c][r];
         }
     // An assumption's own cell was recorded before its level opened; it belongs to that level.
-    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k)
-        if (!puzzle::IsOpen(g.Cell(f.AssumeCols[k], f.AssumeRows[k])))
-            put(f.AssumeCols[k], f.AssumeRows[k], {CellHighlight::Kind::Level, static_cast<std::uint8_t>(k)});
-    if (f.EntryPending) put(f.FirstCol, f.FirstRow, {CellHighlight::Kind::Pending, 0});
-    if (!any) marks.clear();
-    panel_->grid()->setHighlights(std::move(marks));
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k) {
+        const int c = f.AssumeCols[k], r = f.AssumeRows[k];
+        if (c < cols && r < rows && !puzzle::IsOpen(g.Cell(c, r))) levels[static_cast<std::size_t>(c) * rows + r] = k;
+    }
+    std::vector<StringGridView::Highlight> marks;
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            if (const int level = levels[static_cast<std::size_t>(c) * rows + r]; level > 0) {
+                const QColor& ink = kLevelInk[(level - 1) % 5];
+                marks.push_back({c, r, StringGridView::HighlightKind::Tint, tintOf(ink)});
+                marks.push_back({c, r, StringGridView::HighlightKind::Badge, ink, level});
+            }
+    if (f.EntryPending)
+        marks.push_back({f.FirstCol, f.FirstRow, StringGridView::HighlightKind::Outline, QColor(0x10, 0x40, 0xE0)});
+    panel_->grid()->setHighlights(marks);
 }
 
 // The application ------------------------------------------------------------------------------
@@ -515,6 +626,7 @@ App::App() {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
+    new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
     composer_ = new ComposerWindow(*this, program_.Form2);
     solver_ = new SolverWindow(*this, program_.Form3);
     placeWindows();

@@ -130,4 +130,19 @@ TEST(Sheets, SolutionSheetHoldsTheRecordsTheSolvedGridAndTheProof) {
     EXPECT_EQ(listed.proof, sheet.proof);
 }
 
+TEST(Sheets, APickedNoThatALaterYesMadeRedundantIsShownDerived) {
+    puzzle::Program program;
+    program.Mainform.Edit1.Text = "2";
+    program.Mainform.Edit2.Text = "3";
+    program.Mainform.dimenzijeClick();
+    for (int i = 0; i < 3 * 1001; ++i) program.Mainform.Random.Queue(0); // the diagonal
+    program.Mainform.Button3Click();
+    program.Form2.Button1Click();
+    program.Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 2, 1); // NE(A,b)
+    program.Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 1, 1); // DA(A,a): NE(A,b) becomes ne
+    ASSERT_EQ(program.Form2.StringGrid3.Cell(2, 1), "ne");
+    const Sheet sheet = sheets::MakeSheet(program, Sheet::Kind::Solution, "");
+    EXPECT_EQ(Picture(sheet.grid), (std::vector<std::string>{"Dnn", "ndn", "nnd"}));
+}
+
 } // namespace
