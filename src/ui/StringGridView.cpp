@@ -153,9 +153,12 @@ void StringGridView::refresh() {
 }
 
 void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
-    std::map<std::pair<int, int>, CellMarks> at;
+    // Kept by cell, so that a list of hundreds (the solver's levels) costs a pass, not a tree.
+    const int cols = model_.ColCount(), rows = model_.RowCount();
+    std::vector<CellMarks> at(highlights.empty() ? 0 : static_cast<std::size_t>(cols) * rows);
     for (const Highlight& h : highlights) {
-        CellMarks& marks = at[{h.col, h.row}];
+        if (h.col < 0 || h.row < 0 || h.col >= cols || h.row >= rows) continue;
+        CellMarks& marks = at[static_cast<std::size_t>(h.col) * rows + h.row];
         switch (h.kind) {
         case HighlightKind::Tint: marks.tint = h.color; break;
         case HighlightKind::Outline: marks.outline = h.color; break;
@@ -166,19 +169,21 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
         }
     }
     highlights_ = highlights;
-    if (at == highlightAt_) return;
-    // The cells whose marks changed, by row and then column, as one region.
-    std::vector<std::pair<int, int>> changed; // (row, col)
-    for (const auto& [cell, marks] : at)
-        if (const auto old = highlightAt_.find(cell); old == highlightAt_.end() || !(old->second == marks))
-            changed.emplace_back(cell.second, cell.first);
-    for (const auto& [cell, marks] : highlightAt_)
-        if (!at.count(cell)) changed.emplace_back(cell.second, cell.first);
-    highlightAt_ = std::move(at);
-    std::sort(changed.begin(), changed.end());
+    if (at == marksAt_ && marksCount_ == QSize(cols, rows)) return;
+    if (marksCount_ != QSize(cols, rows)) marksAt_.clear(); // set for other counts: nothing of it shows
+    // The cells whose marks changed, row by row and left to right, as one region.
+    static const CellMarks none;
     std::vector<QRect> rects;
-    rects.reserve(changed.size());
-    for (const auto& [row, col] : changed) rects.push_back(cellRect(col, row));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+            const CellMarks& now = i < at.size() ? at[i] : none;
+            const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
+            if (!(now == was)) rects.push_back(cellRect(c, r));
+        }
+    marksAt_ = std::move(at);
+    marksCount_ = QSize(cols, rows);
+    if (rects.empty()) return;
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     update(region);
@@ -213,14 +218,15 @@ void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
     how.showText = !(c == editCol_ && r == editRow_ && editor_);
     how.elide = elide_;
     bool marked = false;
-    if (!highlightAt_.empty())
-        if (const auto marks = highlightAt_.find({c, r}); marks != highlightAt_.end()) {
-            how.tint = marks->second.tint;
-            how.outline = marks->second.outline;
-            how.badge = marks->second.number;
-            how.badgeColor = marks->second.badge;
-            marked = true;
-        }
+    if (const std::size_t i = static_cast<std::size_t>(c) * model_.RowCount() + r;
+        i < marksAt_.size() && marksCount_ == QSize(model_.ColCount(), model_.RowCount())) {
+        const CellMarks& marks = marksAt_[i];
+        how.tint = marks.tint;
+        how.outline = marks.outline;
+        how.badge = marks.number;
+        how.badgeColor = marks.badge;
+        marked = marks.tint.isValid() || marks.outline.isValid() || marks.number > 0;
+    }
     const std::string& text = model_.Cell(c, r);
     const QFont normal = cellFont();
     // The outside mark's hatching is aligned to the grid, not to the cell, so it is painted in place.

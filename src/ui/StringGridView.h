@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,7 +135,8 @@ private:
         bool operator==(const CellMarks&) const = default;
     };
     std::vector<Highlight> highlights_;
-    std::map<std::pair<int, int>, CellMarks> highlightAt_; // (col, row)
+    std::vector<CellMarks> marksAt_; // [col * rows + row]; empty: none
+    QSize marksCount_;               // the columns and rows they were set for
 };
 
 } // namespace ui

@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 
@@ -591,6 +592,12 @@ void SolverWindow::showMarksOfState() {
     };
     const puzzle::TForm3& f = form_;
     const puzzle::StringGrid& g = f.StringGrid3;
+    // Levels change only with the marks, the stack or the entry: most refreshes find all as it was.
+    const std::array<std::uint64_t, 6> seen = {g.Revision(), static_cast<std::uint64_t>(f.AssumeTop),
+                                               static_cast<std::uint64_t>(f.AssumeLevel), f.EntryPending,
+                                               static_cast<std::uint64_t>(f.FirstCol), static_cast<std::uint64_t>(f.FirstRow)};
+    if (seen == shownMarksOf_) return;
+    shownMarksOf_ = seen;
     const int cols = g.ColCount(), rows = g.RowCount();
     std::vector<int> levels(static_cast<std::size_t>(cols) * rows, 0);
     const int limit = std::min({cols, rows, 64});

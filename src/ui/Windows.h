@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -158,6 +160,7 @@ protected:
 private:
     puzzle::TForm3& form_;
     SolverTools* tools_;
+    std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
 };
 
 // The program: its state and its three windows, created in the order main, composer, solver.
