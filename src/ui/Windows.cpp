@@ -110,9 +110,9 @@ void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, window, [&app, which] { app.bringBack(which); });
     };
-    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), App::Which::Main);
-    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), App::Which::Composer);
-    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), App::Which::Solver);
+    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::ALT | Qt::Key_1), App::Which::Main);
+    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::ALT | Qt::Key_2), App::Which::Composer);
+    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::ALT | Qt::Key_3), App::Which::Solver);
 }
 
 // The main window ------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -231,6 +233,29 @@ TEST(AutoZoom, ALargeGridKeepsReadableCellsAndFrozenHeaders) {
     // A release through the driver's way still reaches the grid's cell.
     ReleaseOn(solver, 30, 30, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(app->program().Form3.ClickCol, 30);
+}
+
+TEST(Windows, AClosedWindowComesBackFromTheWindowMenuAsItWas) {
+    auto app = Started(3, 3);
+    ReleaseOn(app->solver(), 1, 1, Qt::LeftButton, Qt::ControlModifier);
+    const std::string before = Snapshot(*app);
+    app->solver().close();
+    ASSERT_FALSE(app->solver().isVisible());
+    app->mainWindow().activateWindow();
+    QApplication::setActiveWindow(&app->mainWindow());
+    QTest::keyClick(app->mainWindow().windowHandle(), Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(app->solver().isVisible());
+    EXPECT_TRUE(app->program().Form3.Form.Visible);
+    EXPECT_EQ(Snapshot(*app), before);
+    // Every window has the menu, after its other menus.
+    for (QMainWindow* w : {static_cast<QMainWindow*>(&app->mainWindow()), static_cast<QMainWindow*>(&app->composer()),
+                           static_cast<QMainWindow*>(&app->solver())}) {
+        const QList<QAction*> bar = w->menuBar()->actions();
+        ASSERT_FALSE(bar.isEmpty());
+        ASSERT_NE(bar.last()->menu(), nullptr);
+        EXPECT_EQ(bar.last()->menu()->objectName(), QStringLiteral("windowMenu"));
+        EXPECT_EQ(bar.last()->menu()->actions().size(), 3);
+    }
 }
 
 TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
