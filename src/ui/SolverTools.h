@@ -20,7 +20,7 @@ public:
     // The gesture a release with this button and these modifiers is handled as.
     puzzle::Gesture apply(puzzle::Gesture made) const { return puzzle::ApplyTool(tool_, made); }
 
-    // Name, caption and tooltip of a tool's button.
+    // The object name of a tool's button ("ToolGivenNo" ...), as the script driver clicks it.
     static const char* objectNameOf(puzzle::MarkTool tool);
 
 signals:
