@@ -113,8 +113,9 @@ QSize LogicGridPanel::chooseCellSize() const {
     const auto fit = [&](int roomW, int roomH) {
         int w = (roomW - gridLeft_ - 1) / G - 1;
         int h = (roomH - 3) / (G + R) - 1;
-        h = std::max(minH, std::min(h, w));
-        w = std::max(minW, std::min(w, 3 * h));
+        // Not beyond a few times the text: a small grid gets large cells, not huge ones.
+        h = std::max(minH, std::min({h, w, 3 * minH}));
+        w = std::max(minW, std::min({w, 3 * h, 4 * minW}));
         return QSize(w, h);
     };
     const auto panelSize = [&](QSize cell) {
