@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "Stats.h"
 
+#include "Feedback.h"
 #include "Layout.h"
 #include "StringGridView.h"
 #include "Windows.h"
@@ -195,6 +196,22 @@ int Session(std::uint32_t seed) {
         const bool yes = bench::IsYes(solution[static_cast<std::size_t>(c.col) * G + c.row]);
         releases.push_back(TimedRelease(solver, c, Qt::LeftButton, yes ? Qt::AltModifier : Qt::ControlModifier, solverPaints));
     }
+    // Again from the clues, now through the mark tools as a person on a desktop works: the first
+    // 20 marks assumed, so that every later mark shows its assumption level.
+    ClickButton(&solver, "Button1");
+    ClickButton(&solver, "Button2");
+    std::vector<double> toolReleases;
+    int assumed = 0;
+    for (const Cell& c : bench::TriangleCells(7, 9)) {
+        if (!puzzle::IsOpen(program.Form3.StringGrid3.Cell(c.col, c.row))) continue;
+        const bool yes = bench::IsYes(solution[static_cast<std::size_t>(c.col) * G + c.row]);
+        const bool assume = assumed < 20;
+        assumed += assume;
+        ClickButton(&solver, assume ? (yes ? "ToolAssumeYes" : "ToolAssumeNo") : (yes ? "ToolGivenYes" : "ToolGivenNo"));
+        toolReleases.push_back(TimedRelease(solver, c, Qt::LeftButton, {}, solverPaints));
+    }
+    if (program.Form3.AssumeLevel != 20) Fail("the assumptions did not all hold");
+    if (puzzle::OpenInsideCells(program.Form3.StringGrid3, 7, 9) != 0) Fail("the tools left cells open");
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
@@ -208,10 +225,16 @@ int Session(std::uint32_t seed) {
     const std::string on = " (" + platform + ")";
     std::cout << Row("composer: mouse release to repainted 55 x 55 grid, session of seed " + std::to_string(seed) + ", " +
                          std::to_string(picks.size()) + " picks" + on,
-                     Ms(Median(picks)), Ms(Worst(picks)), "median <= 16 ms", Verdict(Median(picks) <= 16e-3));
+                     Ms(Median(picks)), Ms(Worst(picks)), "median <= 2 ms, worst <= 4 ms",
+                     Verdict(Median(picks) <= 2e-3 && Worst(picks) <= 4e-3));
     std::cout << Row("solver: mouse release to repainted grid, " + std::to_string(releases.size()) +
                          " releases solving the puzzle" + on,
-                     Ms(Median(releases)), Ms(Worst(releases)), "median <= 16 ms", Verdict(Median(releases) <= 16e-3));
+                     Ms(Median(releases)), Ms(Worst(releases)), "median <= 2 ms, worst <= 4 ms",
+                     Verdict(Median(releases) <= 2e-3 && Worst(releases) <= 4e-3));
+    std::cout << Row("solver: release to repainted grid through the mark tools, " + std::to_string(toolReleases.size()) +
+                         " releases, the first 20 assumed, levels shown, frozen headers" + on,
+                     Ms(Median(toolReleases)), Ms(Worst(toolReleases)), "median <= 2 ms, worst <= 4 ms",
+                     Verdict(Median(toolReleases) <= 2e-3 && Worst(toolReleases) <= 4e-3));
     std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;

@@ -28,7 +28,8 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
 pin=()
-if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c 0,1); fi
+# BENCH_CPUS chooses the two CPUs (default 0,1), for a shared machine whose first CPUs are busy.
+if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c "${BENCH_CPUS:-0,1}"); fi
 starts=20
 suggests=100
 [ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20

@@ -135,6 +135,26 @@
         <source>vrstica %1 ne imenuje nobene celice mreže</source>
         <translation>line %1 names no cell of the grid</translation>
     </message>
+    <message>
+        <source>&amp;Okna</source>
+        <translation>&amp;Windows</translation>
+    </message>
+    <message>
+        <source>Pokaže to okno pred drugimi, tudi če je bilo zaprto</source>
+        <translation>Shows this window in front of the others, even if it was closed</translation>
+    </message>
+    <message>
+        <source>&amp;Glavno okno</source>
+        <translation>&amp;Main window</translation>
+    </message>
+    <message>
+        <source>&amp;Sestavljanje</source>
+        <translation>&amp;Composing</translation>
+    </message>
+    <message>
+        <source>&amp;Reševanje</source>
+        <translation>&amp;Solving</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComposerWindow</name>
@@ -147,16 +167,8 @@
         <translation>attributes</translation>
     </message>
     <message>
-        <source>Število lastnosti, prevzeto ob »zacni«</source>
-        <translation>Number of attributes, taken over by “start”</translation>
-    </message>
-    <message>
         <source>zapisi</source>
         <translation>records</translation>
-    </message>
-    <message>
-        <source>Število zapisov, prevzeto ob »zacni«</source>
-        <translation>Number of records, taken over by “start”</translation>
     </message>
     <message>
         <source>zacni</source>
@@ -165,10 +177,6 @@
     <message>
         <source>Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve</source>
         <translation>Starts composing the puzzle of the main window; Y shows the cells of the solution</translation>
-    </message>
-    <message>
-        <source>Pogoji za izpis: koliko namigov še čaka na pogoj</source>
-        <translation>Conditions to list: how many clues still wait for a condition</translation>
     </message>
     <message>
         <source>prik. NE-DA</source>
@@ -246,6 +254,18 @@
         <source>Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža</source>
         <translation>Finishes the composition: proposes clues and picks them until the whole grid is decided</translation>
     </message>
+    <message>
+        <source>Število lastnosti, ki jih je vzel »zacni«</source>
+        <translation>Number of attributes that “start” took</translation>
+    </message>
+    <message>
+        <source>Število zapisov, ki jih je vzel »zacni«</source>
+        <translation>Number of records that “start” took</translation>
+    </message>
+    <message>
+        <source>Število pogojev, ki jih je še treba izpisati</source>
+        <translation>Number of conditions still to list</translation>
+    </message>
 </context>
 <context>
     <name>ui::GridWindow</name>
@@ -270,10 +290,6 @@
         <translation>auto</translation>
     </message>
     <message>
-        <source>Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti</source>
-        <translation>Grid zoom; “auto” chooses the smallest at which every cell can be read and hit</translation>
-    </message>
-    <message>
         <source>povecava</source>
         <translation>zoom</translation>
     </message>
@@ -284,6 +300,10 @@
     <message>
         <source>vrstica %1 imenuje celice: %2</source>
         <translation>line %1 names the cells: %2</translation>
+    </message>
+    <message>
+        <source>Povečava mreže; »auto« prilagodi mrežo velikosti okna</source>
+        <translation>Grid zoom; “auto” fits the grid to the window</translation>
     </message>
 </context>
 <context>
@@ -388,22 +408,6 @@
         <translation>records</translation>
     </message>
     <message>
-        <source>Število lastnosti A (od 2 do 7)</source>
-        <translation>Number of attributes A (2 to 7)</translation>
-    </message>
-    <message>
-        <source>Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)</source>
-        <translation>Number of records R: the values of each attribute (1 to 9)</translation>
-    </message>
-    <message>
-        <source>Datoteka, v katero »shrani« zapiše dnevnik</source>
-        <translation>File that “save” writes the log to</translation>
-    </message>
-    <message>
-        <source>Število sklepov po komplementu od zadnjih »dimenzije«</source>
-        <translation>Number of complement deductions since the last “dimensions”</translation>
-    </message>
-    <message>
         <source>dimenzije</source>
         <translation>dimensions</translation>
     </message>
@@ -474,6 +478,22 @@
     <message>
         <source>Dnevnik: poročilo o rešitvi in preneseni dokaz</source>
         <translation>Log: the solution report and the transferred proof</translation>
+    </message>
+    <message>
+        <source>Število lastnosti (2 do 7)</source>
+        <translation>Number of attributes (2 to 7)</translation>
+    </message>
+    <message>
+        <source>Število zapisov, vrednosti vsake lastnosti (1 do 9)</source>
+        <translation>Number of records, the values of each attribute (1 to 9)</translation>
+    </message>
+    <message>
+        <source>Datoteka, v katero »shrani« zapiše poročilo</source>
+        <translation>File that “save” writes the report to</translation>
+    </message>
+    <message>
+        <source>Število izpeljav s pravilom komplementa</source>
+        <translation>Number of deductions by the complement rule</translation>
     </message>
 </context>
 <context>
@@ -600,6 +620,69 @@
     </message>
 </context>
 <context>
+    <name>ui::SolverTools</name>
+    <message>
+        <source>običajno</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>dano NE</source>
+        <translation>given NO</translation>
+    </message>
+    <message>
+        <source>dano DA</source>
+        <translation>given YES</translation>
+    </message>
+    <message>
+        <source>predp. NE</source>
+        <translation>assume NO</translation>
+    </message>
+    <message>
+        <source>predp. DA</source>
+        <translation>assume YES</translation>
+    </message>
+    <message>
+        <source>komplement</source>
+        <translation>complement</translation>
+    </message>
+    <message>
+        <source>prehodni vpis</source>
+        <translation>transitive entry</translation>
+    </message>
+    <message>
+        <source>orodje (klik na mrežo):</source>
+        <translation>tool (click on the grid):</translation>
+    </message>
+    <message>
+        <source>Klik, kot je: levi klik preveri da-pogoj, Ctrl, Alt in Shift izberejo potezo (tipka %1)</source>
+        <translation>Clicks as they are: a left click tries the yes condition, Ctrl, Alt and Shift choose the move (key %1)</translation>
+    </message>
+    <message>
+        <source>Levi klik vpiše dani NE (kot Ctrl + levi klik; tipka %1)</source>
+        <translation>A left click writes a given NO (as Ctrl + left click; key %1)</translation>
+    </message>
+    <message>
+        <source>Levi klik vpiše dani DA (kot Alt + levi klik; tipka %1)</source>
+        <translation>A left click writes a given YES (as Alt + left click; key %1)</translation>
+    </message>
+    <message>
+        <source>Klik predpostavi NE (kot Ctrl + desni klik; tipka %1)</source>
+        <translation>A click assumes NO (as Ctrl + right click; key %1)</translation>
+    </message>
+    <message>
+        <source>Klik predpostavi DA (kot Alt + desni klik; tipka %1)</source>
+        <translation>A click assumes YES (as Alt + right click; key %1)</translation>
+    </message>
+    <message>
+        <source>Klik uporabi pravilo komplementa (kot Shift + levi klik; tipka %1)</source>
+        <translation>A click applies the complement rule (as Shift + left click; key %1)</translation>
+    </message>
+    <message>
+        <source>Klika na dve označeni celici naredita prehodni vpis (kot Shift + desni klik; tipka %1)</source>
+        <translation>Clicks on two marked cells make a transitive entry (as Shift + right click; key %1)</translation>
+    </message>
+</context>
+<context>
     <name>ui::SolverWindow</name>
     <message>
         <source>resevanje</source>
@@ -610,16 +693,8 @@
         <translation>attributes</translation>
     </message>
     <message>
-        <source>Število lastnosti, prevzeto ob »zacni«</source>
-        <translation>Number of attributes, taken over by “start”</translation>
-    </message>
-    <message>
         <source>zapisi</source>
         <translation>records</translation>
-    </message>
-    <message>
-        <source>Število zapisov, prevzeto ob »zacni«</source>
-        <translation>Number of records, taken over by “start”</translation>
     </message>
     <message>
         <source>zacni</source>
@@ -656,14 +731,6 @@
     <message>
         <source>Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom</source>
         <translation>Transitive entry: the first cell, picked with Shift and the right button</translation>
-    </message>
-    <message>
-        <source>Stolpec prve celice prehodnega vpisa</source>
-        <translation>Column of the transitive entry’s first cell</translation>
-    </message>
-    <message>
-        <source>Datoteka, v katero »shrani« zapiše dokaz</source>
-        <translation>File that “save” writes the proof to</translation>
     </message>
     <message>
         <source>shrani</source>
@@ -788,6 +855,157 @@
     <message>
         <source>; še enkrat preveri pokaže, katere so</source>
         <translation>; check once more shows which they are</translation>
+    </message>
+    <message>
+        <source>Število lastnosti, ki jih je vzel »zacni«</source>
+        <translation>Number of attributes that “start” took</translation>
+    </message>
+    <message>
+        <source>Število zapisov, ki jih je vzel »zacni«</source>
+        <translation>Number of records that “start” took</translation>
+    </message>
+    <message>
+        <source>nivo</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>stolpec</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>Stolpec prve celice zadnjega prehodnega vpisa</source>
+        <translation>Column of the first cell of the last transitive entry</translation>
+    </message>
+    <message>
+        <source>Datoteka, v katero »shrani« zapiše rešitev</source>
+        <translation>File that “save” writes the solution to</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatusTexts</name>
+    <message>
+        <source>Mreža: %1 lastnosti, %2 zapisov.</source>
+        <translation>Grid: %1 attributes, %2 records.</translation>
+    </message>
+    <message>
+        <source>Vneseno %1 lastnosti in %2 zapisov; uporabljeno %3 lastnosti (2 do 7) in %4 zapisov (1 do 9).</source>
+        <translation>Entered %1 attributes and %2 records; used %3 attributes (2 to 7) and %4 records (1 to 9).</translation>
+    </message>
+    <message>
+        <source>Začeto: %1 lastnosti, %2 zapisov.</source>
+        <translation>Started: %1 attributes, %2 records.</translation>
+    </message>
+    <message>
+        <source>Začeto z %1 lastnostmi in %2 zapisi (glavno okno jih ima %3 in %4).</source>
+        <translation>Started with %1 attributes and %2 records (the main window has %3 and %4).</translation>
+    </message>
+    <message>
+        <source>Okno se odpre, ko v glavnem oknu nastavite velikost z gumbom »dimenzije«.</source>
+        <translation>The window opens once you set the size with “dimensions” in the main window.</translation>
+    </message>
+    <message>
+        <source>Spust ni bil na nobeni celici.</source>
+        <translation>The release was on no cell.</translation>
+    </message>
+    <message>
+        <source>Ta celica ni del mreže (glava ali zunaj trikotnika).</source>
+        <translation>This cell is not part of the grid (a header or outside the triangle).</translation>
+    </message>
+    <message>
+        <source>Izbrano %1 %2: odločenih %3 celic, odprtih še %4.</source>
+        <translation>Picked %1 %2: %3 cells decided, %4 still open.</translation>
+    </message>
+    <message>
+        <source>Pogoj %1 dodan v vrstico.</source>
+        <translation>Condition %1 added to the line.</translation>
+    </message>
+    <message>
+        <source>Celica %1 ni pogoj, ki bi ga bilo mogoče izpisati.</source>
+        <translation>Cell %1 is not a clue that can be listed.</translation>
+    </message>
+    <message>
+        <source>Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.</source>
+        <translation>Every cell is decided already; “show NO-YES” lists the conditions.</translation>
+    </message>
+    <message>
+        <source>Celica %1 je že odločena (%2).</source>
+        <translation>Cell %1 is decided already (%2).</translation>
+    </message>
+    <message>
+        <source>Vse celice so odločene.</source>
+        <translation>Every cell is decided.</translation>
+    </message>
+    <message>
+        <source>Pravilo komplementa za %1 ne velja.</source>
+        <translation>The complement rule does not hold for %1.</translation>
+    </message>
+    <message>
+        <source>Da-pogoj za %1 ni izpolnjen: v vrstici ali stolpcu bloka še ni dovolj oznak NE.</source>
+        <translation>The yes condition for %1 is not met: the block’s row or column does not have enough NO marks yet.</translation>
+    </message>
+    <message>
+        <source>Poteza na %1 ne velja.</source>
+        <translation>The move on %1 does not apply.</translation>
+    </message>
+    <message>
+        <source>Ta klik ne pomeni nobene poteze; izberite orodje ali držite Ctrl, Alt ali Shift.</source>
+        <translation>This click makes no move; choose a tool or hold Ctrl, Alt or Shift.</translation>
+    </message>
+    <message>
+        <source>Predpostavk je že %1; najprej obnovite ali razrešite protislovje.</source>
+        <translation>There are %1 assumptions already; first restore or resolve the contradiction.</translation>
+    </message>
+    <message>
+        <source>Vpisano %1 v %2.</source>
+        <translation>Wrote %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Vpisanih %1 oznak.</source>
+        <translation>Wrote %1 marks.</translation>
+    </message>
+    <message>
+        <source>Nivo predpostavke %1.</source>
+        <translation>Assumption level %1.</translation>
+    </message>
+    <message>
+        <source>Prehodni vpis: prva celica %1, izberite drugo.</source>
+        <translation>Transitive entry: first cell %1, pick the second.</translation>
+    </message>
+    <message>
+        <source>Prehodni vpis je vpisal oznako.</source>
+        <translation>The transitive entry wrote a mark.</translation>
+    </message>
+    <message>
+        <source>Prehodni vpis iz teh dveh celic ne da ničesar.</source>
+        <translation>A transitive entry from these two cells gives nothing.</translation>
+    </message>
+    <message>
+        <source>Prehodni vpis se začne na celici z oznako NE ali DA.</source>
+        <translation>A transitive entry starts on a cell marked NO or YES.</translation>
+    </message>
+    <message>
+        <source>Protislovje: zadnja predpostavka je preklicana, nivo je zdaj %1.</source>
+        <translation>Contradiction: the last assumption is undone, the level is now %1.</translation>
+    </message>
+    <message>
+        <source>Protislovje brez predpostavke: oznake si nasprotujejo.</source>
+        <translation>Contradiction without an assumption: the marks contradict each other.</translation>
+    </message>
+    <message>
+        <source>Rešeno: vse celice so odločene brez protislovja.</source>
+        <translation>Solved: every cell is decided without a contradiction.</translation>
+    </message>
+    <message>
+        <source>Preneseno %1 pogojev NE in %2 pogojev DA.</source>
+        <translation>Transferred %1 NO clues and %2 YES clues.</translation>
+    </message>
+    <message>
+        <source>Pogoji so taki, kot jih je pustil »prik. NE-DA«.</source>
+        <translation>The clues are as “show NO-YES” left them.</translation>
+    </message>
+    <message>
+        <source>Sestavljanje še ni pognalo »prik. NE-DA«: prenesena je mreža, kot je zdaj, z vsemi izpeljanimi oznakami.</source>
+        <translation>Composing has not run “show NO-YES” yet: the grid is transferred as it is, with every derived mark.</translation>
     </message>
 </context>
 </TS>

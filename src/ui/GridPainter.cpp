@@ -3,7 +3,10 @@
 #include "Cp1250.h"
 #include "Layout.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -70,7 +73,18 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
     if (!text.empty() && how.showText) {
         p.setFont(strong ? bold : normal);
         p.setPen(ink);
-        p.drawText(rect.adjusted(2, 0, -1, 0), align, ToDisplay(text));
+        const QRect room = rect.adjusted(2, 0, -1, 0);
+        QString shown = ToDisplay(text);
+        if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
+        p.drawText(room, align, shown);
+    }
+    if (how.badge > 0) {
+        QFont small = normal;
+        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
+        small.setBold(true);
+        p.setFont(small);
+        p.setPen(how.badgeColor);
+        p.drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(how.badge));
     }
     if (how.outline.isValid()) {
         // Two pixels wide inside the cell, so that neighbours keep their own edges.

@@ -24,8 +24,11 @@ struct CellPaint {
     bool enabled = true;
     bool focusFrame = false; // the current cell of an editable grid
     bool showText = true;    // false while an editor covers the cell
+    bool elide = false;      // a text too long for the cell ends in "…" instead of being cut
     QColor tint;             // when valid, laid over the background (not over the outside mark)
     QColor outline;          // when valid, a frame inside the cell, drawn last
+    int badge = 0;           // when > 0, a small number in the top corner, in badgeColor
+    QColor badgeColor;
 };
 
 // The cell font: DejaVu Sans at the given point size, or at the pixel size when points is 0.

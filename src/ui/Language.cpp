@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTranslator>
@@ -67,7 +68,20 @@ public:
         return std::exchange(shown_, {});
     }
 
-    bool isTranslation(const QString& text) const { return translations_.contains(text); }
+    // A translation as it stands, or one whose %1, %2 ... stand for any text.
+    bool isTranslation(const QString& text) const {
+        if (translations_.contains(text)) return true;
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        return std::any_of(translations_.begin(), translations_.end(), [&](const QString& t) {
+            if (!t.contains(placeholder)) return false;
+            QStringList parts = t.split(placeholder);
+            for (QString& part : parts) part = QRegularExpression::escape(part);
+            return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                      QRegularExpression::DotMatchesEverythingOption)
+                .match(text)
+                .hasMatch();
+        });
+    }
 
 private:
     std::unique_ptr<QTranslator> english_;
@@ -121,8 +135,13 @@ void Retranslate(QObject* object, const QHash<QString, QList<Source>>& shown) {
         const auto it = shown.find(value.toString());
         if (it == shown.end()) continue;
         const Source& s = Pick(it.value(), object);
+        // A button's new caption sets its shortcut; one of its own, not from the caption, stays.
+        auto* button = std::strcmp(property, "text") == 0 ? qobject_cast<QAbstractButton*>(object) : nullptr;
+        const QKeySequence shortcut = button ? button->shortcut() : QKeySequence();
+        const bool ownShortcut = button && shortcut != QKeySequence::mnemonic(value.toString());
         object->setProperty(property, QCoreApplication::translate(s.context.constData(), s.text.constData(),
                                                                   s.disambiguation.constData(), s.n));
+        if (ownShortcut) button->setShortcut(shortcut);
     }
     if (auto* action = qobject_cast<QAction*>(object)) {
         const QVariant code = action->property(kLanguageProperty);

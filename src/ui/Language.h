@@ -45,7 +45,7 @@ void SetLanguageRemembered(bool remembered);
 void AddLanguageMenu(QMenuBar* bar);
 
 // Whether `text`, shown now, is a translation that the English catalogue holds (as opposed to a
-// Slovenian source text shown because the catalogue lacks it).
+// Slovenian source text shown because the catalogue lacks it), its %1, %2 ... filled in or not.
 bool IsCatalogueTranslation(const QString& text);
 
 } // namespace ui

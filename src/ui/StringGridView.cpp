@@ -2,15 +2,17 @@
 
 #include "Cp1250.h"
 #include "GridPainter.h"
+#include "Layout.h"
 
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <tuple>
+#include <optional>
 
 namespace ui {
 
@@ -22,12 +24,14 @@ StringGridView::StringGridView(puzzle::StringGrid& model, Style style, QWidget* 
 }
 
 void StringGridView::setCellSize(int width, int height) {
+    if (width == cellWidth_ && height == cellHeight_) return;
     cellWidth_ = width;
     cellHeight_ = height;
     refresh();
 }
 
 void StringGridView::setMinimumCellSize(int width, int height) {
+    if (std::max(1, width) == minWidth_ && std::max(1, height) == minHeight_) return;
     minWidth_ = std::max(1, width);
     minHeight_ = std::max(1, height);
     refresh();
@@ -35,6 +39,13 @@ void StringGridView::setMinimumCellSize(int width, int height) {
 
 void StringGridView::setFirstColumnWidth(int width) {
     firstColWidth_ = width;
+    refresh();
+}
+
+void StringGridView::setMinimumTextPixelSize(int pixels) {
+    if (pixels == minTextPixels_) return;
+    minTextPixels_ = pixels;
+    shownCols_ = -1; // repaint everything in the new font
     refresh();
 }
 
@@ -76,13 +87,24 @@ QPoint StringGridView::cellAt(QPoint pos) const {
     return {col, row};
 }
 
+int StringGridView::colAtX(int x) const {
+    const int col = x < colWidth(0) + 2 ? 0 : 1 + (x - colWidth(0) - 2) / (colWidth(1) + 1);
+    return std::clamp(col, 0, model_.ColCount() - 1);
+}
+
+int StringGridView::rowAtY(int y) const { return std::clamp(y / (rowHeight() + 1), 0, model_.RowCount() - 1); }
+
 QSize StringGridView::sizeHint() const {
     const int cols = model_.ColCount(), rows = model_.RowCount();
     return {colLeft(cols - 1) + colWidth(cols - 1) + 1, rows * (rowHeight() + 1) + 1};
 }
 
 QFont StringGridView::cellFont() const {
-    return CellFont(model_.FontSize, std::min(textPixels_, std::max(6, rowHeight() - 2)));
+    QFont f = CellFont(model_.FontSize, std::min(textPixels_, std::max(6, rowHeight() - 2)));
+    // A floor for the designed small label font, so that no text is smaller than the window's.
+    const int pixels = model_.FontSize > 0 ? model_.FontSize * logicalDpiY() / 72 : f.pixelSize();
+    if (minTextPixels_ > 0 && pixels < minTextPixels_) f.setPixelSize(minTextPixels_);
+    return f;
 }
 
 void StringGridView::refresh() {
@@ -99,6 +121,7 @@ void StringGridView::refresh() {
         shownRows_ = rows;
         shownCell_ = cell;
         shownEnabled_ = model_.Enabled;
+        shownRevision_ = model_.Revision();
         shownTexts_.assign(static_cast<std::size_t>(cols) * rows, std::string());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r) shownTexts_[static_cast<std::size_t>(c) * rows + r] = model_.Cell(c, r);
@@ -106,58 +129,148 @@ void StringGridView::refresh() {
         update();
         return;
     }
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) {
+    // An unchanged model needs no look at its cells: most refreshes are of the other windows.
+    if (model_.Revision() == shownRevision_) return;
+    shownRevision_ = model_.Revision();
+    // The changed cells, row by row and left to right, make up the region to paint in one go
+    // (adding hundreds of rectangles one by one to a region costs more than painting them).
+    std::vector<QRect> changed;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
             std::string& shown = shownTexts_[static_cast<std::size_t>(c) * rows + r];
             const std::string& now = model_.Cell(c, r);
             if (shown != now) {
                 shown = now;
-                update(cellRect(c, r));
+                changed.push_back(cellRect(c, r));
             }
         }
+    if (changed.size() == 1) update(changed.front());
+    if (changed.size() > 1) {
+        QRegion region;
+        region.setRects(changed.data(), static_cast<int>(changed.size()));
+        update(region);
+    }
 }
 
 void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
-    for (const Highlight& h : highlights_) update(cellRect(h.col, h.row));
-    highlights_ = highlights;
-    highlightAt_.clear();
-    for (const Highlight& h : highlights_) {
-        auto& colors = highlightAt_[{h.col, h.row}];
-        (h.kind == HighlightKind::Tint ? colors.first : colors.second) = h.color;
-        update(cellRect(h.col, h.row));
+    // Kept by cell, so that a list of hundreds (the solver's levels) costs a pass, not a tree.
+    const int cols = model_.ColCount(), rows = model_.RowCount();
+    std::vector<CellMarks> at(highlights.empty() ? 0 : static_cast<std::size_t>(cols) * rows);
+    for (const Highlight& h : highlights) {
+        if (h.col < 0 || h.row < 0 || h.col >= cols || h.row >= rows) continue;
+        CellMarks& marks = at[static_cast<std::size_t>(h.col) * rows + h.row];
+        switch (h.kind) {
+        case HighlightKind::Tint: marks.tint = h.color; break;
+        case HighlightKind::Outline: marks.outline = h.color; break;
+        case HighlightKind::Badge:
+            marks.badge = h.color;
+            marks.number = h.number;
+            break;
+        }
     }
+    highlights_ = highlights;
+    if (at == marksAt_ && marksCount_ == QSize(cols, rows)) return;
+    if (marksCount_ != QSize(cols, rows)) marksAt_.clear(); // set for other counts: nothing of it shows
+    // The cells whose marks changed, row by row and left to right, as one region.
+    static const CellMarks none;
+    std::vector<QRect> rects;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+            const CellMarks& now = i < at.size() ? at[i] : none;
+            const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
+            if (!(now == was)) rects.push_back(cellRect(c, r));
+        }
+    marksAt_ = std::move(at);
+    marksCount_ = QSize(cols, rows);
+    if (rects.empty()) return;
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    update(region);
 }
 
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), GridLineColor());
-    const QFont normal = cellFont();
-    QFont bold = normal;
-    bold.setBold(true);
     const int cols = model_.ColCount(), rows = model_.RowCount();
-    const QRect exposed = event->rect();
     const QRegion& region = event->region();
-    const bool scattered = region.rectCount() > 1;
-    const int firstRow = std::max(0, exposed.top() / (rowHeight() + 1));
-    const int lastRow = std::min(rows - 1, exposed.bottom() / (rowHeight() + 1));
-    for (int c = 0; c < cols; ++c) {
-        const QRect column(colLeft(c), 0, colWidth(c), height());
-        if (!column.intersects(exposed)) continue;
-        for (int r = firstRow; r <= lastRow; ++r) {
-            const QRect rect = cellRect(c, r);
-            if (scattered && !region.intersects(rect)) continue;
-            CellPaint how;
-            how.logicGrid = style_ == Style::LogicGrid;
-            how.fixed = c < model_.FixedCols || r < model_.FixedRows;
-            how.enabled = model_.Enabled;
-            how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
-            how.showText = !(c == editCol_ && r == editRow_ && editor_);
-            if (!highlightAt_.empty())
-                if (const auto highlight = highlightAt_.find({c, r}); highlight != highlightAt_.end())
-                    std::tie(how.tint, how.outline) = highlight->second;
-            PaintCell(p, rect, model_.Cell(c, r), how, normal, bold);
-        }
+    // Each rectangle of the region paints the cells it touches; a cell that two touch is painted once.
+    std::vector<bool> painted(static_cast<std::size_t>(cols) * rows);
+    for (const QRect& part : region) {
+        const int c0 = colAtX(part.left()), c1 = colAtX(part.right());
+        const int r0 = rowAtY(part.top()), r1 = rowAtY(part.bottom());
+        for (int c = c0; c <= c1; ++c)
+            for (int r = r0; r <= r1; ++r) {
+                const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+                if (painted[i]) continue;
+                painted[i] = true;
+                paintCellAt(p, c, r, cellRect(c, r));
+            }
     }
+}
+
+void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
+    CellPaint how;
+    how.logicGrid = style_ == Style::LogicGrid;
+    how.fixed = c < model_.FixedCols || r < model_.FixedRows;
+    how.enabled = model_.Enabled;
+    how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
+    how.showText = !(c == editCol_ && r == editRow_ && editor_);
+    how.elide = elide_;
+    bool marked = false;
+    if (const std::size_t i = static_cast<std::size_t>(c) * model_.RowCount() + r;
+        i < marksAt_.size() && marksCount_ == QSize(model_.ColCount(), model_.RowCount())) {
+        const CellMarks& marks = marksAt_[i];
+        how.tint = marks.tint;
+        how.outline = marks.outline;
+        how.badge = marks.number;
+        how.badgeColor = marks.badge;
+        marked = marks.tint.isValid() || marks.outline.isValid() || marks.number > 0;
+    }
+    const std::string& text = model_.Cell(c, r);
+    const QFont normal = cellFont();
+    // The outside mark's hatching is aligned to the grid, not to the cell, so it is painted in place.
+    if (!marked && style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
+        text != puzzle::OutsideMark) {
+        // Laying out a text costs far more than copying its picture, and a logic grid has few looks.
+        if (looksCell_ != rect.size() || looksFont_ != normal) {
+            looks_.clear();
+            looksCell_ = rect.size();
+            looksFont_ = normal;
+        }
+        QString key = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        key += QChar(u'0' + (how.fixed ? 1 : 0) + (how.enabled ? 2 : 0) + (how.showText ? 4 : 0));
+        auto found = looks_.find(key);
+        if (found == looks_.end()) {
+            const qreal ratio = devicePixelRatioF();
+            QPixmap look(rect.size() * ratio);
+            look.setDevicePixelRatio(ratio);
+            QPainter lp(&look);
+            QFont bold = normal;
+            bold.setBold(true);
+            PaintCell(lp, QRect(QPoint(0, 0), rect.size()), text, how, normal, bold);
+            lp.end();
+            found = looks_.insert(key, look);
+        }
+        p.drawPixmap(rect.topLeft(), *found);
+    } else {
+        QFont bold = normal;
+        bold.setBold(true);
+        PaintCell(p, rect, text, how, normal, bold);
+    }
+}
+
+QString StringGridView::fullTextIfCut(int col, int row) const {
+    if (col < 0 || row < 0) return {};
+    const QString text = ToDisplay(model_.Cell(col, row));
+    if (text.isEmpty()) return {};
+    QFont font = cellFont();
+    const QRect rect = cellRect(col, row).adjusted(2, 0, -1, 0);
+    if (QFontMetrics(font).horizontalAdvance(text) <= rect.width()) {
+        font.setBold(true); // the marks that stand out are drawn bold
+        if (style_ == Style::Plain || QFontMetrics(font).horizontalAdvance(text) <= rect.width()) return {};
+    }
+    return text;
 }
 
 // Input ----------------------------------------------------------------------------------------
@@ -191,6 +304,7 @@ void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0) return;
     setCurrent(cell.x(), cell.y());
+    editorTyped_ = false;
     openEditor(ToDisplay(model_.Cell(cell.x(), cell.y())), false);
 }
 
@@ -202,15 +316,61 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: return setCurrent(std::min(cols - 1, current_col_ + 1), current_row_);
     case Qt::Key_Up: return setCurrent(current_col_, std::max(0, current_row_ - 1));
     case Qt::Key_Down: return setCurrent(current_col_, std::min(rows - 1, current_row_ + 1));
+    case Qt::Key_Home: return setCurrent(0, current_row_);
+    case Qt::Key_End: return setCurrent(cols - 1, current_row_);
     case Qt::Key_F2:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return openEditor(ToDisplay(model_.Cell(current_col_, current_row_)), false);
+    case Qt::Key_Enter: editorTyped_ = false; return openEditor(ToDisplay(model_.Cell(current_col_, current_row_)), false);
     default: break;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        editorTyped_ = true;
         return openEditor(text, false); // typing replaces the cell's text
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool StringGridView::event(QEvent* event) {
+    // A text cut short by its cell shows in full in a tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint cell = cellAt(help->pos());
+        const QString full = fullTextIfCut(cell.x(), cell.y());
+        if (full.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), full, this, cellRect(cell.x(), cell.y()));
+        return true;
+    }
+    // Tab moves between the cells of an editable grid, as in a table editor, not out of it.
+    if (event->type() == QEvent::KeyPress && editable()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            moveCurrent(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? Move::Next : Move::Previous);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void StringGridView::moveCurrent(Move move) {
+    const int cols = model_.ColCount(), rows = model_.RowCount();
+    const int firstCol = std::min(model_.FixedCols, cols - 1), firstRow = std::min(model_.FixedRows, rows - 1);
+    int col = current_col_, row = current_row_;
+    switch (move) {
+    case Move::Left: col = std::max(firstCol, col - 1); break;
+    case Move::Right: col = std::min(cols - 1, col + 1); break;
+    case Move::Up: row = std::max(firstRow, row - 1); break;
+    case Move::Down: row = std::min(rows - 1, row + 1); break;
+    case Move::Next: // along the row, then to the start of the next one
+        if (col + 1 < cols) ++col;
+        else if (row + 1 < rows) col = firstCol, ++row;
+        break;
+    case Move::Previous:
+        if (col > firstCol) --col;
+        else if (row > firstRow) col = cols - 1, --row;
+        break;
+    }
+    setCurrent(col, row);
 }
 
 void StringGridView::openEditor(const QString& startText, bool selectAll) {
@@ -258,8 +418,27 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Confirming keys commit the typing into its own cell and then move, as in a table
+            // editor; Left and Right move the text cursor while it has room, unless the editor
+            // was opened by typing over the cell.
+            const bool atStart = editor_->cursorPosition() == 0 && !editor_->hasSelectedText();
+            const bool atEnd = editor_->cursorPosition() == editor_->text().size() && !editor_->hasSelectedText();
+            const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            std::optional<Move> move;
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter: move = Move::Down; break;
+            case Qt::Key_Tab: move = key->modifiers() & Qt::ShiftModifier ? Move::Previous : Move::Next; break;
+            case Qt::Key_Backtab: move = Move::Previous; break;
+            case Qt::Key_Up: if (plain) move = Move::Up; break;
+            case Qt::Key_Down: if (plain) move = Move::Down; break;
+            case Qt::Key_Left: if (plain && (editorTyped_ || atStart)) move = Move::Left; break;
+            case Qt::Key_Right: if (plain && (editorTyped_ || atEnd)) move = Move::Right; break;
+            default: break;
+            }
+            if (move) {
                 commitEditor();
+                moveCurrent(*move);
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {

@@ -8,14 +8,17 @@
 #include "StringGrid.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
-#include <map>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QLineEdit;
+class QPainter;
 
 namespace ui {
 
@@ -36,6 +39,13 @@ public:
     void setFirstColumnWidth(int width);
     // Font pixel size for cell texts (the model's FontSize, in points, wins when set).
     void setTextPixelSize(int pixels);
+    // Texts too long for their cells end in "…" (they show in full in a tooltip either way).
+    void setElideLongTexts(bool elide) { elide_ = elide; update(); }
+    // No cell text is drawn smaller than this, whatever the model's FontSize says (0: no floor).
+    void setMinimumTextPixelSize(int pixels);
+
+    // Paints cell (col, row) as the view paints it, into target (of the cell's size) on p.
+    void paintCellAt(QPainter& p, int col, int row, const QRect& target);
 
     // Cell under a point of the widget; (-1, -1) for no cell.
     QPoint cellAt(QPoint pos) const;
@@ -44,16 +54,19 @@ public:
     // Shows the model again: counts, sizes and every changed text.
     void refresh();
 
-    // Marks laid over single cells, apart from their texts: a tint over the background or an
-    // outline along the cell's edge, in a colour of the caller's. A cell holds one of each.
-    enum class HighlightKind { Tint, Outline };
+    // Marks laid over single cells, apart from their texts: a tint over the background, an
+    // outline along the cell's edge, or a number (a badge) in its top corner, in a colour of the
+    // caller's. A cell holds one of each.
+    enum class HighlightKind { Tint, Outline, Badge };
     struct Highlight {
         int col = 0;
         int row = 0;
         HighlightKind kind = HighlightKind::Tint;
         QColor color;
+        int number = 0; // what a badge shows
     };
-    // Replaces every highlight; an empty list clears them.
+    // Replaces every highlight; an empty list clears them. Only cells whose marks changed are
+    // painted again.
     void setHighlights(const std::vector<Highlight>& highlights);
     const std::vector<Highlight>& highlights() const { return highlights_; }
 
@@ -70,6 +83,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     QSize sizeHint() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,12 +91,18 @@ private:
     int colWidth(int col) const;
     int rowHeight() const;
     int colLeft(int col) const;
+    // The nearest column and row to a coordinate of the widget.
+    int colAtX(int x) const;
+    int rowAtY(int y) const;
     bool editable() const { return model_.Editing && model_.Enabled; }
     void openEditor(const QString& startText, bool selectAll);
     void commitEditor();
     void closeEditor();
     void setCurrent(int col, int row);
+    enum class Move { Left, Right, Up, Down, Next, Previous };
+    void moveCurrent(Move move);
     QFont cellFont() const;
+    QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
     Style style_;
@@ -93,15 +113,30 @@ private:
     int current_col_ = 0, current_row_ = 0;
     QLineEdit* editor_ = nullptr;
     int editCol_ = -1, editRow_ = -1;
+    bool editorTyped_ = false; // opened by typing over the cell, not to change its text
 
     // What is painted now.
     int shownCols_ = 0, shownRows_ = 0;
     QSize shownCell_;
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
+    std::uint64_t shownRevision_ = 0;
+    int minTextPixels_ = 0;
+    bool elide_ = false;
 
+    // Cells of a logic grid look alike by mark: each look is painted once and then copied.
+    QHash<QString, QPixmap> looks_;
+    QSize looksCell_;
+    QFont looksFont_;
+
+    struct CellMarks {
+        QColor tint, outline, badge;
+        int number = 0;
+        bool operator==(const CellMarks&) const = default;
+    };
     std::vector<Highlight> highlights_;
-    std::map<std::pair<int, int>, std::pair<QColor, QColor>> highlightAt_; // (col, row): tint, outline
+    std::vector<CellMarks> marksAt_; // [col * rows + row]; empty: none
+    QSize marksCount_;               // the columns and rows they were set for
 };
 
 } // namespace ui

@@ -1,11 +1,14 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "Feedback.h"
 #include "HelpMenu.h"
 #include "Language.h"
 #include "Layout.h"
 #include "LogPaneView.h"
 #include "SheetCommands.h"
+#include "SolverTools.h"
+#include "StatusTexts.h"
 #include "StringGridView.h"
 #include "SuggestRunner.h"
 #include "Text.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -25,13 +29,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 
@@ -94,6 +103,23 @@ void WindowViews::showStatus(const QString& text) {
 
 QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
 
+void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
+    QMenu* menu = window->menuBar()->addMenu(QObject::tr("&Okna"));
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    menu->setToolTipsVisible(true);
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key, App::Which which) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(QObject::tr("Pokaže to okno pred drugimi, tudi če je bilo zaprto"));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, window, [&app, which] { app.bringBack(which); });
+    };
+    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::ALT | Qt::Key_1), App::Which::Main);
+    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::ALT | Qt::Key_2), App::Which::Composer);
+    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::ALT | Qt::Key_3), App::Which::Solver);
+}
+
 // The main window ------------------------------------------------------------------------------
 
 MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
@@ -109,7 +135,6 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     quit->setToolTip(tr("Konča program"));
     fileMenu_->setToolTipsVisible(true);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    AddProgramMenus(this, QStringLiteral("main"));
 
     auto* central = new QWidget(this);
     top_ = new QWidget(central);
@@ -127,18 +152,22 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(place);
         edits_.push_back(e);
-        return e;
     };
     MakeLabel("Label1", tr("lastnosti"), top_)->setGeometry(56, 8, 60, 16);
     MakeLabel("Label2", tr("zapisi"), top_)->setGeometry(56, 32, 50, 16);
-    edit("Edit1", form.Edit1, {24, 0, 28, 24})->setToolTip(tr("Število lastnosti A (od 2 do 7)"));
-    edit("Edit2", form.Edit2, {24, 24, 28, 24})
-        ->setToolTip(tr("Število zapisov R: vrednosti vsake lastnosti (od 1 do 9)"));
-    edit("Edit3", form.Edit3, {312, 8, 185, 24})->setToolTip(tr("Datoteka, v katero »shrani« zapiše dnevnik"));
-    edit("Edit4", form.Edit4, {24, 56, 41, 24})
-        ->setToolTip(tr("Število sklepov po komplementu od zadnjih »dimenzije«"));
-    button("dimenzije", tr("dimenzije"), {120, 8, 89, 33}, form.dimenzije, [&form] { form.dimenzijeClick(); })
-        ->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
+    edit("Edit1", form.Edit1, {24, 0, 28, 24});
+    edit("Edit2", form.Edit2, {24, 24, 28, 24});
+    edit("Edit3", form.Edit3, {312, 8, 185, 24});
+    edit("Edit4", form.Edit4, {24, 56, 41, 24});
+    edits_[0]->setToolTip(tr("Število lastnosti (2 do 7)"));
+    edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
+    edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
+    edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
+    button("dimenzije", tr("dimenzije"), {120, 8, 89, 33}, form.dimenzije, [this, &form] {
+        const std::string a = form.Edit1.Text, r = form.Edit2.Text;
+        form.dimenzijeClick();
+        showStatus(StatusTexts::counts(puzzle::CompareCounts(a, r, form)));
+    })->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
     button("prin", tr("izpis"), {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); })
         ->setToolTip(tr("Natisne to okno"));
     button("Button3", tr("permutiraj"), {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); })
@@ -155,10 +184,12 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     valueTable_ = new StringGridView(form.StringGrid1, StringGridView::Style::Plain, top_);
     valueTable_->setObjectName(QStringLiteral("StringGrid1"));
     valueTable_->setMinimumCellSize(80, 18);
+    valueTable_->setElideLongTexts(true);
     valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
     labelGrid_ = new StringGridView(form.StringGrid2, StringGridView::Style::Plain, top_);
     labelGrid_->setObjectName(QStringLiteral("StringGrid2"));
     labelGrid_->setMinimumCellSize(80, 18);
+    labelGrid_->setElideLongTexts(true);
     labelGrid_->setToolTip(tr("Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje"));
     grids_ = {valueTable_, labelGrid_};
 
@@ -172,20 +203,35 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     permGrid_->setToolTip(tr("Skriti vrstni red vrednosti vsake lastnosti"));
     grids_.push_back(permGrid_);
 
-    memo_ = new LogPaneView(form.Memo1, central);
+    // The tables scroll when the window is small and widen when it is large; the log pane takes
+    // the height the splitter gives it, never less than a few lines.
+    auto* splitter = splitter_ = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
+    auto* upperPart = new QWidget(splitter);
+    topArea_ = new QScrollArea(upperPart);
+    topArea_->setObjectName(QStringLiteral("tableArea"));
+    topArea_->setFrameShape(QFrame::NoFrame);
+    topArea_->setWidgetResizable(true);
+    topArea_->setWidget(top_);
+    memo_ = new LogPaneView(form.Memo1, splitter);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setFixedHeight(300);
+    memo_->setMinimumHeight(80);
     memo_->setToolTip(tr("Dnevnik: poročilo o rešitvi in preneseni dokaz"));
 
-    auto* upper = new QHBoxLayout;
+    auto* upper = new QHBoxLayout(upperPart);
     upper->setContentsMargins(0, 0, 0, 0);
-    upper->addWidget(top_, 1);
+    upper->addWidget(topArea_, 1);
     upper->addWidget(dock);
+    splitter->addWidget(upperPart);
+    splitter->addWidget(memo_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({286, 300});
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(upper, 1);
-    layout->addWidget(memo_);
+    layout->addWidget(splitter);
     setCentralWidget(central);
     addStatusLine(this);
     refresh();
@@ -193,10 +239,25 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
 }
 
 void MainWindow::placeGrids() {
+    // The two tables share the width the window gives them; a column is never narrower than 80.
+    const int cols = std::max(1, valueTable_->model().ColCount());
+    const int room = topArea_ ? topArea_->viewport()->width() - 16 - cols : 0;
+    const int width = std::max(80, room / cols);
+    valueTable_->setMinimumCellSize(width, 18);
+    labelGrid_->setMinimumCellSize(width, 18);
     valueTable_->move(8, 100);
     labelGrid_->move(8, valueTable_->geometry().bottom() + 18);
     const int right = std::max({valueTable_->geometry().right(), labelGrid_->geometry().right(), 500}) + 8;
-    top_->setMinimumSize(right, labelGrid_->geometry().bottom() + 8);
+    const int need = labelGrid_->geometry().bottom() + 8;
+    top_->setMinimumSize(right, need);
+    // Taller tables take height from the log pane, as far as it can give it.
+    if (need != shownNeed_ && splitter_ && isVisible()) {
+        shownNeed_ = need;
+        const QList<int> sizes = splitter_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int upper = std::clamp(need + 2, 120, std::max(120, total - 120));
+        splitter_->setSizes({upper, total - upper});
+    }
 }
 
 void MainWindow::refresh() {
@@ -204,69 +265,20 @@ void MainWindow::refresh() {
     placeGrids();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    shownNeed_ = 0; // the splitter has its real height only now
+    placeGrids();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeGrids();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
-}
-
-// The logic grid panel -------------------------------------------------------------------------
-
-LogicGridPanel::LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                               QWidget* parent)
-    : QWidget(parent), gridModel_(grid) {
-    labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, this);
-    labels1_->setObjectName(QStringLiteral("StringGrid1"));
-    labels1_->setToolTip(tr("Oznake vrednosti v stolpcih mreže"));
-    labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, this);
-    labels2_->setObjectName(QStringLiteral("StringGrid2"));
-    labels2_->setToolTip(tr("Oznake vrednosti v vrsticah mreže"));
-    grid_ = new StringGridView(grid, StringGridView::Style::LogicGrid, this);
-    grid_->setObjectName(QStringLiteral("StringGrid3"));
-    refresh();
-}
-
-void LogicGridPanel::setZoom(int zoom) {
-    zoomSetting_ = zoom;
-    refresh();
-}
-
-int LogicGridPanel::zoom() const {
-    if (zoomSetting_ > 0) return zoomSetting_;
-    const int w = std::max(1, gridModel_.DefaultColWidth), h = std::max(1, gridModel_.DefaultRowHeight);
-    return std::clamp(std::max((14 + h - 1) / h, (20 + w - 1) / w), 1, 8);
-}
-
-void LogicGridPanel::refresh() {
-    const int z = zoom();
-    const int w = std::max(1, gridModel_.DefaultColWidth * z), h = std::max(1, gridModel_.DefaultRowHeight * z);
-    const int colPitch = w + 1, rowPitch = h + 1;
-    const int R = labels1_->model().RowCount();
-    const int values = std::max(1, R);
-    const int textPixels = std::clamp(h - 2, 7, 13);
-
-    grid_->setTextPixelSize(textPixels);
-    grid_->setCellSize(w, h);
-    labels1_->setTextPixelSize(13);
-    labels1_->setCellSize(values * colPitch - 1, h);
-    labels2_->setTextPixelSize(13);
-    labels2_->setCellSize(85, h);
-
-    const int gridLeft = 89;
-    const int gridTop = labels1_->height() + 2;
-    labels1_->move(gridLeft + colPitch, 0);
-    grid_->move(gridLeft, gridTop);
-    labels2_->move(0, gridTop + rowPitch);
-    grid_->refresh();
-    labels1_->refresh();
-    labels2_->refresh();
-    if (overlay_) {
-        overlay_->move(grid_->pos());
-        overlay_->refresh();
-        overlay_->raise();
-    }
-    const int right = std::max({grid_->geometry().right(), labels1_->geometry().right()}) + 1;
-    const int bottom = std::max({grid_->geometry().bottom(), labels2_->geometry().bottom()}) + 1;
-    setFixedSize(right, bottom);
 }
 
 // The composer's and the solver's window -------------------------------------------------------
@@ -287,24 +299,41 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
 
     auto* central = new QWidget;
     auto* splitter = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false); // neither the grid nor the log pane can vanish
     auto* upper = new QWidget(splitter);
-    scroll_ = new QScrollArea(upper);
+    gridColumn_ = new QWidget(upper);
+    auto* gridColumnLayout = new QVBoxLayout(gridColumn_);
+    gridColumnLayout->setContentsMargins(0, 0, 0, 0);
+    gridColumnLayout->setSpacing(0);
+    scroll_ = new QScrollArea(gridColumn_);
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
+    // The zoom fits the grid to the scroll area, and the headers follow the scrolled body.
+    panel_->setMinimumTextPixelSize(QFontInfo(font()).pixelSize());
+    scroll_->installEventFilter(this);
+    const auto scrolled = [this] {
+        panel_->setScrollOffset({scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()});
+    };
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     controls_ = new QWidget(upper);
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
     controlsLayout->setSpacing(4);
     auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
-    upperLayout->addWidget(scroll_, 1);
+    gridColumnLayout->addWidget(scroll_, 1);
+    upperLayout->addWidget(gridColumn_, 1);
     upperLayout->addWidget(controls_);
 
     memo_ = new LogPaneView(memo, splitter);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setMinimumHeight(60);
+    upper->setMinimumHeight(120);
     splitter->addWidget(upper);
     splitter->addWidget(memo_);
     splitter->setStretchFactor(0, 3);
@@ -320,8 +349,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     zoom_->setRange(0, 8);
     zoom_->setSpecialValueText(tr("auto"));
     zoom_->setPrefix(QStringLiteral("x"));
-    zoom_->setToolTip(
-        tr("Povečava mreže; »auto« izbere najmanjšo, pri kateri se da vsako celico brati in zadeti"));
+    zoom_->setToolTip(tr("Povečava mreže; »auto« prilagodi mrežo velikosti okna"));
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
@@ -357,6 +385,11 @@ void GridWindow::addZoom() {
     static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
 }
 
+void GridWindow::addAtTopOfControls(QWidget* widget) {
+    widget->setParent(controls_);
+    static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
+}
+
 void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler) {
     connect(panel_->grid(), &StringGridView::released, this,
             [this, handler](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
@@ -366,9 +399,24 @@ void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::
             });
 }
 
+bool GridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize)
+        panel_->setRoom(scroll_->maximumViewportSize(), style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void GridWindow::refresh() {
     setEnabled(state_.Enabled);
+    // Until the main window's "dimenzije" the window is disabled; its status line says why.
+    if (!state_.Enabled && !waitingNoteShown_) {
+        showStatus(StatusTexts::waitingForDimensions());
+        waitingNoteShown_ = true;
+    } else if (state_.Enabled && waitingNoteShown_) {
+        if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
+        waitingNoteShown_ = false;
+    }
     WindowViews::refresh();
+    showMarksOfState();
     panel_->refresh();
     // The cells a log line named stay marked until the grid changes.
     if (!highlightLayer(Layer::Line).empty() && panel_->grid()->model().Revision() != lineRevision_)
@@ -485,14 +533,15 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
       form_(form) {
     setObjectName(QStringLiteral("composer"));
     setWindowTitle(tr("sestavljanje"));
-    AddProgramMenus(this, QStringLiteral("composer"));
-    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, prevzeto ob »zacni«"));
-    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, prevzeto ob »zacni«"));
+    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
     addButton("Button1", tr("zacni"), form.Button1, [this] {
         form_.Button1Click();
         check_.AfterPick(form_); // a new grid: what was checked on the old one goes
+        showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
+                                        form_.Mainform->RecCount));
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
-    addEdit("Edit3", form.Edit3, {}, 60)->setToolTip(tr("Pogoji za izpis: koliko namigov še čaka na pogoj"));
+    addEdit("Edit3", form.Edit3, {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton("Button2", tr("prik. NE-DA"), form.Button2, [&form] { form.Button2Click(); })
         ->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
     addButton("Button3", tr("nova vrstica"), form.Button3, [&form] { form.Button3Click(); })
@@ -525,8 +574,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
+        const puzzle::ReleaseWatch watch(form_, col, row);
         form_.StringGrid3MouseUp(button, shift, col, row);
         check_.AfterPick(form_);
+        showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
     });
     pointFromOwnPane();
     refresh();
@@ -591,22 +642,25 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
       form_(form) {
     setObjectName(QStringLiteral("solver"));
     setWindowTitle(tr("resevanje"));
-    AddProgramMenus(this, QStringLiteral("solver"));
-    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, prevzeto ob »zacni«"));
-    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, prevzeto ob »zacni«"));
-    addButton("Button1", tr("zacni"), form.Button1, [&form] { form.Button1Click(); })
-        ->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
-    addButton("Button2", tr("prenos"), form.Button2, [&form] { form.Button2Click(); })
-        ->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
+    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton("Button1", tr("zacni"), form.Button1, [this, &form] {
+        form.Button1Click();
+        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+    })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
+    addButton("Button2", tr("prenos"), form.Button2, [this, &form] {
+        form.Button2Click();
+        showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
+    })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
     addEdit("Edit3", form.Edit3, {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
-    addEdit("Edit7", form.Edit7, {}, 60)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
+    addEdit("Edit7", form.Edit7, tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
     addButton("Button4", tr("obnovi"), form.Button4, [&form] { form.Button4Click(); })
         ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
     addEdit("Edit5", form.Edit5, {}, 80)
         ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
-    addEdit("Edit4", form.Edit4, {}, 60)->setToolTip(tr("Stolpec prve celice prehodnega vpisa"));
-    addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše dokaz"));
+    addEdit("Edit4", form.Edit4, tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
     addButton("Button3", tr("shrani"), form.Button3, [&form] { form.Button3Click(); })
         ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
     addButton("Hint", tr("namig"), hintCommand_, [this] { hint(); })
@@ -632,8 +686,14 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     connect(grid, &StringGridView::released, this, [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
         if (button == Qt::LeftButton && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     });
+    // The mark tools: a plain click does what the chosen tool's gesture does.
+    tools_ = new SolverTools(this);
+    addAtTopOfControls(tools_);
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
-        form_.StringGrid3MouseUp(button, shift, col, row);
+        const puzzle::Gesture gesture = tools_->apply({button, shift});
+        const puzzle::ReleaseWatch watch(form_, col, row);
+        form_.StringGrid3MouseUp(gesture.button, gesture.shift, col, row);
+        showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     pointFromOwnPane();
     refresh();
@@ -773,6 +833,51 @@ void SolverWindow::refresh() {
     showHelp();
 }
 
+void SolverWindow::showMarksOfState() {
+    // Marks made under an assumption show its level, as a tint of the level's colour and its
+    // number; the first cell of a pending transitive entry is framed until the second is chosen.
+    static const QColor kLevelInk[] = {QColor(0x20, 0x50, 0xD0), QColor(0xC0, 0x60, 0x00), QColor(0x80, 0x20, 0xC0),
+                                       QColor(0x00, 0x80, 0x80), QColor(0xC0, 0x10, 0x70)};
+    const auto tintOf = [](const QColor& ink) {
+        QColor tint = ink;
+        tint.setAlpha(48);
+        return tint;
+    };
+    const puzzle::TForm3& f = form_;
+    const puzzle::StringGrid& g = f.StringGrid3;
+    // Levels change only with the marks, the stack or the entry: most refreshes find all as it was.
+    const std::array<std::uint64_t, 6> seen = {g.Revision(), static_cast<std::uint64_t>(f.AssumeTop),
+                                               static_cast<std::uint64_t>(f.AssumeLevel), f.EntryPending,
+                                               static_cast<std::uint64_t>(f.FirstCol), static_cast<std::uint64_t>(f.FirstRow)};
+    if (seen == shownMarksOf_) return;
+    shownMarksOf_ = seen;
+    const int cols = g.ColCount(), rows = g.RowCount();
+    std::vector<int> levels(static_cast<std::size_t>(cols) * rows, 0);
+    const int limit = std::min({cols, rows, 64});
+    for (int c = 1; c < limit; ++c)
+        for (int r = 1; r < limit; ++r) {
+            const std::string& mark = g.Cell(c, r);
+            if (f.MarkLevel[c][r] > 0 && !puzzle::IsOpen(mark) && mark != puzzle::OutsideMark)
+                levels[static_cast<std::size_t>(c) * rows + r] = f.MarkLevel[c][r];
+        }
+    // An assumption's own cell was recorded before its level opened; it belongs to that level.
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k) {
+        const int c = f.AssumeCols[k], r = f.AssumeRows[k];
+        if (c < cols && r < rows && !puzzle::IsOpen(g.Cell(c, r))) levels[static_cast<std::size_t>(c) * rows + r] = k;
+    }
+    std::vector<StringGridView::Highlight> marks;
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            if (const int level = levels[static_cast<std::size_t>(c) * rows + r]; level > 0) {
+                const QColor& ink = kLevelInk[(level - 1) % 5];
+                marks.push_back({c, r, StringGridView::HighlightKind::Tint, tintOf(ink)});
+                marks.push_back({c, r, StringGridView::HighlightKind::Badge, ink, level});
+            }
+    if (f.EntryPending)
+        marks.push_back({f.FirstCol, f.FirstRow, StringGridView::HighlightKind::Outline, QColor(0x10, 0x40, 0xE0)});
+    setHighlightLayer(Layer::Levels, std::move(marks));
+}
+
 // The application ------------------------------------------------------------------------------
 
 App::App() {
@@ -784,8 +889,9 @@ App::App() {
     main_ = new MainWindow(*this, program_.Mainform);
     new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
     composer_ = new ComposerWindow(*this, program_.Form2);
-    composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
+    placeWindows();
+    composer_->show();
     solver_->show();
     // The main report's transferred proof points at the composer's grid, where it was made.
     QObject::connect(main_->logPane(), &LogPaneView::lineClicked, main_, [this](int line) {
@@ -795,6 +901,12 @@ App::App() {
         main_->showStatus(named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
                                     : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line));
     });
+    AddProgramMenus(main_, QStringLiteral("main"));
+    AddProgramMenus(composer_, QStringLiteral("composer"));
+    AddProgramMenus(solver_, QStringLiteral("solver"));
+    main_->addWindowMenu(main_, *this);
+    composer_->addWindowMenu(composer_, *this);
+    solver_->addWindowMenu(solver_, *this);
     QObject::connect(main_, &MainWindow::closed, [this] {
         ended_ = true;
         QCoreApplication::exit(0);
@@ -807,10 +919,36 @@ App::~App() {
     delete main_;
 }
 
+void App::placeWindows() {
+    // Before the windows are first shown, so that the window manager takes the places as asked:
+    // the main window at the left of the screen, the composer and the solver beside it, the
+    // solver a little lower when they overlap, so that both title bars stay in view.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const int frame = 12; // a window manager's borders, about
+    const QPoint mainAt(screen.left() + 8, screen.top() + 8);
+    main_->move(mainAt);
+    const int beside = mainAt.x() + main_->width() + frame + 8;
+    composer_->move(beside, mainAt.y());
+    if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
+        solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
+    else
+        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width() - frame)), mainAt.y() + 48);
+}
+
 void App::show() {
-    main_->move(216, 124);
     main_->show();
     main_->raise();
+}
+
+void App::bringBack(Which which) {
+    QWidget* w = which == Which::Main ? static_cast<QWidget*>(main_)
+                 : which == Which::Composer ? static_cast<QWidget*>(composer_)
+                                            : static_cast<QWidget*>(solver_);
+    if (which == Which::Composer) program_.Form2.Form.Visible = true;
+    if (which == Which::Solver) program_.Form3.Form.Visible = true;
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
 }
 
 void App::refreshAll() {

@@ -5,6 +5,7 @@
 
 #include "ComposerCheck.h"
 #include "LogCells.h"
+#include "LogicGridPanel.h"
 #include "Program.h"
 #include "SolverHelp.h"
 #include "StringGridView.h"
@@ -26,12 +27,15 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 
 namespace ui {
 
 class App;
 class EditView;
 class LogPaneView;
+class SolverTools;
+class StringGridView;
 
 // What every window has: its edits, grids, log pane and buttons, refreshed together, and a status
 // line that tells what just happened.
@@ -42,6 +46,9 @@ public:
     void showStatus(const QString& text);
     QString status() const;
     LogPaneView* logPane() const { return memo_; }
+
+    // The window menu ("Okna"), after the window's other menus: shows any of the three windows.
+    void addWindowMenu(QMainWindow* window, App& app);
 
 protected:
     // Puts the status line into the window's status bar.
@@ -69,6 +76,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void placeGrids();
 
@@ -76,32 +87,12 @@ private:
     puzzle::TMainform& form_;
     QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
+    QScrollArea* topArea_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    int shownNeed_ = 0;
     StringGridView* valueTable_ = nullptr;
     StringGridView* labelGrid_ = nullptr;
     StringGridView* permGrid_ = nullptr;
-};
-
-// The logic grid with its two label grids, lined up block by block and drawn at a zoom.
-class LogicGridPanel : public QWidget {
-    Q_OBJECT
-public:
-    LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                   QWidget* parent);
-    StringGridView* grid() const { return grid_; }
-    // 0 chooses a zoom at which every cell can be read and hit.
-    void setZoom(int zoom);
-    int zoom() const;
-    void refresh();
-    // An extra grid that lies over the logic grid (the solver's StringGrid4).
-    void setOverlay(StringGridView* overlay) { overlay_ = overlay; }
-
-private:
-    puzzle::StringGrid& gridModel_;
-    StringGridView* grid_;
-    StringGridView* labels1_;
-    StringGridView* labels2_;
-    StringGridView* overlay_ = nullptr;
-    int zoomSetting_ = 0;
 };
 
 // The composer and the solver: a menu bar with "PRINT" and "SAVE", the grid panel, controls
@@ -115,7 +106,7 @@ public:
 
     // The logic grid's highlights come in layers that are drawn together, later ones over earlier
     // ones where a cell gets two tints or two outlines.
-    enum class Layer { Check, Help, Progress, Line, Count };
+    enum class Layer { Levels, Check, Help, Progress, Line, Count };
     void setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells);
     const std::vector<StringGridView::Highlight>& highlightLayer(Layer layer) const {
         return layers_[static_cast<std::size_t>(layer)];
@@ -133,6 +124,9 @@ protected:
     GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
                puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Marks over the grid's cells that come from the window's state, not from the cells' texts.
+    virtual void showMarksOfState() {}
     QPushButton* addButton(const char* name, const QString& caption, puzzle::Command& command, std::function<void()> handler);
     EditView* addEdit(const char* name, puzzle::EditBox& box, const QString& label = {}, int width = 60);
     // The zoom box, last of the controls.
@@ -145,6 +139,8 @@ protected:
     virtual std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const = 0;
     // "(P,Q)": how the status line names a cell, by the window's labels.
     virtual QString cellName(int col, int row) const = 0;
+    // A widget above the other controls (the solver's tools).
+    void addAtTopOfControls(QWidget* widget);
 
     App& app_;
     puzzle::FormState& state_;
@@ -152,6 +148,8 @@ protected:
     QScrollArea* scroll_;
     QWidget* controls_;
     QSpinBox* zoom_;
+    QWidget* gridColumn_;
+    bool waitingNoteShown_ = false;
 
 private:
     std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
@@ -191,10 +189,12 @@ public:
     void refresh();
     // What "namig" and "preveri" found last.
     const puzzle::SolverHelpState& help() const { return help_; }
+    SolverTools* tools() const { return tools_; }
 
 protected:
     std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
     QString cellName(int col, int row) const override;
+    void showMarksOfState() override;
 
 private:
     void hint();
@@ -206,6 +206,8 @@ private:
     puzzle::TForm3& form_;
     puzzle::Command hintCommand_, progressCommand_;
     puzzle::SolverHelpState help_;
+    SolverTools* tools_;
+    std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
 };
 
 // The program: its state and its three windows, created in the order main, composer, solver.
@@ -219,8 +221,12 @@ public:
     ComposerWindow& composer() { return *composer_; }
     SolverWindow& solver() { return *solver_; }
 
-    // Shows the windows as the program starts them: composer and solver at once, then main.
+    // Shows the windows as the program starts them: composer and solver at once, then main,
+    // the composer and the solver beside the main window.
     void show();
+    enum class Which { Main, Composer, Solver };
+    // Shows a window again (also one that was closed), as it was, in front.
+    void bringBack(Which which);
 
     // Runs a handler for `window`; a failure shows its message in an error box. Every window then
     // shows the state again.
@@ -239,6 +245,8 @@ public:
     static QString title() { return QStringLiteral("logicgrid"); }
 
 private:
+    void placeWindows();
+
     puzzle::Program program_;
     MainWindow* main_;
     ComposerWindow* composer_;

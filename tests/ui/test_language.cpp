@@ -72,6 +72,12 @@ std::map<QString, QString> InterfaceTexts(ui::App& app) {
     return texts;
 }
 
+// Switches the language and lets the windows hear of it, as the event loop would.
+void Switch(Language language) {
+    ui::SetLanguage(language);
+    QApplication::processEvents();
+}
+
 struct LanguageTest : testing::Test {
     static void SetUpTestSuite() {
         // Settings go to a folder of the test's own, never the user's.
@@ -84,7 +90,7 @@ struct LanguageTest : testing::Test {
         settingsDir = nullptr;
     }
     ~LanguageTest() override {
-        ui::SetLanguage(Language::Slovenian);
+        Switch(Language::Slovenian);
         ui::SetLanguageRemembered(true);
     }
 
@@ -96,7 +102,7 @@ QTemporaryDir* LanguageTest::settingsDir = nullptr;
 TEST_F(LanguageTest, EveryInterfaceTextOfTheThreeWindowsHasAnEnglishTranslation) {
     const auto slovenian = InterfaceTexts(app);
     ASSERT_GT(slovenian.size(), 80u);
-    ui::SetLanguage(Language::English);
+    Switch(Language::English);
     const auto english = InterfaceTexts(app);
     EXPECT_EQ(english.size(), slovenian.size());
     for (const auto& [where, text] : english)
@@ -115,20 +121,20 @@ TEST_F(LanguageTest, EveryInterfaceTextOfTheThreeWindowsHasAnEnglishTranslation)
 TEST_F(LanguageTest, SwitchingToEnglishAndBackGivesEveryTextExactlyAsItWas) {
     const auto before = InterfaceTexts(app);
     EXPECT_EQ(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("permutiraj"));
-    ui::SetLanguage(Language::English);
+    Switch(Language::English);
     const auto english = InterfaceTexts(app);
     int changed = 0;
     for (const auto& [where, text] : english) changed += before.at(where) != text;
     EXPECT_GT(changed, 70) << "most texts read differently in English";
-    ui::SetLanguage(Language::Slovenian);
+    Switch(Language::Slovenian);
     EXPECT_EQ(InterfaceTexts(app), before);
 }
 
 TEST_F(LanguageTest, WindowsMadeWhileEnglishIsChosenAreEnglishFromTheStart) {
-    ui::SetLanguage(Language::English);
+    Switch(Language::English);
     ui::App second;
     EXPECT_EQ(second.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"))->text(), QStringLiteral("print"));
-    ui::SetLanguage(Language::Slovenian);
+    Switch(Language::Slovenian);
     EXPECT_EQ(second.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"))->text(), QStringLiteral("izpis"));
 }
 
@@ -140,7 +146,7 @@ TEST_F(LanguageTest, SwitchingLeavesTheLogsTheEditsAndTheGridsAlone) {
     emit path->textEdited(path->text());
     auto* memo = main.findChild<ui::LogPaneView*>(QStringLiteral("Memo1"));
     const QString log = memo->toPlainText();
-    ui::SetLanguage(Language::English);
+    Switch(Language::English);
     EXPECT_EQ(path->text(), QStringLiteral("shrani"));
     EXPECT_EQ(app.program().Mainform.Edit3.Text, "shrani");
     EXPECT_EQ(memo->toPlainText(), log);
@@ -202,7 +208,7 @@ TEST(ChooseLanguage, TheRememberedChoiceWinsThenAnEnglishLocaleThenSlovenian) {
 // Every control a person can use has a tooltip, in both languages.
 TEST_F(LanguageTest, EveryControlHasATooltip) {
     for (Language language : {Language::Slovenian, Language::English}) {
-        ui::SetLanguage(language);
+        Switch(language);
         for (QMainWindow* window : Windows(app))
             for (QObject* o : Everything(window)) {
                 if (o->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
@@ -225,7 +231,7 @@ TEST_F(LanguageTest, EveryControlHasATooltip) {
 TEST_F(LanguageTest, EveryCaptionFitsItsButtonInEitherLanguage) {
     app.show();
     for (Language language : {Language::Slovenian, Language::English}) {
-        ui::SetLanguage(language);
+        Switch(language);
         // The layouts take the new texts' sizes, from the inside out, one level at each turn.
         for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
         for (QMainWindow* window : Windows(app)) {
@@ -251,11 +257,11 @@ TEST_F(LanguageTest, EveryWindowHasAGuideInBothLanguagesThatFollowsTheSwitch) {
             ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
             const QString html = QString::fromUtf8(page.readAll());
             // Each guide names every button of its window by its caption in that language.
-            ui::SetLanguage(language);
+            Switch(language);
             for (QPushButton* button : window->findChildren<QPushButton*>())
                 EXPECT_TRUE(html.contains(button->text())) << guide << " does not name " << button->text().toStdString();
         }
-        ui::SetLanguage(Language::Slovenian);
+        Switch(Language::Slovenian);
         QAction* open = window->findChild<QAction*>(QStringLiteral("Guide"));
         ASSERT_NE(open, nullptr);
         open->setEnabled(true);
@@ -264,18 +270,16 @@ TEST_F(LanguageTest, EveryWindowHasAGuideInBothLanguagesThatFollowsTheSwitch) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->source(), ui::GuidePage(QString::fromLatin1(guide), Language::Slovenian));
         EXPECT_FALSE(text->toPlainText().isEmpty());
-        ui::SetLanguage(Language::English);
-        QApplication::processEvents(); // the guide hears of the change through its event
+        Switch(Language::English); // the guide hears of the change through its event
         EXPECT_EQ(text->source(), ui::GuidePage(QString::fromLatin1(guide), Language::English));
-        ui::SetLanguage(Language::Slovenian);
-        QApplication::processEvents();
+        Switch(Language::Slovenian);
         text->window()->close();
     }
 }
 
 TEST_F(LanguageTest, TheAboutBoxNamesTheVersionAndTheLicenceInEitherLanguage) {
     for (Language language : {Language::Slovenian, Language::English}) {
-        ui::SetLanguage(language);
+        Switch(language);
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,116 @@ TEST(StringGridView, EveryEditGoesToItsOwnCell) {
     EXPECT_EQ(model.Cell(0, 0), "qq");
     EXPECT_EQ(model.Cell(0, 1), "ab");
     EXPECT_EQ(model.Cell(1, 1), "zz");
+}
+
+} // namespace
+
+namespace {
+
+// Typing, a key, more typing: the key commits the first text into its own cell and moves on, so
+// the second text goes to the cell the key moved to, as in a table editor.
+TEST(StringGridView, KeysThatMoveCommitTheTypingFirst) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint from, to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, Qt::NoModifier, {1, 1}, {1, 2}},   {Qt::Key_Up, Qt::NoModifier, {1, 1}, {1, 0}},
+        {Qt::Key_Right, Qt::NoModifier, {1, 1}, {2, 1}},  {Qt::Key_Left, Qt::NoModifier, {1, 1}, {0, 1}},
+        {Qt::Key_Tab, Qt::NoModifier, {1, 1}, {2, 1}},    {Qt::Key_Backtab, Qt::ShiftModifier, {1, 1}, {0, 1}},
+        {Qt::Key_Return, Qt::NoModifier, {1, 1}, {1, 2}}, {Qt::Key_Enter, Qt::KeypadModifier, {1, 1}, {1, 2}},
+        {Qt::Key_Tab, Qt::NoModifier, {2, 0}, {0, 1}},    // the end of a row goes on to the next one
+        {Qt::Key_Backtab, Qt::ShiftModifier, {0, 2}, {2, 1}},
+        {Qt::Key_Down, Qt::NoModifier, {1, 2}, {1, 2}},   // the last row stays; the text still moves out
+    };
+    for (const Case& k : cases) {
+        StringGrid model(3, 3, 40, 16);
+        model.Editing = true;
+        StringGridView view(model, StringGridView::Style::Plain);
+        view.show();
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.cellRect(k.from.x(), k.from.y()).center());
+        TypeInto(&view, QStringLiteral("A"));
+        auto* editor = view.findChild<QLineEdit*>(QStringLiteral("editor"));
+        ASSERT_NE(editor, nullptr);
+        TypeInto(editor, QStringLiteral("na"));
+        QTest::keyClick(editor, k.key, k.modifiers);
+        EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("editor")), nullptr) << k.key;
+        TypeInto(&view, QStringLiteral("B"));
+        editor = view.findChild<QLineEdit*>(QStringLiteral("editor"));
+        ASSERT_NE(editor, nullptr);
+        TypeInto(editor, QStringLiteral("or"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (k.from == k.to) {
+            EXPECT_EQ(model.Cell(k.from.x(), k.from.y()), "Bor") << k.key;
+        } else {
+            EXPECT_EQ(model.Cell(k.from.x(), k.from.y()), "Ana") << k.key;
+            EXPECT_EQ(model.Cell(k.to.x(), k.to.y()), "Bor") << k.key;
+        }
+    }
+}
+
+// Opened to change its text (F2), the editor keeps Left and Right for its cursor until the cursor
+// reaches the text's end.
+TEST(StringGridView, ArrowsMoveTheCursorInsideATextBeingChanged) {
+    StringGrid model(3, 1, 40, 16);
+    model.Editing = true;
+    model.SetCell(1, 0, "abc");
+    StringGridView view(model, StringGridView::Style::Plain);
+    view.show();
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.cellRect(1, 0).center());
+    QTest::keyClick(&view, Qt::Key_F2);
+    auto* editor = view.findChild<QLineEdit*>(QStringLiteral("editor"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Left);
+    TypeInto(editor, QStringLiteral("X"));
+    QTest::keyClick(editor, Qt::Key_Right); // now at the end
+    ASSERT_EQ(view.findChild<QLineEdit*>(QStringLiteral("editor")), editor);
+    QTest::keyClick(editor, Qt::Key_Right); // leaves the cell
+    EXPECT_EQ(model.Cell(1, 0), "abXc");
+    TypeInto(&view, QStringLiteral("z"));
+    QTest::keyClick(view.findChild<QLineEdit*>(QStringLiteral("editor")), Qt::Key_Return);
+    EXPECT_EQ(model.Cell(2, 0), "z");
+}
+
+// Tab moves between the cells of an editable grid and does not leave it.
+TEST(StringGridView, TabStaysInAnEditableGrid) {
+    QWidget window;
+    StringGrid model(2, 2, 40, 16);
+    model.Editing = true;
+    auto* view = new StringGridView(model, StringGridView::Style::Plain, &window);
+    auto* after = new QLineEdit(&window);
+    after->move(0, 100);
+    window.show();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->cellRect(0, 0).center());
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_FALSE(after->hasFocus());
+    TypeInto(view, QStringLiteral("q"));
+    QTest::keyClick(view->findChild<QLineEdit*>(QStringLiteral("editor")), Qt::Key_Return);
+    EXPECT_EQ(model.Cell(1, 0), "q");
+}
+
+} // namespace
+
+namespace {
+
+// A text too long for its cell ends in "…" and shows in full in a tooltip; a short one has none.
+TEST(StringGridView, LongTextsAreElidedAndShowInFullInATooltip) {
+    StringGrid model(2, 1, 60, 18);
+    model.SetCell(0, 0, "Ana Marija Novak Kova\xe8 iz Ljubljane");
+    model.SetCell(1, 0, "Bor");
+    StringGridView view(model, StringGridView::Style::Plain);
+    view.show();
+    const QImage cut = view.grab().toImage();
+    view.setElideLongTexts(true);
+    EXPECT_NE(view.grab().toImage(), cut) << "the long text is drawn elided";
+    const auto tip = [&](int col) {
+        QHelpEvent help(QEvent::ToolTip, view.cellRect(col, 0).center(), view.mapToGlobal(view.cellRect(col, 0).center()));
+        QApplication::sendEvent(&view, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(1), QString());
+    EXPECT_EQ(tip(0), QString::fromUtf8("Ana Marija Novak Kovač iz Ljubljane"));
 }
 
 } // namespace

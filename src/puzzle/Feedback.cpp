@@ -1,0 +1,145 @@
+#include "Feedback.h"
+
+#include "Layout.h"
+#include "MainUnit.h"
+#include "Program.h"
+#include "Text.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <stdexcept>
+
+namespace puzzle {
+
+namespace {
+
+bool IsInside(int col, int row, int A, int R) {
+    if (R <= 0 || col < 1 || row < 1 || col > (A - 1) * R || row > (A - 1) * R) return false;
+    return IsInsideBlock(ColumnBlock(col, R), RowBlock(row, R), A);
+}
+
+bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
+
+bool Solved(const TForm3& f) {
+    if (f.AttrCount < 2 || f.RecCount < 1) return false;
+    if (OpenInsideCells(f.StringGrid3, f.AttrCount, f.RecCount) != 0) return false;
+    static std::string copy[64][64]; // the check's scratch copy; the windows run on one thread
+    return !ContradictionCheck(f.StringGrid3, f.AttrCount, f.RecCount, copy);
+}
+
+} // namespace
+
+CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const TMainform& main) {
+    CountsUsed used;
+    used.usedA = main.AttrCount;
+    used.usedR = main.RecCount;
+    try {
+        used.typedA = StrToInt(editA);
+        used.typedR = StrToInt(editR);
+    } catch (const std::exception&) {
+        return used; // the handler refused the text itself
+    }
+    used.clamped = used.typedA != used.usedA || used.typedR != used.usedR;
+    return used;
+}
+
+int OpenInsideCells(const StringGrid& grid, int A, int R) {
+    int open = 0;
+    for (int col = 1; col <= (A - 1) * R; ++col)
+        for (int row = 1; row <= (A - 1) * R; ++row)
+            if (IsInside(col, row, A, R) && IsOpen(grid.Cell(col, row))) ++open;
+    return open;
+}
+
+ReleaseWatch::ReleaseWatch(const TForm2& composer, int col, int row)
+    : revision_(composer.StringGrid3.Revision()), clicked_(composer.StringGrid3.Cell(col, row)),
+      open_(composer.OpenCount) {}
+
+ReleaseWatch::ReleaseWatch(const TForm3& solver, int col, int row)
+    : revision_(solver.StringGrid3.Revision()), clicked_(solver.StringGrid3.Cell(col, row)), level_(solver.AssumeLevel),
+      top_(solver.AssumeTop),
+      entryPending_(solver.EntryPending) {}
+
+ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) const {
+    ReleaseFeedback fb;
+    fb.open = f.OpenCount;
+    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
+    fb.allDecided = open_ > 0 && f.OpenCount == 0;
+    if (col < 0 || row < 0) return fb;
+    fb.mark = f.StringGrid3.Cell(col, row);
+    const int A = f.AttrCount, R = f.RecCount;
+    if (!IsInside(col, row, A, R)) {
+        fb.outcome = ReleaseOutcome::NotInTriangle;
+    } else if (f.OpenCount < open_) {
+        fb.outcome = ReleaseOutcome::Marked;
+    } else if (f.ListingMode && clicked_ != fb.mark) {
+        fb.outcome = ReleaseOutcome::Listed;
+    } else {
+        fb.outcome = ReleaseOutcome::AlreadyDecided;
+    }
+    return fb;
+}
+
+ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, int row) const {
+    ReleaseFeedback fb;
+    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
+    fb.level = f.AssumeLevel;
+    const int A = f.AttrCount, R = f.RecCount;
+    fb.open = R > 0 ? OpenInsideCells(f.StringGrid3, A, R) : 0;
+    if (col < 0 || row < 0) return fb;
+    fb.mark = f.StringGrid3.Cell(col, row);
+    const std::string& was = clicked_;
+    const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
+    const bool transitive = right && g.shift.Shift;
+    // An assumption on an open cell opens a level, unless the stack is full.
+    const bool opensLevel = right && (g.shift.Ctrl || g.shift.Alt) && IsOpen(was) && top_ < TForm3::MaxAssumptions;
+
+    if (!IsInside(col, row, A, R)) {
+        fb.outcome = ReleaseOutcome::NotInTriangle;
+    } else if (f.AssumeLevel < level_ + (opensLevel ? 1 : 0)) { // the release undid the innermost level
+        fb.outcome = ReleaseOutcome::Contradiction;
+    } else if (transitive && Decided(was)) {
+        if (!entryPending_ && f.EntryPending) fb.outcome = ReleaseOutcome::EntryFirst;
+        else if (fb.changed > 0) fb.outcome = ReleaseOutcome::EntryWritten;
+        else if (entryPending_ && f.EntryPending) fb.outcome = ReleaseOutcome::EntryFirst; // the same cell again
+        else fb.outcome = ReleaseOutcome::EntryNothing;
+    } else if (transitive) {
+        fb.outcome = ReleaseOutcome::EntryNeedsMark;
+    } else if (fb.changed > 0) {
+        fb.outcome = ReleaseOutcome::Marked;
+    } else if (Decided(was)) {
+        fb.outcome = ReleaseOutcome::AlreadyDecided;
+    } else if (right && !g.shift.Ctrl && !g.shift.Alt) {
+        fb.outcome = ReleaseOutcome::NothingForGesture;
+    } else if (!left && !right) {
+        fb.outcome = ReleaseOutcome::NothingForGesture;
+    } else if (right && f.AssumeTop >= TForm3::MaxAssumptions) {
+        fb.outcome = ReleaseOutcome::AssumptionsFull;
+    } else {
+        fb.outcome = ReleaseOutcome::RuleDoesNotApply;
+    }
+    // A contradiction found with no assumption open is told by its step line; the level stays.
+    if (fb.outcome == ReleaseOutcome::Marked && f.AssumeLevel == 0 && R > 0) {
+        static std::string copy[64][64];
+        if (ContradictionCheck(f.StringGrid3, A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
+    }
+    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && Solved(f);
+    return fb;
+}
+
+TransferFeedback DescribeTransfer(const Program& p) {
+    TransferFeedback t;
+    const TForm3& f = p.Form3;
+    const int A = f.AttrCount, R = f.RecCount;
+    for (int col = 1; col <= (A - 1) * R; ++col)
+        for (int row = 1; row <= (A - 1) * R; ++row) {
+            if (!IsInside(col, row, A, R)) continue;
+            const std::string& m = f.StringGrid3.Cell(col, row);
+            if (m == "NE") ++t.givenNo;
+            if (m == "DA") ++t.givenYes;
+        }
+    t.composerListed = p.Form2.ListingMode;
+    return t;
+}
+
+} // namespace puzzle

@@ -1,0 +1,117 @@
+#include "StatusTexts.h"
+
+#include "Cp1250.h"
+#include "Layout.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+namespace ui {
+
+using puzzle::ReleaseOutcome;
+
+namespace {
+
+// "(row label, column label)" of a logic grid's body cell.
+QString CellName(const puzzle::StringGrid& labels1, const puzzle::StringGrid& labels2, int col, int row, int R) {
+    if (R <= 0 || col < 1 || row < 1) return QStringLiteral("(%1, %2)").arg(col).arg(row);
+    return QStringLiteral("(%1, %2)")
+        .arg(ToDisplay(puzzle::RowLabel(labels2, row)), ToDisplay(puzzle::ColumnLabel(labels1, col, R)));
+}
+
+QString MarkName(const std::string& mark) { return ToDisplay(mark).trimmed(); }
+
+} // namespace
+
+QString StatusTexts::counts(const puzzle::CountsUsed& used) {
+    if (!used.clamped)
+        return tr("Mreža: %1 lastnosti, %2 zapisov.").arg(used.usedA).arg(used.usedR);
+    return tr("Vneseno %1 lastnosti in %2 zapisov; uporabljeno %3 lastnosti (2 do 7) in %4 zapisov (1 do 9).")
+        .arg(used.typedA)
+        .arg(used.typedR)
+        .arg(used.usedA)
+        .arg(used.usedR);
+}
+
+QString StatusTexts::started(int A, int R, int typedA, int typedR) {
+    if (A == typedA && R == typedR) return tr("Začeto: %1 lastnosti, %2 zapisov.").arg(A).arg(R);
+    return tr("Začeto z %1 lastnostmi in %2 zapisi (glavno okno jih ima %3 in %4).").arg(A).arg(R).arg(typedA).arg(typedR);
+}
+
+QString StatusTexts::waitingForDimensions() {
+    return tr("Okno se odpre, ko v glavnem oknu nastavite velikost z gumbom »dimenzije«.");
+}
+
+QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm2& f, int col, int row) {
+    const QString cell = CellName(f.StringGrid1, f.StringGrid2, col, row, f.RecCount);
+    QString text;
+    switch (fb.outcome) {
+    case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
+    case ReleaseOutcome::NotInTriangle: text = tr("Ta celica ni del mreže (glava ali zunaj trikotnika)."); break;
+    case ReleaseOutcome::Marked:
+        text = tr("Izbrano %1 %2: odločenih %3 celic, odprtih še %4.").arg(MarkName(fb.mark), cell).arg(fb.changed).arg(fb.open);
+        break;
+    case ReleaseOutcome::Listed: text = tr("Pogoj %1 dodan v vrstico.").arg(cell); break;
+    default:
+        if (f.ListingMode)
+            text = tr("Celica %1 ni pogoj, ki bi ga bilo mogoče izpisati.").arg(cell);
+        else if (f.OpenCount == 0)
+            text = tr("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.");
+        else
+            text = tr("Celica %1 je že odločena (%2).").arg(cell, MarkName(fb.mark));
+        break;
+    }
+    if (fb.allDecided) text += QLatin1Char(' ') + tr("Vse celice so odločene.");
+    return text;
+}
+
+QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& f, puzzle::Gesture g, int col,
+                                   int row) {
+    const QString cell = CellName(f.StringGrid1, f.StringGrid2, col, row, f.RecCount);
+    QString text;
+    switch (fb.outcome) {
+    case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
+    case ReleaseOutcome::NotInTriangle: text = tr("Ta celica ni del mreže (glava ali zunaj trikotnika)."); break;
+    case ReleaseOutcome::AlreadyDecided: text = tr("Celica %1 je že odločena (%2).").arg(cell, MarkName(fb.mark)); break;
+    case ReleaseOutcome::RuleDoesNotApply:
+        if (g.button == puzzle::MouseButton::Left && g.shift.Shift)
+            text = tr("Pravilo komplementa za %1 ne velja.").arg(cell);
+        else if (g.button == puzzle::MouseButton::Left && !g.shift.Ctrl && !g.shift.Alt)
+            text = tr("Da-pogoj za %1 ni izpolnjen: v vrstici ali stolpcu bloka še ni dovolj oznak NE.").arg(cell);
+        else
+            text = tr("Poteza na %1 ne velja.").arg(cell);
+        break;
+    case ReleaseOutcome::NothingForGesture:
+        text = tr("Ta klik ne pomeni nobene poteze; izberite orodje ali držite Ctrl, Alt ali Shift.");
+        break;
+    case ReleaseOutcome::AssumptionsFull:
+        text = tr("Predpostavk je že %1; najprej obnovite ali razrešite protislovje.").arg(puzzle::TForm3::MaxAssumptions);
+        break;
+    case ReleaseOutcome::Marked:
+        text = fb.changed == 1 ? tr("Vpisano %1 v %2.").arg(MarkName(fb.mark), cell)
+                               : tr("Vpisanih %1 oznak.").arg(fb.changed);
+        if (fb.level > 0) text += QLatin1Char(' ') + tr("Nivo predpostavke %1.").arg(fb.level);
+        break;
+    case ReleaseOutcome::EntryFirst: text = tr("Prehodni vpis: prva celica %1, izberite drugo.").arg(cell); break;
+    case ReleaseOutcome::EntryWritten: text = tr("Prehodni vpis je vpisal oznako."); break;
+    case ReleaseOutcome::EntryNothing: text = tr("Prehodni vpis iz teh dveh celic ne da ničesar."); break;
+    case ReleaseOutcome::EntryNeedsMark: text = tr("Prehodni vpis se začne na celici z oznako NE ali DA."); break;
+    case ReleaseOutcome::Contradiction:
+        text = tr("Protislovje: zadnja predpostavka je preklicana, nivo je zdaj %1.").arg(fb.level);
+        break;
+    case ReleaseOutcome::ContradictionAtTop: text = tr("Protislovje brez predpostavke: oznake si nasprotujejo."); break;
+    case ReleaseOutcome::Listed: break;
+    }
+    if (fb.solved) text += QLatin1Char(' ') + tr("Rešeno: vse celice so odločene brez protislovja.");
+    else if (fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && f.AttrCount > 0)
+        text += QLatin1Char(' ') + tr("Vse celice so odločene.");
+    return text;
+}
+
+QString StatusTexts::transfer(const puzzle::TransferFeedback& t) {
+    const QString counts = tr("Preneseno %1 pogojev NE in %2 pogojev DA.").arg(t.givenNo).arg(t.givenYes);
+    if (t.composerListed) return counts + QLatin1Char(' ') + tr("Pogoji so taki, kot jih je pustil »prik. NE-DA«.");
+    return counts + QLatin1Char(' ') +
+           tr("Sestavljanje še ni pognalo »prik. NE-DA«: prenesena je mreža, kot je zdaj, z vsemi izpeljanimi oznakami.");
+}
+
+} // namespace ui

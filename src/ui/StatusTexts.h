@@ -1,0 +1,28 @@
+// The status line's texts: what a release or a button just did, or why nothing happened.
+#pragma once
+
+#include "Feedback.h"
+
+#include <QObject>
+#include <QString>
+
+namespace puzzle {
+class TForm2;
+class TForm3;
+}
+
+namespace ui {
+
+class StatusTexts : public QObject {
+    Q_OBJECT
+public:
+    static QString counts(const puzzle::CountsUsed& used);
+    static QString composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm2& composer, int col, int row);
+    static QString solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& solver,
+                                 puzzle::Gesture gesture, int col, int row);
+    static QString transfer(const puzzle::TransferFeedback& t);
+    static QString started(int A, int R, int typedA, int typedR);
+    static QString waitingForDimensions();
+};
+
+} // namespace ui

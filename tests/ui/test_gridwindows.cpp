@@ -1,0 +1,269 @@
+// The composer's and the solver's windows on a desktop: the solver's mark tools hand the handler
+// exactly the gesture they stand for, the status lines tell what happened, the "auto" zoom fits
+// the grid to the window, and the headers stay in view while the body scrolls.
+#include "LogicGridPanel.h"
+#include "SolverTools.h"
+#include "StringGridView.h"
+#include "Windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using puzzle::MarkTool;
+
+void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A program with A x R, generic labels and the solver started.
+std::unique_ptr<ui::App> Started(int A, int R) {
+    auto app = std::make_unique<ui::App>();
+    app->show();
+    auto& main = app->program().Mainform;
+    main.Edit1.Text = std::to_string(A);
+    main.Edit2.Text = std::to_string(R);
+    app->refreshAll();
+    Click(&app->mainWindow(), "dimenzije");
+    Click(&app->mainWindow(), "Button5");
+    Click(&app->solver(), "Button1");
+    return app;
+}
+
+void ReleaseOn(ui::GridWindow& w, int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    ui::StringGridView* grid = w.panel()->grid();
+    const QPoint at = grid->cellRect(col, row).center();
+    QTest::mousePress(grid, button, mods, at);
+    QTest::mouseRelease(grid, button, mods, at);
+}
+
+// Everything a release can change in the solver.
+std::string Snapshot(ui::App& app) {
+    const puzzle::TForm3& f = app.program().Form3;
+    std::string s;
+    for (int c = 0; c < f.StringGrid3.ColCount(); ++c)
+        for (int r = 0; r < f.StringGrid3.RowCount(); ++r) s += f.StringGrid3.Cell(c, r) + "|";
+    for (const std::string& line : f.Memo1.Lines()) s += line + "\n";
+    s += std::to_string(f.AssumeLevel) + " " + std::to_string(f.AssumeTop) + " " + std::to_string(f.EntryPending) + " " +
+         std::to_string(f.FirstCol) + "," + std::to_string(f.FirstRow) + " " + f.Edit3.Text + " " + f.Edit4.Text + " " +
+         f.Edit5.Text + " " + f.Edit7.Text + " " + std::to_string(app.program().Mainform.ComplementCount);
+    return s;
+}
+
+struct Step {
+    MarkTool tool;
+    int col, row;
+};
+
+struct GestureOf {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers mods;
+};
+
+GestureOf Gesture(MarkTool tool) {
+    switch (tool) {
+    case MarkTool::GivenNo: return {Qt::LeftButton, Qt::ControlModifier};
+    case MarkTool::AssumeNo: return {Qt::RightButton, Qt::ControlModifier};
+    case MarkTool::Complement: return {Qt::LeftButton, Qt::ShiftModifier};
+    case MarkTool::GivenYes: return {Qt::LeftButton, Qt::AltModifier};
+    case MarkTool::AssumeYes: return {Qt::RightButton, Qt::AltModifier};
+    case MarkTool::Transitive: return {Qt::RightButton, Qt::ShiftModifier};
+    case MarkTool::Plain: break;
+    }
+    return {Qt::LeftButton, Qt::NoModifier};
+}
+
+// Three attributes of three values: columns 1-3 a b c, 4-6 attribute 2; rows 1-3 A B C, 4-6
+// attribute 2. Every tool is used, each on a cell where its move does something.
+const std::vector<Step> kSteps = {
+    {MarkTool::GivenNo, 1, 1},    {MarkTool::GivenNo, 3, 1},    {MarkTool::Plain, 2, 1},  // the yes condition
+    {MarkTool::GivenYes, 4, 2},   {MarkTool::GivenNo, 5, 1},    {MarkTool::GivenNo, 6, 1}, // row A: no 1 2 3
+    {MarkTool::Transitive, 2, 1}, {MarkTool::Transitive, 4, 2},                           // A-b and B-1
+    // B-a is cut off: B goes with 1 (not with a), 2 and 3 are not B's.
+    {MarkTool::GivenNo, 1, 4},    {MarkTool::GivenNo, 5, 2},    {MarkTool::GivenNo, 6, 2}, {MarkTool::Complement, 1, 2},
+    {MarkTool::AssumeNo, 1, 5},   {MarkTool::AssumeYes, 2, 6},
+    {MarkTool::AssumeNo, 3, 4},   {MarkTool::AssumeNo, 3, 5},   {MarkTool::AssumeNo, 3, 6}, // three nos: undone
+};
+
+TEST(SolverTools, AToolAndAPlainClickDoWhatItsGestureDoes) {
+    for (const Qt::MouseButton plain : {Qt::LeftButton, Qt::RightButton}) {
+        auto withTools = Started(3, 3);
+        auto withKeys = Started(3, 3);
+        ui::SolverWindow& tools = withTools->solver();
+        std::string before = Snapshot(*withTools);
+        int changes = 0;
+        for (const Step& s : kSteps) {
+            const char* name = ui::SolverTools::objectNameOf(s.tool);
+            Click(&tools, name);
+            ASSERT_EQ(tools.tools()->tool(), s.tool) << name;
+            ReleaseOn(tools, s.col, s.row, s.tool == MarkTool::Plain ? Qt::LeftButton : plain, Qt::NoModifier);
+            const GestureOf g = Gesture(s.tool);
+            ReleaseOn(withKeys->solver(), s.col, s.row, g.button, g.mods);
+            const std::string now = Snapshot(*withTools);
+            ASSERT_EQ(now, Snapshot(*withKeys)) << name << " on " << s.col << "," << s.row;
+            changes += now != before;
+            before = now;
+        }
+        EXPECT_EQ(changes, static_cast<int>(kSteps.size())) << "every step is one that changes something";
+        EXPECT_EQ(withTools->program().Form3.AssumeLevel, 4); // the fifth assumption was undone
+        EXPECT_EQ(withTools->program().Form3.StringGrid3.Cell(1, 2), "ne");
+    }
+}
+
+TEST(SolverTools, KeysChooseTheToolsAndTheToolButtonsShowTheChoice) {
+    auto app = Started(3, 3);
+    ui::SolverWindow& solver = app->solver();
+    solver.activateWindow();
+    QApplication::setActiveWindow(&solver);
+    // Ctrl with a digit, so that a digit typed into an edit stays a digit.
+    solver.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setFocus();
+    const std::pair<Qt::Key, MarkTool> keys[] = {{Qt::Key_1, MarkTool::GivenNo},   {Qt::Key_2, MarkTool::GivenYes},
+                                                 {Qt::Key_3, MarkTool::AssumeNo},  {Qt::Key_4, MarkTool::AssumeYes},
+                                                 {Qt::Key_5, MarkTool::Complement}, {Qt::Key_6, MarkTool::Transitive},
+                                                 {Qt::Key_0, MarkTool::Plain}};
+    for (const auto& [key, tool] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        // A button's shortcut clicks it as the mouse would, released a moment later.
+        for (int wait = 0; wait < 50 && solver.tools()->tool() != tool; ++wait) QTest::qWait(10);
+        EXPECT_EQ(solver.tools()->tool(), tool) << key;
+        auto* button = solver.findChild<QPushButton*>(QString::fromLatin1(ui::SolverTools::objectNameOf(tool)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+    }
+    EXPECT_EQ(app->program().Form3.Edit1.Text, "3");
+}
+
+TEST(StatusLines, SayWhatHappenedOrWhyNothingDid) {
+    ui::App app;
+    app.show();
+    EXPECT_FALSE(app.composer().status().isEmpty()) << "a disabled window says why";
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "9";
+    main.Edit2.Text = "3";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    EXPECT_TRUE(app.mainWindow().status().contains(QStringLiteral("7"))) << app.mainWindow().status().toStdString();
+    EXPECT_TRUE(app.mainWindow().status().contains(QStringLiteral("9")));
+    EXPECT_TRUE(app.composer().status().isEmpty()) << "the reason is gone with the reason";
+    Click(&app.mainWindow(), "Button5");
+    Click(&app.solver(), "Button1");
+    ui::SolverWindow& solver = app.solver();
+    ReleaseOn(solver, 0, 1, Qt::LeftButton, Qt::ControlModifier);
+    const QString onHeader = solver.status();
+    ReleaseOn(solver, 1, 1, Qt::LeftButton, Qt::ControlModifier);
+    const QString marked = solver.status();
+    ReleaseOn(solver, 1, 1, Qt::LeftButton, Qt::ControlModifier);
+    const QString decided = solver.status();
+    EXPECT_FALSE(onHeader.isEmpty());
+    EXPECT_FALSE(marked.isEmpty());
+    EXPECT_FALSE(decided.isEmpty());
+    EXPECT_NE(onHeader, marked);
+    EXPECT_NE(marked, decided);
+    EXPECT_TRUE(decided.contains(QStringLiteral("NE"))) << decided.toStdString();
+}
+
+TEST(AutoZoom, FitsASmallGridToTheWindowAndFollowsItsSize) {
+    auto app = Started(3, 3);
+    ui::SolverWindow& solver = app->solver();
+    solver.resize(780, 720);
+    QApplication::processEvents();
+    ui::LogicGridPanel* panel = solver.panel();
+    const QSize room = solver.scrollArea()->viewport()->size();
+    EXPECT_LE(panel->width(), room.width());
+    EXPECT_LE(panel->height(), room.height());
+    const QSize cell = panel->cellSize();
+    // Filled: one more pixel a cell would not fit any more in one of the directions.
+    EXPECT_TRUE(panel->width() + 6 > room.width() || panel->height() + 10 > room.height());
+    solver.resize(1000, 900);
+    QApplication::processEvents();
+    EXPECT_GT(panel->cellSize().width() * panel->cellSize().height(), cell.width() * cell.height());
+    EXPECT_LE(panel->width(), solver.scrollArea()->viewport()->width());
+    EXPECT_LE(panel->height(), solver.scrollArea()->viewport()->height());
+}
+
+TEST(AutoZoom, ALargeGridKeepsReadableCellsAndFrozenHeaders) {
+    auto app = Started(7, 9);
+    ui::SolverWindow& solver = app->solver();
+    solver.resize(780, 720);
+    QApplication::processEvents();
+    ui::LogicGridPanel* panel = solver.panel();
+    QScrollArea* area = solver.scrollArea();
+    const int fontPixels = QFontInfo(solver.font()).pixelSize();
+    EXPECT_GE(panel->cellSize().height(), fontPixels + 2) << "text at least the window's size fits";
+    EXPECT_GT(panel->height(), area->viewport()->height()) << "7 x 9 does not fit: the body scrolls";
+    EXPECT_GT(panel->width(), area->viewport()->width());
+
+    auto* labels1 = panel->findChild<ui::StringGridView*>(QStringLiteral("StringGrid1"));
+    auto* labels2 = panel->findChild<ui::StringGridView*>(QStringLiteral("StringGrid2"));
+    ASSERT_NE(labels1, nullptr);
+    ASSERT_NE(labels2, nullptr);
+    ui::StringGridView* grid = panel->grid();
+    const auto inView = [&](QWidget* w) { return w->mapTo(area->viewport(), QPoint(0, 0)); };
+    const int labelsTop = inView(labels1).y();
+    const int labelsLeft = inView(labels2).x();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(inView(labels1).y(), labelsTop) << "the column labels stay at the top";
+    EXPECT_EQ(inView(labels2).x(), labelsLeft) << "the row labels stay at the left";
+    EXPECT_LT(inView(grid).y(), 0) << "the body scrolled";
+    EXPECT_LT(inView(grid).x(), 0);
+    // The grid's own header row is shown where it was, on top of the scrolled body.
+    const QPoint header = grid->mapTo(area->viewport(), grid->cellRect(3, 0).center());
+    QWidget* shown = area->viewport()->childAt(QPoint(header.x(), labelsTop + labels1->height() + 2 + 3));
+    EXPECT_NE(shown, grid) << "the header row covers the body";
+    // A release through the driver's way still reaches the grid's cell.
+    ReleaseOn(solver, 30, 30, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(app->program().Form3.ClickCol, 30);
+}
+
+TEST(Windows, AClosedWindowComesBackFromTheWindowMenuAsItWas) {
+    auto app = Started(3, 3);
+    ReleaseOn(app->solver(), 1, 1, Qt::LeftButton, Qt::ControlModifier);
+    const std::string before = Snapshot(*app);
+    app->solver().close();
+    ASSERT_FALSE(app->solver().isVisible());
+    app->mainWindow().activateWindow();
+    QApplication::setActiveWindow(&app->mainWindow());
+    QTest::keyClick(app->mainWindow().windowHandle(), Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(app->solver().isVisible());
+    EXPECT_TRUE(app->program().Form3.Form.Visible);
+    EXPECT_EQ(Snapshot(*app), before);
+    // Every window has the menu, after its other menus.
+    for (QMainWindow* w : {static_cast<QMainWindow*>(&app->mainWindow()), static_cast<QMainWindow*>(&app->composer()),
+                           static_cast<QMainWindow*>(&app->solver())}) {
+        const QList<QAction*> bar = w->menuBar()->actions();
+        ASSERT_FALSE(bar.isEmpty());
+        ASSERT_NE(bar.last()->menu(), nullptr);
+        EXPECT_EQ(bar.last()->menu()->objectName(), QStringLiteral("windowMenu"));
+        EXPECT_EQ(bar.last()->menu()->actions().size(), 3);
+    }
+}
+
+TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
+    ui::App app;
+    app.show();
+    const QRect main = app.mainWindow().geometry();
+    EXPECT_GT(app.composer().x(), main.right());
+    EXPECT_GT(app.solver().x(), main.right());
+}
+
+} // namespace
