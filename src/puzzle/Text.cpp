@@ -6,9 +6,9 @@ std::string Cut(std::string_view s) { return std::string(s.substr(0, MaxTextLeng
 
 std::string IntToStr(long long n) { return std::to_string(n); }
 
-std::string Cp1250ToUtf8(std::string_view bytes) {
-    // The characters of the codes 128 to 255; the five undefined codes stand for themselves.
-    static const char16_t upper[128] = {
+namespace {
+// The characters of the codes 128 to 255; the five undefined codes stand for themselves.
+const char16_t upper[128] = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
     0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
@@ -17,6 +17,9 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
     0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
     0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+} // namespace
+
+std::string Cp1250ToUtf8(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size() * 2);
     for (char c : bytes) {
@@ -34,6 +37,38 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
         }
     }
     return utf8;
+}
+
+bool Utf8ToCp1250(std::string_view utf8, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        unsigned u = 0;
+        std::size_t length = 1;
+        if (b0 < 0x80) u = b0;
+        else if ((b0 & 0xE0) == 0xC0) length = 2, u = b0 & 0x1F;
+        else if ((b0 & 0xF0) == 0xE0) length = 3, u = b0 & 0x0F;
+        else return false; // four-byte characters lie outside the code page anyway
+        if (i + length > utf8.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            u = (u << 6) | (b & 0x3F);
+        }
+        if ((length == 2 && u < 0x80) || (length == 3 && u < 0x800)) return false; // overlong
+        i += length;
+        if (u < 0x80) {
+            bytes += static_cast<char>(u);
+            continue;
+        }
+        int code = -1;
+        for (int k = 0; k < 128 && code < 0; ++k)
+            if (upper[k] == u) code = 128 + k;
+        if (code < 0) return false;
+        bytes += static_cast<char>(code);
+    }
+    return true;
 }
 
 std::int32_t StrToInt(const std::string& text) {

@@ -19,6 +19,10 @@ public:
     // Shows the lines the program changed since the last look.
     void refresh();
 
+signals:
+    // A person changed the text.
+    void typed();
+
 protected:
     // Typing can make the pane split a line (the bytes CR and LF typed next to each other); the
     // pane is then shown again at once, before the next key.

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "Document.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Text.h"
@@ -180,6 +181,10 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!app_.document().mayDiscard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }
@@ -414,6 +419,11 @@ App::App() {
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);
     solver_->show();
+    document_ = new Document(*this);
+    document_->addFileCommands(main_->fileMenu());
+    document_->addEditMenu(composer_, puzzle::UndoHistory::Composer);
+    document_->addEditMenu(solver_, puzzle::UndoHistory::Solver);
+    for (QWidget* w : std::initializer_list<QWidget*>{main_, composer_, solver_}) document_->watchTyping(w);
     QObject::connect(main_, &MainWindow::closed, [this] {
         ended_ = true;
         QCoreApplication::exit(0);
@@ -421,6 +431,7 @@ App::App() {
 }
 
 App::~App() {
+    delete document_;
     delete solver_;
     delete composer_;
     delete main_;
@@ -438,8 +449,16 @@ void App::refreshAll() {
     solver_->refresh();
 }
 
+void App::showWindows() {
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_}) {
+        const bool visible = w == composer_ ? program_.Form2.Form.Visible : program_.Form3.Form.Visible;
+        if (w->isVisible() != visible) w->setVisible(visible);
+    }
+}
+
 void App::run(QWidget* window, const std::function<void()>& handler) {
     QString failure;
+    document_->beforeAction();
     try {
         handler();
     } catch (const puzzle::HandlerError& e) {
@@ -447,8 +466,14 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
     }
+    document_->afterAction(window == composer_ ? puzzle::UndoHistory::Composer
+                           : window == solver_ ? puzzle::UndoHistory::Solver
+                                               : puzzle::UndoHistory::None);
     refreshAll();
-    if (failure.isEmpty()) return;
+    if (!failure.isEmpty()) showMessage(window, failure);
+}
+
+void App::showMessage(QWidget* window, const QString& failure) {
     QMessageBox box(QMessageBox::Critical, title(), failure, QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText); // a typed path or label is shown as it stands
     box.exec();

@@ -22,6 +22,7 @@ class QSpinBox;
 namespace ui {
 
 class App;
+class Document;
 class EditView;
 class LogPaneView;
 class StringGridView;
@@ -163,6 +164,13 @@ public:
     // shows the state again.
     void run(QWidget* window, const std::function<void()>& handler);
     void refreshAll();
+    // Shows or hides the composer and the solver as their state says.
+    void showWindows();
+    // An error box over the window.
+    void showMessage(QWidget* window, const QString& text);
+
+    // The work as a document: files, title, undo and redo.
+    Document& document() { return *document_; }
 
     // Prints a picture of the window's client area on one page.
     void print(QWidget* clientArea);
@@ -179,6 +187,7 @@ private:
     MainWindow* main_;
     ComposerWindow* composer_;
     SolverWindow* solver_;
+    Document* document_;
     QString printFile_;
     bool ended_ = false;
 };

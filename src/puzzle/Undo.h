@@ -1,0 +1,55 @@
+// Undo and redo of the composer's and the solver's actions.
+//
+// Before an action the history copies the windows' state; after it, it keeps what the action
+// changed, each changed member with its value before and after (for a grid its changed cells, for
+// a log pane its changed last lines), so that a step costs memory in proportion to its changes.
+// Each of the two windows has its own stacks of steps. Undoing a step puts every member that its
+// action changed back to its value before the action and leaves every other member as it is now;
+// when nothing happened after the action, that is the whole program exactly as it was before it.
+// Redo puts the same members to their values after the action.
+#pragma once
+
+#include "State.h"
+
+#include <functional>
+#include <vector>
+
+namespace puzzle {
+
+// What one action changed.
+class UndoStep {
+public:
+    bool Empty() const { return changes_.empty(); }
+    void Undo() const;
+    void Redo() const;
+    void Add(std::function<void(bool undo)> change) { changes_.push_back(std::move(change)); }
+
+private:
+    std::vector<std::function<void(bool undo)>> changes_;
+};
+
+// The members of `now` that differ from `before`, as a step that works on `now`.
+UndoStep FindChanges(const StateCopy& before, Program& now);
+
+class UndoHistory {
+public:
+    enum Stack { Composer = 0, Solver = 1, None = -1 };
+
+    // Before an action: copies the state.
+    void Begin(const Program& p) { TakeCopy(p, before_); }
+    // After it: true when it changed anything. The changes of an action of a stack's window go
+    // on that stack and clear what it could redo.
+    bool Commit(Program& p, Stack stack);
+
+    bool CanUndo(Stack s) const { return !undo_[s].empty(); }
+    bool CanRedo(Stack s) const { return !redo_[s].empty(); }
+    void Undo(Stack s);
+    void Redo(Stack s);
+    void Clear();
+
+private:
+    StateCopy before_;
+    std::vector<UndoStep> undo_[2], redo_[2];
+};
+
+} // namespace puzzle
