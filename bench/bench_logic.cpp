@@ -10,6 +10,7 @@
 #include "Stats.h"
 
 #include "Layout.h"
+#include "Undo.h"
 #include "Unit2.h"
 
 #include <benchmark/benchmark.h>
@@ -320,6 +321,79 @@ void BM_Dimenzije(benchmark::State& state) {
     }
 }
 
+// Undo at 7 x 9: the composing session of seed 1 with every pick an undo step (the copy before a
+// pick and the search for its changes after it timed as the bookkeeping of an action), then every
+// pick undone and redone, last first; and the same for the solver's releases of the half-full
+// grid's draws, one after another from the half-full state.
+void BM_UndoComposer(benchmark::State& state) {
+    for (auto _ : state) {
+        auto program = bench::StartComposer(7, 9, 1);
+        puzzle::TForm2& composer = program->Form2;
+        bench::PickChooser chooser(1);
+        puzzle::UndoHistory history;
+        Cell cell;
+        int steps = 0;
+        double total = 0;
+        while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+            const auto t0 = Clock::now();
+            history.Begin(*program);
+            const auto t1 = Clock::now();
+            composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+            const auto t2 = Clock::now();
+            steps += history.Commit(*program, puzzle::UndoHistory::Composer);
+            const auto t3 = Clock::now();
+            samples["undo_bookkeeping_composer"].push_back(Seconds(t0, t1) + Seconds(t2, t3));
+        }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Undo(puzzle::UndoHistory::Composer);
+            const auto t1 = Clock::now();
+            samples["undo_composer"].push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Redo(puzzle::UndoHistory::Composer);
+            const auto t1 = Clock::now();
+            samples["redo_composer"].push_back(Seconds(t0, t1));
+        }
+        state.SetIterationTime(total);
+        state.counters["steps"] = steps;
+    }
+}
+
+void BM_UndoSolver(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    puzzle::TForm3& solver = f.program->Form3;
+    for (auto _ : state) {
+        f.Restore();
+        puzzle::UndoHistory history;
+        int steps = 0;
+        double total = 0;
+        for (const auto& draw : f.draws)
+            for (const Release& r : draw) {
+                const auto t0 = Clock::now();
+                history.Begin(*f.program);
+                const auto t1 = Clock::now();
+                solver.StringGrid3MouseUp(r.button, r.shift, r.cell.col, r.cell.row);
+                const auto t2 = Clock::now();
+                steps += history.Commit(*f.program, puzzle::UndoHistory::Solver);
+                const auto t3 = Clock::now();
+                samples["undo_bookkeeping_solver"].push_back(Seconds(t0, t1) + Seconds(t2, t3));
+            }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Undo(puzzle::UndoHistory::Solver);
+            const auto t1 = Clock::now();
+            samples["undo_solver"].push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        state.SetIterationTime(total);
+        state.counters["steps"] = steps;
+    }
+    f.Restore();
+}
+
 void Register() {
     const int sessionRuns = quick ? 3 : 15;
     for (int A = 2; A <= 7; ++A)
@@ -343,6 +417,10 @@ void Register() {
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("dimenzije/A:7/R:9", BM_Dimenzije)
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("undo_composer/A:7/R:9", BM_UndoComposer)
+        ->Iterations(quick ? 2 : 10)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("undo_solver/A:7/R:9", BM_UndoSolver)
+        ->Iterations(quick ? 1 : 5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // Google Benchmark's console report goes to standard error; the tables go to standard output.
@@ -387,6 +465,17 @@ void PrintTables() {
     sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
     sampled("permutiraj", "main \"permutiraj\"", 0);
     sampled("dimenzije", "main \"dimenzije\"", 0);
+    const auto worstGoal = [&](const std::string& name, const std::string& what, double goal) {
+        if (!samples.count(name)) return;
+        const std::vector<double>& v = samples[name];
+        out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)),
+                   "worst <= " + Ms(goal), Verdict(Worst(v) <= goal));
+    };
+    worstGoal("undo_composer", "composer undo of a pick, session of seed 1, last pick first", 5e-3);
+    worstGoal("redo_composer", "composer redo of a pick, session of seed 1", 5e-3);
+    worstGoal("undo_solver", "solver undo of a release, the half-full grid's draws one after another", 5e-3);
+    sampled("undo_bookkeeping_composer", "undo bookkeeping of a composer pick: copy before, changes after", 0);
+    sampled("undo_bookkeeping_solver", "undo bookkeeping of a solver release: copy before, changes after", 0);
     std::cout << out.str();
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";
