@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -53,10 +54,11 @@ struct CellChange {
 // Records the changes of one member.
 struct Differ {
     UndoStep& step;
+    bool click = false; // the member is a window's click position
 
     template <class T> void operator()(const T& before, T& now) const {
         if (Same(before, now)) return;
-        step.Add([field = &now, b = before, a = now](bool undo) { *field = undo ? b : a; });
+        step.Add([field = &now, b = before, a = now](bool undo) { *field = undo ? b : a; }, click);
     }
 
     // Arrays: the changed elements only.
@@ -68,7 +70,7 @@ struct Differ {
         if (changed.empty()) return;
         step.Add([field = &now, changed = std::move(changed)](bool undo) {
             for (const auto& [i, b, a] : changed) (*field)[i / M][i % M] = undo ? b : a;
-        });
+        }, false);
     }
     template <class T, std::size_t N> void operator()(const T (&before)[N], T (&now)[N]) const {
         std::vector<std::tuple<std::size_t, T, T>> changed;
@@ -77,7 +79,7 @@ struct Differ {
         if (changed.empty()) return;
         step.Add([field = &now, changed = std::move(changed)](bool undo) {
             for (const auto& [i, b, a] : changed) (*field)[i] = undo ? b : a;
-        });
+        }, false);
     }
 
     void operator()(const StringGrid& before, StringGrid& now) const {
@@ -92,7 +94,7 @@ struct Differ {
         step.Add([grid = &now, b, a, cells = std::move(cells)](bool undo) {
             (undo ? b : a).ApplyTo(*grid);
             for (const CellChange& cell : cells) grid->SetCell(cell.col, cell.row, undo ? cell.before : cell.after);
-        });
+        }, false);
     }
 
     // Panes: the lines from the first that differs.
@@ -105,7 +107,7 @@ struct Differ {
         std::vector<std::string> tailAfter(a.begin() + static_cast<std::ptrdiff_t>(keep), a.end());
         step.Add([pane = &now, keep = static_cast<int>(keep), tb = std::move(tailBefore), ta = std::move(tailAfter)](bool undo) {
             pane->ReplaceTail(keep, undo ? tb : ta);
-        });
+        }, false);
     }
 };
 
@@ -113,7 +115,10 @@ template <class Form> struct FormDiffer {
     const Form& before;
     Form& now;
     UndoStep& step;
-    template <class M> void operator()(const char*, M Form::*member) const { Differ{step}(before.*member, now.*member); }
+    template <class M> void operator()(const char* name, M Form::*member) const {
+        const std::string_view n = name;
+        Differ{step, n == "ClickCol" || n == "ClickRow"}(before.*member, now.*member);
+    }
 };
 
 } // namespace
@@ -134,19 +139,29 @@ UndoStep FindChanges(const StateCopy& before, Program& now) {
     return step;
 }
 
+void UndoStep::Absorb(UndoStep&& next) {
+    for (auto& change : next.changes_) changes_.push_back(std::move(change));
+    clickOnly_ = clickOnly_ && next.clickOnly_;
+}
+
 bool UndoHistory::Commit(Program& p, Stack stack) {
     UndoStep step = FindChanges(before_, p);
     if (step.Empty()) return false;
-    if (stack != None) {
-        undo_[stack].push_back(std::move(step));
-        redo_[stack].clear();
+    if (stack == None) return true;
+    if (step.ClickOnly() && last_ == stack && !undo_[stack].empty()) {
+        undo_[stack].back().Absorb(std::move(step));
+        return true;
     }
+    undo_[stack].push_back(std::move(step));
+    redo_[stack].clear();
+    last_ = stack;
     return true;
 }
 
 void UndoHistory::Undo(Stack s) {
     if (undo_[s].empty()) return;
     undo_[s].back().Undo();
+    last_ = None;
     redo_[s].push_back(std::move(undo_[s].back()));
     undo_[s].pop_back();
 }
@@ -154,11 +169,13 @@ void UndoHistory::Undo(Stack s) {
 void UndoHistory::Redo(Stack s) {
     if (redo_[s].empty()) return;
     redo_[s].back().Redo();
+    last_ = None;
     undo_[s].push_back(std::move(redo_[s].back()));
     redo_[s].pop_back();
 }
 
 void UndoHistory::Clear() {
+    last_ = None;
     for (int s = 0; s < 2; ++s) {
         undo_[s].clear();
         redo_[s].clear();

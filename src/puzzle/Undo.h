@@ -7,6 +7,10 @@
 // action changed back to its value before the action and leaves every other member as it is now;
 // when nothing happened after the action, that is the whole program exactly as it was before it.
 // Redo puts the same members to their values after the action.
+//
+// A release that changes nothing but the remembered click position (ClickCol, ClickRow), such as
+// one on a decided cell, makes no step of its own when the last step of all is its window's: it
+// joins that step, so that undo takes back what a person saw change.
 #pragma once
 
 #include "State.h"
@@ -20,12 +24,20 @@ namespace puzzle {
 class UndoStep {
 public:
     bool Empty() const { return changes_.empty(); }
+    // True when only the click position changed.
+    bool ClickOnly() const { return !changes_.empty() && clickOnly_; }
     void Undo() const;
     void Redo() const;
-    void Add(std::function<void(bool undo)> change) { changes_.push_back(std::move(change)); }
+    void Add(std::function<void(bool undo)> change, bool clickPosition) {
+        changes_.push_back(std::move(change));
+        clickOnly_ = clickOnly_ && clickPosition;
+    }
+    // The later changes of `next` become part of this step.
+    void Absorb(UndoStep&& next);
 
 private:
     std::vector<std::function<void(bool undo)>> changes_;
+    bool clickOnly_ = true;
 };
 
 // The members of `now` that differ from `before`, as a step that works on `now`.
@@ -41,6 +53,7 @@ public:
     // on that stack and clear what it could redo.
     bool Commit(Program& p, Stack stack);
 
+    std::size_t UndoCount(Stack s) const { return undo_[s].size(); }
     bool CanUndo(Stack s) const { return !undo_[s].empty(); }
     bool CanRedo(Stack s) const { return !redo_[s].empty(); }
     void Undo(Stack s);
@@ -50,6 +63,7 @@ public:
 private:
     StateCopy before_;
     std::vector<UndoStep> undo_[2], redo_[2];
+    Stack last_ = None; // the stack of the last step made, until an undo or redo
 };
 
 } // namespace puzzle

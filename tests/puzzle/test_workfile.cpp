@@ -74,6 +74,18 @@ std::string Everything(const puzzle::Program& p) {
     return s.str();
 }
 
+// "" when the two texts are equal, else their first line that differs.
+std::string Difference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int n = 1;; ++n) {
+        const bool more = static_cast<bool>(std::getline(x, l)), more2 = static_cast<bool>(std::getline(y, m));
+        if (!more && !more2) return "texts differ";
+        if (l != m || more != more2) return "line " + std::to_string(n) + ": \"" + l.substr(0, 300) + "\" against \"" + m.substr(0, 300) + "\"";
+    }
+}
+
 // A small started puzzle: 3 x 3, the composer started with two picks, the solver started with the
 // clues transferred.
 std::unique_ptr<puzzle::Program> StartedPuzzle() {
@@ -120,10 +132,10 @@ TEST(WorkFile, RandomSessionsComeBackWhole) {
             const std::string bytes = files::WriteWork(runner.program());
             auto fresh = std::make_unique<puzzle::Program>();
             ASSERT_NO_THROW(files::ReadWork(bytes, *fresh)) << "seed " << seed << ", action " << i;
-            ASSERT_EQ(Everything(*fresh), Everything(runner.program())) << "seed " << seed << ", action " << i;
+            ASSERT_EQ(Difference(Everything(*fresh), Everything(runner.program())), "") << "seed " << seed << ", action " << i;
             EXPECT_EQ(files::WriteWork(*fresh), bytes);
             puzzle::AssignState(*other, *fresh);
-            ASSERT_EQ(Everything(*other), Everything(runner.program())) << "seed " << seed << ", action " << i;
+            ASSERT_EQ(Difference(Everything(*other), Everything(runner.program())), "") << "seed " << seed << ", action " << i;
         }
     }
 }
@@ -149,7 +161,7 @@ TEST(WorkFile, EveryCodePage1250ByteRoundTrips) {
     EXPECT_EQ(back->Mainform.Edit3.Text, all);
     EXPECT_EQ(back->Mainform.StringGrid1.Cell(1000, 3), all.substr(128));
     EXPECT_EQ(back->Form2.Memo1.Lines(), p->Form2.Memo1.Lines());
-    EXPECT_EQ(Everything(*back), Everything(*p));
+    EXPECT_EQ(Difference(Everything(*back), Everything(*p)), "");
 }
 
 TEST(WorkFile, TextsOutsideTheCodePageAreRefused) {
@@ -280,12 +292,12 @@ TEST(Undo, ComposerPicksBackAndForth) {
     ASSERT_NE(p->Mainform.ComplementCount, before); // the picks reach the main window too
     for (int k = 8; k > 0; --k) {
         history.Undo(puzzle::UndoHistory::Composer);
-        ASSERT_EQ(Everything(*p), states[k - 1]) << "after undo to pick " << k;
+        ASSERT_EQ(Difference(Everything(*p), states[k - 1]), "") << "after undo to pick " << k;
     }
     EXPECT_FALSE(history.CanUndo(puzzle::UndoHistory::Composer));
     for (int k = 1; k <= 8; ++k) {
         history.Redo(puzzle::UndoHistory::Composer);
-        ASSERT_EQ(Everything(*p), states[k]) << "after redo of pick " << k;
+        ASSERT_EQ(Difference(Everything(*p), states[k]), "") << "after redo of pick " << k;
     }
     // A new action after an undo clears what could be redone.
     history.Undo(puzzle::UndoHistory::Composer);
@@ -296,16 +308,39 @@ TEST(Undo, ComposerPicksBackAndForth) {
     ASSERT_TRUE(history.Commit(*p, puzzle::UndoHistory::Composer));
     EXPECT_FALSE(history.CanRedo(puzzle::UndoHistory::Composer));
     history.Undo(puzzle::UndoHistory::Composer);
-    EXPECT_EQ(Everything(*p), states[7]);
+    EXPECT_EQ(Difference(Everything(*p), states[7]), "");
 }
 
 TEST(Undo, AnActionThatChangesNothingMakesNoStep) {
     auto p = StartedPuzzle();
     puzzle::UndoHistory history;
+    const auto solver = puzzle::UndoHistory::Solver;
     history.Begin(*p);
-    p->Form3.StringGrid3MouseUp(puzzle::MouseButton::Middle, {}, 0, 0); // a header cell
-    EXPECT_FALSE(history.Commit(*p, puzzle::UndoHistory::Solver));
-    EXPECT_FALSE(history.CanUndo(puzzle::UndoHistory::Solver));
+    p->Form3.Button4Click(); // "obnovi" with nothing to restore
+    EXPECT_FALSE(history.Commit(*p, solver));
+    EXPECT_FALSE(history.CanUndo(solver));
+
+    // A release on a decided cell moves only the click position: no step of its own, and one undo
+    // then gives the state before the mark.
+    const std::string before = Everything(*p);
+    history.Begin(*p);
+    int col = 0, row = 0;
+    for (int c = 1; c < p->Form3.GridSize && !col; ++c)
+        for (int r = 1; r < p->Form3.GridSize && !col; ++r)
+            if (p->Form3.StringGrid3.Cell(c, r) == " ") col = c, row = r;
+    ASSERT_GT(col, 0);
+    p->Form3.StringGrid3MouseUp(puzzle::MouseButton::Left, {false, true, false}, col, row);
+    ASSERT_TRUE(history.Commit(*p, solver));
+    ASSERT_EQ(p->Form3.StringGrid3.Cell(col, row), "NE");
+    history.Begin(*p);
+    p->Form3.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 0, 0);
+    const std::string afterClicks = Everything(*p);
+    ASSERT_TRUE(history.Commit(*p, solver));
+    EXPECT_EQ(history.UndoCount(solver), 1u);
+    history.Undo(solver);
+    EXPECT_EQ(Difference(Everything(*p), before), "");
+    history.Redo(solver);
+    EXPECT_EQ(Difference(Everything(*p), afterClicks), "");
 }
 
 // Each window undoes its own actions: the composer's undo takes back what its pick changed and
@@ -326,7 +361,7 @@ TEST(Undo, EachWindowUndoesItsOwnActions) {
     EXPECT_EQ(Grid(p->Form3.StringGrid3), solverGrid);
     EXPECT_EQ(Pane(p->Form3.Memo1), solverPane);
     history.Undo(puzzle::UndoHistory::Solver);
-    EXPECT_EQ(Everything(*p), start);
+    EXPECT_EQ(Difference(Everything(*p), start), "");
     history.Redo(puzzle::UndoHistory::Composer);
     EXPECT_NE(Everything(*p), start);
 }
@@ -356,19 +391,23 @@ TEST(Undo, RandomSessionsUndoneStepByStep) {
             }
             const auto stack = composer ? puzzle::UndoHistory::Composer : puzzle::UndoHistory::Solver;
             const std::string before = Everything(p);
+            const std::size_t count = history.UndoCount(stack);
             history.Begin(p);
             runner.Step(a);
-            if (history.Commit(p, stack)) steps.emplace_back(stack, before);
-            else ASSERT_EQ(Everything(p), before);
+            const bool changed = history.Commit(p, stack);
+            if (history.UndoCount(stack) > count) steps.emplace_back(stack, before);
+            else if (!changed) {
+                ASSERT_EQ(Difference(Everything(p), before), "");
+            }
         }
         EXPECT_GT(steps.size(), 30u) << "seed " << seed;
         const std::string end = Everything(p);
         for (std::size_t i = steps.size(); i-- > 0;) {
             history.Undo(steps[i].first);
-            ASSERT_EQ(Everything(p), steps[i].second) << "seed " << seed << ", step " << i;
+            ASSERT_EQ(Difference(Everything(p), steps[i].second), "") << "seed " << seed << ", step " << i;
         }
         for (const auto& step : steps) history.Redo(step.first);
-        ASSERT_EQ(Everything(p), end) << "seed " << seed;
+        ASSERT_EQ(Difference(Everything(p), end), "") << "seed " << seed;
     }
 }
 
