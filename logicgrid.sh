@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils nlohmann-json3-dev)
 [ "${1:-}" = bench ] && packages+=(xvfb xauth)
+# The install and package tests: the validators of the menu entry and the metainfo, and
+# dpkg-shlibdeps for the package's dependencies.
+[ "${1:-}" = test ] && packages+=(desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
   local missing=()
@@ -36,14 +39,15 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build build -DLOGICGRID_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # Warnings fail the test builds; a build without its tests fails the run.
+    build build -DLOGICGRID_BENCH=OFF -DBUILD_TESTING=ON -DLOGICGRID_WERROR=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
     # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any error,
     # a leak included, fails the run. Set before the build, since test discovery runs the
     # sanitized test programs while building.
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    build build-asan -DLOGICGRID_SANITIZE=ON -DLOGICGRID_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    build build-asan -DLOGICGRID_SANITIZE=ON -DLOGICGRID_BENCH=OFF -DBUILD_TESTING=ON -DLOGICGRID_WERROR=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$(nproc)"
     ;;
   bench)
     install_missing

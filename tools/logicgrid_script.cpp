@@ -7,6 +7,7 @@
 // (after "error: LINE: REASON" on standard error), 2 for a usage error.
 #include "Cp1250.h"
 #include "Dialogs.h"
+#include "Dump.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Text.h"
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+
 namespace {
 
 // A command that cannot be carried out.
@@ -41,22 +43,9 @@ struct ScriptError {
     std::string reason;
 };
 
-// Plain ASCII for a dump line: bytes below 32, 127, above 127, "|" and "\" as \xHH.
-std::string Escape(std::string_view bytes) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 32 || b >= 127 || ch == '|' || ch == '\\') {
-            out += "\\x";
-            out += hex[b >> 4];
-            out += hex[b & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
+// The dumps' escaping and texts are shared with the tests.
+using dump::Bool;
+using dump::Escape;
 
 // A script's text argument as the bytes that typing it gives: each UTF-8 character its code page
 // 1250 byte ("?" when it has none), \xHH the byte HH, \\ one backslash.
@@ -87,8 +76,6 @@ std::string TypedBytes(const std::string& utf8) {
     }
     return bytes;
 }
-
-const char* Bool(bool b) { return b ? "true" : "false"; }
 
 class Driver {
 public:
@@ -134,7 +121,7 @@ public:
 
     // A message box that the program shows is printed and dismissed at once.
     void messageShown(QMessageBox* box) {
-        out_ += "message: " + Escape(ui::FromDisplay(box->text())) + "\n";
+        out_ += dump::Message(ui::FromDisplay(box->text()));
         QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
     }
 
@@ -409,29 +396,11 @@ private:
 
     std::string controlDump(QWidget* w, const QString& name, const std::string& target) {
         for (auto* edit : w->findChildren<ui::EditView*>(name))
-            if (edit->objectName() == name) {
-                char color[16];
-                std::snprintf(color, sizeof color, "#%06x", edit->model().Color & 0xFFFFFFu);
-                return "text=" + Escape(edit->model().Text) + "\ncolor=" + color + "\n";
-            }
+            if (edit->objectName() == name) return dump::Edit(edit->model());
         for (auto* memo : w->findChildren<ui::LogPaneView*>(name))
-            if (memo->objectName() == name) {
-                std::string lines;
-                for (const std::string& line : memo->model().Lines()) lines += "|" + Escape(line) + "\n";
-                return lines;
-            }
+            if (memo->objectName() == name) return dump::Pane(memo->model());
         for (auto* grid : w->findChildren<ui::StringGridView*>(name))
-            if (grid->objectName() == name) {
-                const puzzle::StringGrid& g = grid->model();
-                std::string text = "cols=" + std::to_string(g.ColCount()) + " rows=" + std::to_string(g.RowCount()) +
-                                   " enabled=" + Bool(g.Enabled) + " editable=" + Bool(g.Editing) + "\n";
-                for (int r = 0; r < g.RowCount(); ++r) {
-                    text += std::to_string(r) + ":";
-                    for (int c = 0; c < g.ColCount(); ++c) text += (c ? "|" : "") + Escape(g.Cell(c, r));
-                    text += "\n";
-                }
-                return text;
-            }
+            if (grid->objectName() == name) return dump::Grid(grid->model());
         for (auto* button : w->findChildren<QPushButton*>(name))
             if (button->objectName() == name)
                 return std::string("enabled=") + Bool(!button->testAttribute(Qt::WA_ForceDisabled)) + "\n";
@@ -442,70 +411,11 @@ private:
         throw ScriptError{"no such control: " + target};
     }
 
-    std::string state(const std::string& window) {
-        using std::to_string;
-        std::string s;
-        const auto put = [&](const char* name, const std::string& value) { s += std::string(name) + "=" + value + "\n"; };
-        const auto& p = app_.program();
-        if (window == "main") {
-            const auto& m = p.Mainform;
-            put("AttrCount", to_string(m.AttrCount));
-            put("RecCount", to_string(m.RecCount));
-            put("ComplementCount", to_string(m.ComplementCount));
-            for (int a = 0; a < 10; ++a) {
-                std::string row;
-                for (int j = 0; j < 10; ++j) row += (j ? " " : "") + to_string(m.PermTable[a][j]);
-                put(("PermTable[" + to_string(a) + "]").c_str(), row);
-            }
-        } else if (window == "composer") {
-            const auto& f = p.Form2;
-            put("AttrCount", to_string(f.AttrCount));
-            put("RecCount", to_string(f.RecCount));
-            put("GridSize", to_string(f.GridSize));
-            put("CellHeight", to_string(f.CellHeight));
-            put("CellWidth", to_string(f.CellWidth));
-            put("OpenCount", to_string(f.OpenCount));
-            put("StepCount", to_string(f.StepCount));
-            put("ListNo", to_string(f.ListNo));
-            put("GridChanged", Bool(f.GridChanged));
-            put("ListingMode", Bool(f.ListingMode));
-            put("ClickCol", to_string(f.ClickCol));
-            put("ClickRow", to_string(f.ClickRow));
-        } else {
-            const auto& f = p.Form3;
-            put("AttrCount", to_string(f.AttrCount));
-            put("RecCount", to_string(f.RecCount));
-            put("GridSize", to_string(f.GridSize));
-            put("CellHeight", to_string(f.CellHeight));
-            put("CellWidth", to_string(f.CellWidth));
-            put("StepCount", to_string(f.StepCount));
-            put("AssumeLevel", to_string(f.AssumeLevel));
-            put("AssumeTop", to_string(f.AssumeTop));
-            put("LevelStars", Escape(f.LevelStars));
-            put("EntryPending", Bool(f.EntryPending));
-            put("FirstCol", to_string(f.FirstCol));
-            put("FirstRow", to_string(f.FirstRow));
-            put("ClickCol", to_string(f.ClickCol));
-            put("ClickRow", to_string(f.ClickRow));
-        }
-        return s;
-    }
+    std::string state(const std::string& window) { return dump::State(app_.program(), window); }
 
     void dumpFile(const std::vector<std::string>& words) {
         if (words.size() != 2) throw ScriptError{"usage: dump-file PATH"};
-        out_ += "== " + words[1] + "\n";
-        std::ifstream file(words[1], std::ios::binary);
-        if (!file) {
-            out_ += "missing\n";
-            return;
-        }
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::size_t start = 0;
-        for (std::size_t brk = bytes.find("\r\n");; brk = bytes.find("\r\n", start)) {
-            out_ += "|" + Escape(bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start)) + "\n";
-            if (brk == std::string::npos) break;
-            start = brk + 2;
-        }
+        out_ += "== " + words[1] + "\n" + dump::File(words[1]);
     }
 
     ui::App& app_;

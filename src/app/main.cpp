@@ -5,11 +5,16 @@
 #include "Windows.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::App::title());
     QApplication::setOrganizationName(ui::App::title());
+    QApplication::setApplicationVersion(QStringLiteral(LOGICGRID_VERSION));
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOGICGRID_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LOGICGRID_APP_ID)));
     ui::App app;
     app.show();
     const QStringList arguments = QApplication::arguments();

@@ -1,18 +1,15 @@
 #include "WorkFile.h"
 
 #include "Layout.h"
+#include "SafeWrite.h"
 #include "State.h"
 #include "Text.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <set>
-#include <unistd.h>
 
 namespace files {
 
@@ -316,34 +313,11 @@ void ReadWork(const std::string& bytes, puzzle::Program& into) {
 }
 
 void SaveWorkBytes(const std::string& path, const std::string& bytes) {
-    const auto failure = [&](const char* what) {
-        return std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-    };
-    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw failure("cannot create");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const auto e = failure("cannot write");
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            throw e;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const auto e = failure("cannot write");
-        ::unlink(temporary.c_str());
-        throw e;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const auto e = failure("cannot rename");
-        ::unlink(temporary.c_str());
-        throw e;
-    }
+    WriteFailure why;
+    if (WriteFileSafely(path, bytes, &why) == WriteError::None) return;
+    std::string reason(why.reason);
+    if (why.errnum != 0) reason += std::string(reason.empty() ? "" : ": ") + std::strerror(why.errnum);
+    throw std::runtime_error(reason.empty() ? "cannot write" : reason);
 }
 
 } // namespace files

@@ -5,14 +5,9 @@
 
 #include "Text.h"
 
+#include "SafeWrite.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace puzzle {
 
@@ -142,94 +137,20 @@ void LogPane::Resplit(int line) {
 }
 
 // Saving -------------------------------------------------------------------------------------
-//
-// The text goes to a temporary file beside the target, which then replaces it, so that a write
-// that fails (a full disk) leaves the earlier file whole. Where the folder allows no new file, or
-// the target is no regular file (a device), the file is written in place.
-
-namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAndClose(int fd, const std::string& bytes, bool sync) {
-    bool ok = WriteAll(fd, bytes);
-    if (ok && sync && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
-} // namespace
 
 void LogPane::SaveToFile(const std::string& typedPath) const {
     const auto cannotCreate = [&] { return HandlerError("Cannot create file " + typedPath); };
-    const auto cannotWrite = [&] { return HandlerError("Cannot write file " + typedPath); };
 
     // Paths are typed with either folder separator; a control character makes no file name.
     // The file system names files in UTF-8.
     std::string path = Cp1250ToUtf8(typedPath);
     std::replace(path.begin(), path.end(), '\\', '/');
-    if (path.empty() || path.back() == '/' ||
-        std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+    if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
         throw cannotCreate();
-    if (path.size() >= PATH_MAX) throw cannotCreate();
-
-    const std::string bytes = Text();
-    std::string target = path;
-    struct stat st {};
-    bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists) {
-        if (S_ISDIR(st.st_mode)) throw cannotCreate();
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw cannotCreate(); // read-only
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    } else if (errno != ENOENT) {
-        throw cannotCreate();
-    }
-
-    const auto writeInPlace = [&] {
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) throw cannotCreate();
-        if (!WriteAndClose(fd, bytes, exists && S_ISREG(st.st_mode))) throw cannotWrite();
-    };
-    if (exists && !S_ISREG(st.st_mode)) return writeInPlace();
-
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
-    if (temp.size() >= PATH_MAX || name.size() + 8 > NAME_MAX) return writeInPlace();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM || errno == EROFS) return writeInPlace();
-        throw cannotCreate();
-    }
-    mode_t mode = 0666;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    ::fchmod(fd, mode);
-    if (!WriteAndClose(fd, bytes, true)) {
-        ::unlink(temp.c_str());
-        throw cannotWrite();
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        throw cannotCreate();
+    switch (files::WriteFileSafely(path, Text())) {
+    case files::WriteError::None: return;
+    case files::WriteError::CannotCreate: throw cannotCreate();
+    case files::WriteError::CannotWrite: throw HandlerError("Cannot write file " + typedPath);
     }
 }
 

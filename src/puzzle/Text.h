@@ -13,10 +13,15 @@ namespace puzzle {
 inline constexpr std::size_t MaxTextLength = 255;
 
 // A failure inside a handler. The handler stops where it is thrown; the window shows the message
-// (code page 1250 bytes) in an error box and the program goes on.
+// (code page 1250 bytes) in an error box and the program goes on. Message() is every byte of it;
+// what() ends at the first byte 0, which a typed text may hold.
 class HandlerError : public std::runtime_error {
 public:
-    explicit HandlerError(const std::string& message) : std::runtime_error(message) {}
+    explicit HandlerError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The first MaxTextLength characters of s.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace ui {
 
@@ -413,6 +414,9 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
 // The application ------------------------------------------------------------------------------
 
 App::App() {
+    // A save past the file size limit (ulimit -f) fails with its message instead of ending the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
     composer_ = new ComposerWindow(*this, program_.Form2);
@@ -462,7 +466,7 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const puzzle::HandlerError& e) {
-        failure = ToDisplay(e.what());
+        failure = ToDisplay(e.Message());
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
     }

@@ -11,6 +11,7 @@
 // Shrink reduces a failing list to a short one that still fails the same way.
 #pragma once
 
+#include "Dump.h"
 #include "Layout.h"
 #include "LogPane.h"
 #include "Program.h"
@@ -74,42 +75,8 @@ inline const std::vector<Typed>& Alphabet() {
     return glyphs;
 }
 
-// A text argument of the script driver: bytes below 32, 127 and the backslash escaped, the rest
-// (UTF-8 included) as it stands.
-inline std::string ScriptText(const std::string& utf8) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (char ch : utf8) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (ch == '\\') {
-            out += "\\\\";
-        } else if (b < 32 || b == 127) {
-            out += "\\x";
-            out += hex[b >> 4];
-            out += hex[b & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-// The driver's escaping of dumped bytes.
-inline std::string DumpEscape(const std::string& bytes) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 32 || b >= 127 || ch == '|' || ch == '\\') {
-            out += "\\x";
-            out += hex[b >> 4];
-            out += hex[b & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
+// A text argument of the script driver, and the escaping of what its dumps print.
+using dump::ScriptText;
 
 inline std::string ButtonWord(puzzle::MouseButton b) {
     return b == puzzle::MouseButton::Left ? "left" : b == puzzle::MouseButton::Right ? "right" : "middle";

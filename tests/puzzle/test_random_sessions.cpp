@@ -168,66 +168,6 @@ TEST(SessionReplay, SameSeedSameScript) {
 
 #ifdef LOGICGRID_SCRIPT
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
-
-std::string StateDump(const puzzle::Program& p, const std::string& window) {
-    std::ostringstream s;
-    if (window == "main") {
-        const auto& m = p.Mainform;
-        s << "AttrCount=" << m.AttrCount << "\nRecCount=" << m.RecCount << "\nComplementCount=" << m.ComplementCount << "\n";
-        for (int a = 0; a < 10; ++a) {
-            s << "PermTable[" << a << "]=";
-            for (int j = 0; j < 10; ++j) s << (j ? " " : "") << m.PermTable[a][j];
-            s << "\n";
-        }
-    } else if (window == "composer") {
-        const auto& f = p.Form2;
-        s << "AttrCount=" << f.AttrCount << "\nRecCount=" << f.RecCount << "\nGridSize=" << f.GridSize
-          << "\nCellHeight=" << f.CellHeight << "\nCellWidth=" << f.CellWidth << "\nOpenCount=" << f.OpenCount
-          << "\nStepCount=" << f.StepCount << "\nListNo=" << f.ListNo << "\nGridChanged=" << Bool(f.GridChanged)
-          << "\nListingMode=" << Bool(f.ListingMode) << "\nClickCol=" << f.ClickCol << "\nClickRow=" << f.ClickRow << "\n";
-    } else {
-        const auto& f = p.Form3;
-        s << "AttrCount=" << f.AttrCount << "\nRecCount=" << f.RecCount << "\nGridSize=" << f.GridSize
-          << "\nCellHeight=" << f.CellHeight << "\nCellWidth=" << f.CellWidth << "\nStepCount=" << f.StepCount
-          << "\nAssumeLevel=" << f.AssumeLevel << "\nAssumeTop=" << f.AssumeTop << "\nLevelStars=" << DumpEscape(f.LevelStars)
-          << "\nEntryPending=" << Bool(f.EntryPending) << "\nFirstCol=" << f.FirstCol << "\nFirstRow=" << f.FirstRow
-          << "\nClickCol=" << f.ClickCol << "\nClickRow=" << f.ClickRow << "\n";
-    }
-    return s.str();
-}
-
-std::string PaneDump(const puzzle::LogPane& pane) {
-    std::string s;
-    for (const auto& line : pane.Lines()) s += "|" + DumpEscape(line) + "\n";
-    return s;
-}
-
-std::string GridDump(const puzzle::StringGrid& g) {
-    std::string s = "cols=" + std::to_string(g.ColCount()) + " rows=" + std::to_string(g.RowCount()) +
-                    " enabled=" + Bool(g.Enabled) + " editable=" + Bool(g.Editing) + "\n";
-    for (int r = 0; r < g.RowCount(); ++r) {
-        s += std::to_string(r) + ":";
-        for (int c = 0; c < g.ColCount(); ++c) s += (c ? "|" : "") + DumpEscape(g.Cell(c, r));
-        s += "\n";
-    }
-    return s;
-}
-
-std::string FileDump(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "missing\n";
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string s;
-    for (std::size_t start = 0;;) {
-        const std::size_t brk = bytes.find("\r\n", start);
-        s += "|" + DumpEscape(bytes.substr(start, brk == std::string::npos ? std::string::npos : brk - start)) + "\n";
-        if (brk == std::string::npos) break;
-        start = brk + 2;
-    }
-    return s;
-}
-
 // The script for a list of actions with its dumps, and the output that the shadow expects.
 struct DriverPlan {
     std::string script;
@@ -248,7 +188,7 @@ DriverPlan Plan(const std::vector<Action>& list, const std::string& dir) {
         plan.expected += text;
         lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     };
-    const auto dump = [&](const std::string& what, const std::string& content) {
+    const auto addDump = [&](const std::string& what, const std::string& content) {
         plan.script += "dump " + what + "\n";
         expect("== " + what + "\n" + content);
     };
@@ -261,24 +201,24 @@ DriverPlan Plan(const std::vector<Action>& list, const std::string& dir) {
         for (const auto& line : outcome.script) commands += line + "\n";
         plan.commands.push_back(commands);
         plan.script += commands;
-        for (const auto& m : outcome.messages) expect("message: " + DumpEscape(m) + "\n");
+        for (const auto& m : outcome.messages) expect(dump::Message(m));
         const puzzle::Program& p = shadow.program();
         plan.typed.push_back({shadow.typed(0), shadow.typed(1), shadow.typed(2)});
-        dump("composer.state", StateDump(p, "composer"));
-        dump("solver.state", StateDump(p, "solver"));
+        addDump("composer.state", dump::State(p, "composer"));
+        addDump("solver.state", dump::State(p, "solver"));
         if (i % 10 == 9 || i + 1 == list.size()) {
-            dump("main.state", StateDump(p, "main"));
-            dump("main.Memo1", PaneDump(p.Mainform.Memo1));
-            dump("composer.Memo1", PaneDump(p.Form2.Memo1));
-            dump("solver.Memo1", PaneDump(p.Form3.Memo1));
-            dump("composer.StringGrid3", GridDump(p.Form2.StringGrid3));
-            dump("solver.StringGrid3", GridDump(p.Form3.StringGrid3));
+            addDump("main.state", dump::State(p, "main"));
+            addDump("main.Memo1", dump::Pane(p.Mainform.Memo1));
+            addDump("composer.Memo1", dump::Pane(p.Form2.Memo1));
+            addDump("solver.Memo1", dump::Pane(p.Form3.Memo1));
+            addDump("composer.StringGrid3", dump::Grid(p.Form2.StringGrid3));
+            addDump("solver.StringGrid3", dump::Grid(p.Form3.StringGrid3));
         }
         if ((list[i].op == Op::MainSave || list[i].op == Op::SolverSave) && !outcome.script.empty()) {
             const std::string path = SavePath(dir, list[i].pick);
             if (path.rfind(dir + "/saved", 0) == 0) {
                 plan.script += "dump-file " + path + "\n";
-                expect("== " + path + "\n" + FileDump(path));
+                expect("== " + path + "\n" + dump::File(path));
             }
         }
     }

@@ -20,7 +20,7 @@ inline std::string ErrorOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const puzzle::HandlerError& e) {
-        return e.what();
+        return e.Message();
     }
     return "(no error)";
 }

@@ -3,6 +3,7 @@
 // through the real windows in separate processes of the script driver.
 #include "session_generator.h"
 
+#include "Dump.h"
 #include "State.h"
 #include "Undo.h"
 #include "WorkFile.h"
@@ -30,15 +31,15 @@ std::string Grid(const puzzle::StringGrid& g) {
     // Cells beyond the stored ones read "".
     for (int c = 0; c < g.StoredCols(); ++c)
         for (int r = 0; r < g.StoredRows(); ++r)
-            if (!g.Cell(c, r).empty()) s << c << "," << r << "=" << DumpEscape(g.Cell(c, r)) << "\n";
+            if (!g.Cell(c, r).empty()) s << c << "," << r << "=" << dump::Escape(g.Cell(c, r)) << "\n";
     return s.str();
 }
 std::string Pane(const puzzle::LogPane& pane) {
     std::string s;
-    for (const auto& line : pane.Lines()) s += "|" + DumpEscape(line) + "\n";
+    for (const auto& line : pane.Lines()) s += "|" + dump::Escape(line) + "\n";
     return s;
 }
-std::string Edit(const puzzle::EditBox& e) { return DumpEscape(e.Text) + " #" + std::to_string(e.Color) + "\n"; }
+std::string Edit(const puzzle::EditBox& e) { return dump::Escape(e.Text) + " #" + std::to_string(e.Color) + "\n"; }
 std::string Flag(const puzzle::Command& c) { return c.Enabled ? "on " : "off "; }
 std::string Window(const puzzle::FormState& f) { return std::to_string(f.Enabled) + std::to_string(f.Visible) + "\n"; }
 
@@ -64,12 +65,12 @@ std::string Everything(const puzzle::Program& p) {
       << Flag(v.PRINT1) << Flag(v.SAVE1) << "\n"
       << Grid(v.StringGrid1) << Grid(v.StringGrid2) << Grid(v.StringGrid3) << Grid(v.StringGrid4) << Pane(v.Memo1)
       << v.AttrCount << " " << v.RecCount << " " << v.GridSize << " " << v.CellHeight << " " << v.CellWidth << " "
-      << v.StepCount << " " << v.AssumeLevel << " " << v.AssumeTop << " " << DumpEscape(v.LevelStars) << " "
+      << v.StepCount << " " << v.AssumeLevel << " " << v.AssumeTop << " " << dump::Escape(v.LevelStars) << " "
       << v.EntryPending << " " << v.FirstCol << " " << v.FirstRow << " " << v.ClickCol << " " << v.ClickRow << "\n";
     for (int i = 0; i < 64; ++i)
         for (int j = 0; j < 64; ++j)
             if (!v.MarkCopy[i][j].empty() || v.MarkLevel[i][j] != 0)
-                s << i << "," << j << "=" << DumpEscape(v.MarkCopy[i][j]) << "/" << int(v.MarkLevel[i][j]) << " ";
+                s << i << "," << j << "=" << dump::Escape(v.MarkCopy[i][j]) << "/" << int(v.MarkLevel[i][j]) << " ";
     for (int i = 0; i <= puzzle::TForm3::MaxAssumptions; ++i) s << int(v.AssumeCols[i]) << "," << int(v.AssumeRows[i]) << " ";
     return s.str();
 }
@@ -169,7 +170,7 @@ TEST(WorkFile, TextsOutsideTheCodePageAreRefused) {
     EXPECT_TRUE(puzzle::Utf8ToCp1250("\xc4\x8d\xe2\x82\xac\xc2\x81", bytes));
     EXPECT_EQ(bytes, "\xe8\x80\x81");
     for (const char* bad : {"\xe4\xb8\xad", "\xc2\x80", "\xc3", "\xc0\xaf", "\xf0\x9f\x98\x80", "\x80"})
-        EXPECT_FALSE(puzzle::Utf8ToCp1250(bad, bytes)) << DumpEscape(bad);
+        EXPECT_FALSE(puzzle::Utf8ToCp1250(bad, bytes)) << dump::Escape(bad);
 }
 
 // Each row spoils a good file one way; reading it must name the problem and where it lies.

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::keyClick(&v, Qt::Key_Return);
                    },
                    "1. ab\r\n2. cd\r\n3. ef\r\n4. gh\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LogPaneView, TypedCharacterOutsideTheCodePageBecomesQuestionMark) {
     LogPane pane("");

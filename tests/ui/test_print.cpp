@@ -158,7 +158,7 @@ TEST_P(GridWindowPrint, PrintsWithoutItsMenuBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GridWindowPrint, testing::Values("composer", "solver"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST_F(PrintTest, PrintingChangesNoState) {
     const QString pdf = dir.filePath(QStringLiteral("again.pdf"));

@@ -1,0 +1,17 @@
+# The files that an installation holds, relative to its prefix: installed_files(OUT APP_ID CLI).
+function(installed_files out id cli)
+  set(programs logicgrid logicgrid-script)
+  if(cli)
+    list(APPEND programs logicgrid-cli)
+  endif()
+  set(files share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
+            share/icons/hicolor/scalable/apps/${id}.svg share/doc/logicgrid/COPYING)
+  foreach(program ${programs})
+    list(APPEND files bin/${program} share/man/man1/${program}.1)
+  endforeach()
+  foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND files share/icons/hicolor/${size}x${size}/apps/${id}.png)
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+  set(programs ${programs} PARENT_SCOPE)
+endfunction()
