@@ -66,6 +66,8 @@ void Document::addFileCommands(QMenu* fileMenu) {
         auto* action = new QAction(text, fileMenu);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
+        // Not every platform has a Save As key; Ctrl+Shift+S is the common one.
+        if (action->shortcut().isEmpty() && key == QKeySequence::SaveAs) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         connect(action, &QAction::triggered, this, slot);
         fileMenu->insertAction(quit, action);
     };
