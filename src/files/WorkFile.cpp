@@ -204,6 +204,9 @@ void CheckSize(const StringGrid& g, int cols, int rows, const std::string& where
 }
 
 void CheckMain(const puzzle::TMainform& m) {
+    // The main window is always there and can always be used.
+    if (!m.Form.Enabled) Fail(Kind::Inconsistent, "main.Form.enabled");
+    if (!m.Form.Visible) Fail(Kind::Inconsistent, "main.Form.visible");
     const int A = m.AttrCount, R = m.RecCount;
     if (A == 0 && R == 0) {
         for (int a = 0; a < 10; ++a)

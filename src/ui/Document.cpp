@@ -209,7 +209,11 @@ void Document::addRecent(const QString& path) {
 
 void Document::showRecent() {
     if (!recent_) return;
-    recent_->clear();
+    // One of these actions may be the one being triggered: it goes once its signal is done.
+    for (QAction* action : recent_->actions()) {
+        recent_->removeAction(action);
+        action->deleteLater();
+    }
     const QStringList list = RecentFiles();
     for (int i = 0; i < list.size(); ++i) {
         const QString path = list[i];

@@ -237,6 +237,8 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
         {"pane without lines", edit([](json& j) { j["main"]["Memo1"] = json::array(); }), Problem::OutOfRange, "main.Memo1"},
         {"pane line with a line break", edit([](json& j) { j["main"]["Memo1"][0] = "a\r\nb"; }), Problem::Inconsistent,
          "main.Memo1[0]"},
+        {"main window hidden", edit([](json& j) { j["main"]["Form"]["visible"] = false; }), Problem::Inconsistent,
+         "main.Form.visible"},
         {"colour beyond RGB", edit([](json& j) { j["solver"]["Edit3"]["color"] = 0x1000000; }), Problem::OutOfRange,
          "solver.Edit3.color"},
     };
