@@ -469,7 +469,7 @@ void PrintTables() {
         if (!samples.count(name)) return;
         const std::vector<double>& v = samples[name];
         out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)),
-                   "worst <= " + Ms(goal), Verdict(Worst(v) <= goal));
+                   "worst <= 5 ms", Verdict(Worst(v) <= goal));
     };
     worstGoal("undo_composer", "composer undo of a pick, session of seed 1, last pick first", 5e-3);
     worstGoal("redo_composer", "composer redo of a pick, session of seed 1", 5e-3);
