@@ -1,13 +1,11 @@
 #include "WorkFile.h"
 
 #include "Layout.h"
-#include "SafeWrite.h"
 #include "State.h"
 #include "Text.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <limits>
 #include <set>
 
@@ -313,14 +311,6 @@ void ReadWork(const std::string& bytes, puzzle::Program& into) {
     CheckMain(into.Mainform);
     CheckComposer(into.Form2);
     CheckSolver(into.Form3);
-}
-
-void SaveWorkBytes(const std::string& path, const std::string& bytes) {
-    WriteFailure why;
-    if (WriteFileSafely(path, bytes, &why) == WriteError::None) return;
-    std::string reason(why.reason);
-    if (why.errnum != 0) reason += std::string(reason.empty() ? "" : ": ") + std::strerror(why.errnum);
-    throw std::runtime_error(reason.empty() ? "cannot write" : reason);
 }
 
 } // namespace files

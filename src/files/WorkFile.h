@@ -44,8 +44,4 @@ std::string WriteWork(const puzzle::Program& program);
 // then be taken over (puzzle::AssignState).
 void ReadWork(const std::string& bytes, puzzle::Program& into);
 
-// Writes bytes to path with WriteFileSafely, so that a failure leaves an earlier file as it was.
-// Throws std::runtime_error with the reason.
-void SaveWorkBytes(const std::string& path, const std::string& bytes);
-
 } // namespace files

@@ -153,6 +153,7 @@ bool UndoHistory::Commit(Program& p, Stack stack) {
         return true;
     }
     undo_[stack].push_back(std::move(step));
+    if (undo_[stack].size() > maxSteps_) undo_[stack].pop_front();
     redo_[stack].clear();
     last_ = stack;
     return true;

@@ -15,6 +15,8 @@
 
 #include "State.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -47,6 +49,9 @@ class UndoHistory {
 public:
     enum Stack { Composer = 0, Solver = 1, None = -1 };
 
+    // Each stack keeps its newest `maxSteps` steps, so that a long session's memory stays bounded.
+    explicit UndoHistory(std::size_t maxSteps = 5000) : maxSteps_(maxSteps) {}
+
     // Before an action: copies the state.
     void Begin(const Program& p) { TakeCopy(p, before_); }
     // After it: true when it changed anything. The changes of an action of a stack's window go
@@ -62,7 +67,9 @@ public:
 
 private:
     StateCopy before_;
-    std::vector<UndoStep> undo_[2], redo_[2];
+    std::size_t maxSteps_;
+    std::deque<UndoStep> undo_[2];
+    std::vector<UndoStep> redo_[2];
     Stack last_ = None; // the stack of the last step made, until an undo or redo
 };
 

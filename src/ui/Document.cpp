@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "LogPaneView.h"
+#include "SafeWrite.h"
 #include "StringGridView.h"
 #include "Widgets.h"
 #include "Windows.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -183,11 +185,15 @@ bool Document::saveAs() {
 
 bool Document::saveTo(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    try {
-        files::SaveWorkBytes(QFile::encodeName(path).toStdString(), files::WriteWork(app_.program()));
-    } catch (const std::exception& e) {
-        app_.showMessage(&app_.mainWindow(), tr("Dela ni bilo mogoče shraniti v %1 (%2). Prejšnja datoteka je ostala, kot je bila.")
-                                                 .arg(name, QString::fromLocal8Bit(e.what())));
+    files::WriteFailure why;
+    const files::WriteError error =
+        files::WriteFileSafely(QFile::encodeName(path).toStdString(), files::WriteWork(app_.program()), &why);
+    if (error != files::WriteError::None) {
+        QString reason = error == files::WriteError::CannotCreate ? tr("datoteke ni mogoče ustvariti")
+                                                                   : tr("datoteke ni mogoče zapisati do konca");
+        if (why.errnum != 0) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(why.errnum)));
+        app_.showMessage(&app_.mainWindow(),
+                         tr("Dela ni bilo mogoče shraniti v %1: %2. Prejšnja datoteka je ostala, kot je bila.").arg(name, reason));
         return false;
     }
     path_ = path;

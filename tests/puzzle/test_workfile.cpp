@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -259,18 +262,6 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
     EXPECT_NO_THROW(files::ReadWork(good, *into));
 }
 
-TEST(WorkFile, SavingReplacesTheFileWholeAndAFailureKeepsIt) {
-    const TempDir dir;
-    const std::string path = dir.path() + "/w.logicgrid";
-    files::SaveWorkBytes(path, "first");
-    files::SaveWorkBytes(path, "second");
-    EXPECT_EQ(ReadFile(path), "second");
-    EXPECT_EQ(test_support::FolderListing(dir.path()), std::set<std::string>{"w.logicgrid"});
-    EXPECT_THROW(files::SaveWorkBytes(dir.path() + "/missing/w.logicgrid", "x"), std::runtime_error);
-    EXPECT_THROW(files::SaveWorkBytes(dir.path(), "x"), std::runtime_error); // a folder in the way
-    EXPECT_EQ(test_support::FolderListing(dir.path()), std::set<std::string>{"w.logicgrid"});
-}
-
 // Undo ------------------------------------------------------------------------------------------------
 
 // k picks undone one by one give the work before each pick, whole; k redos the work after each.
@@ -344,6 +335,23 @@ TEST(Undo, AnActionThatChangesNothingMakesNoStep) {
     EXPECT_EQ(Difference(Everything(*p), before), "");
     history.Redo(solver);
     EXPECT_EQ(Difference(Everything(*p), afterClicks), "");
+}
+
+TEST(Undo, EachStackKeepsItsNewestSteps) {
+    auto p = StartedPuzzle();
+    puzzle::UndoHistory history(3);
+    const auto composer = puzzle::UndoHistory::Composer;
+    std::vector<std::string> states;
+    for (int i = 0; i < 5; ++i) {
+        states.push_back(Everything(*p));
+        history.Begin(*p);
+        p->Form2.Button3Click(); // "nova vrstica": one more line each time
+        ASSERT_TRUE(history.Commit(*p, composer));
+    }
+    EXPECT_EQ(history.UndoCount(composer), 3u);
+    for (int i = 0; i < 3; ++i) history.Undo(composer);
+    EXPECT_FALSE(history.CanUndo(composer));
+    EXPECT_EQ(Difference(Everything(*p), states[2]), "");
 }
 
 // Each window undoes its own actions: the composer's undo takes back what its pick changed and
@@ -540,6 +548,37 @@ TEST(DriverWorkFile, BrokenFilesChangeNothing) {
         EXPECT_NE(messages[i].find(expected[i]), std::string::npos) << messages[i];
         EXPECT_NE(messages[i].find("Delo je ostalo, kot je bilo."), std::string::npos) << messages[i];
     }
+}
+
+// A save that fails says so and why; the work keeps its file and stays changed, and the file
+// saved before is as it was.
+TEST(DriverWorkFile, AFailedSaveKeepsTheEarlierFile) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_EQ(::mkdir((dir.path() + "/folder.logicgrid").c_str(), 0755), 0);
+    const std::string script = "click main.dimenzije\nfile good.logicgrid\nclick main.SaveAs\n"
+                               "set main.Edit3 changed\nfile folder.logicgrid\nclick main.SaveAs\n"
+                               "file missing/x.logicgrid\nclick main.SaveAs\n"
+                               "answer cancel\nclick main.New\ndump main.Edit3\n";
+    const std::string saved = [&] {
+        Drive(dir.path(), "first", "click main.dimenzije\nfile good.logicgrid\nclick main.SaveAs\n");
+        return ReadFile(dir.path() + "/good.logicgrid");
+    }();
+    ASSERT_NE(saved.find("logicgrid-work"), std::string::npos);
+    const DriverRun r = Drive(dir.path(), "save", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(lines, line);) out.push_back(line);
+    ASSERT_EQ(out.size(), 6u) << r.out;
+    EXPECT_EQ(out[0], "message: Dela ni bilo mogo\\xe8e shraniti v folder.logicgrid: datoteke ni mogo\\xe8e ustvariti (" +
+                          std::string(std::strerror(EISDIR)) + "). Prej\\x9anja datoteka je ostala, kot je bila.");
+    EXPECT_EQ(out[1], "message: Dela ni bilo mogo\\xe8e shraniti v x.logicgrid: datoteke ni mogo\\xe8e ustvariti (" +
+                          std::string(std::strerror(ENOENT)) + "). Prej\\x9anja datoteka je ostala, kot je bila.");
+    EXPECT_EQ(out[2], "question: Delo ima neshranjene spremembe. Jih \\x9eelite shraniti?") << "still changed";
+    EXPECT_EQ(out[4], "text=changed");
+    EXPECT_EQ(ReadFile(dir.path() + "/good.logicgrid"), saved);
+    EXPECT_EQ(test_support::FolderListing(dir.path() + "/folder.logicgrid"), std::set<std::string>{});
 }
 
 // k picks in the composer, then k undos and k redos through its edit menu: every dump of every
