@@ -9,6 +9,9 @@
 #include "Session.h"
 #include "Stats.h"
 
+#include "ComposerCheck.h"
+#include "ExactSolver.h"
+#include "Derivation.h"
 #include "Layout.h"
 #include "Undo.h"
 #include "Unit2.h"
@@ -128,6 +131,81 @@ void BM_ComposeManySeeds(benchmark::State& state) {
     }
     state.counters["pick_median_ms"] = manySeeds.pickMedian * 1e3;
     state.counters["pick_worst_ms"] = manySeeds.pickWorst * 1e3;
+}
+
+// 1 on the engine alone: the same sessions (the same picks, since the cells are chosen alike) as
+// simulated picks on a board without any text, as a clue generator makes them.
+struct Simulated {
+    int seeds = 0, picks = 0;
+    double pickMedian = 0, pickWorst = 0, copyMedian = 0;
+} simulated;
+
+std::vector<double> RunSimulatedSession(int A, int R, std::uint32_t seed) {
+    auto program = bench::StartComposer(A, R, seed);
+    const puzzle::TForm2& composer = program->Form2;
+    engine::Board board = puzzle::BoardOf(composer.StringGrid3, A, R);
+    engine::ComposerCounts counts{composer.OpenCount, composer.GridChanged};
+    std::mt19937 rng(seed ^ 0x9E3779B9u); // as bench::PickChooser draws
+    std::vector<engine::Decision> decided;
+    decided.reserve(2048);
+    std::vector<Cell> candidates;
+    std::vector<double> times;
+    while (counts.open > 0) {
+        candidates.clear();
+        for (int col = 1; col <= board.Last(); ++col)
+            for (int row = 1; row <= board.Last(); ++row)
+                if (engine::IsCandidate(board.At(col, row))) candidates.push_back({col, row});
+        if (candidates.empty()) break;
+        const Cell cell = candidates[rng() % candidates.size()];
+        decided.clear();
+        const auto t0 = Clock::now();
+        engine::SimulatePick(board, {cell.col, cell.row}, counts, decided);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(decided.data());
+        times.push_back(Seconds(t0, t1));
+    }
+    return times;
+}
+
+void BM_SimulatedPicks(benchmark::State& state) {
+    const int seeds = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<double> all;
+        double total = 0;
+        for (int s = 1; s <= seeds; ++s) {
+            std::vector<std::vector<double>> runs;
+            for (int k = 0; k < 3; ++k) runs.push_back(RunSimulatedSession(7, 9, static_cast<std::uint32_t>(s)));
+            const std::vector<double> picks = PickMedians(runs);
+            all.insert(all.end(), picks.begin(), picks.end());
+            total += bench::Sum(picks);
+        }
+        simulated.seeds = seeds;
+        simulated.picks = static_cast<int>(all.size());
+        simulated.pickMedian = Median(all);
+        simulated.pickWorst = Worst(all);
+        state.SetIterationTime(total);
+    }
+    state.counters["pick_median_ms"] = simulated.pickMedian * 1e3;
+}
+
+// Copies of a 7 x 9 board at a composer's start (what an undo step or a scratch pick costs); each
+// sample is the time of 1000 copies.
+void BM_BoardCopy(benchmark::State& state) {
+    auto program = bench::StartComposer(7, 9, 1);
+    const engine::Board board = puzzle::BoardOf(program->Form2.StringGrid3, 7, 9);
+    std::vector<double>& all = samples["board_copy"];
+    engine::Board copy;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < 100; ++i) {
+            copy = board;
+            benchmark::DoNotOptimize(&copy);
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        all.push_back(Seconds(t0, t1) * 10);
+        state.SetIterationTime(Seconds(t0, t1) * 10);
+    }
 }
 
 // 2: one solver release at A = 7, R = 9 on a grid half full of marks. The releases are drawn by
@@ -392,6 +470,83 @@ void BM_UndoSolver(benchmark::State& state) {
         state.counters["steps"] = steps;
     }
     f.Restore();
+// 5: the exact solver on full composed clue sets at A = 7, R = 9: the clues ("NE" and "DA") of
+// composing sessions of seeds 1 to 20 run until every cell is decided.
+struct ClueSets {
+    std::vector<std::vector<engine::Clue>> sets;
+    ClueSets() {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            auto program = bench::StartComposer(7, 9, seed);
+            bench::ComposeToEnd(*program, seed);
+            sets.push_back(puzzle::ComposerClues(program->Form2));
+        }
+    }
+};
+
+const ClueSets& Clues() {
+    static const ClueSets sets;
+    return sets;
+}
+int exactSolutions = 0;      // of the last run, for the row's text
+std::size_t fewestClues = 0, mostClues = 0, redundantFound = 0;
+
+void BM_ExactUnique(benchmark::State& state) {
+    const ClueSets& c = Clues();
+    std::vector<double>& all = samples["exact_unique"];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& clues = c.sets[next++ % c.sets.size()];
+        const auto t0 = Clock::now();
+        const engine::ExactResult r = engine::SolveExact(7, 9, clues, 2);
+        const auto t1 = Clock::now();
+        exactSolutions = std::max(exactSolutions, r.solutions);
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    fewestClues = mostClues = c.sets[0].size();
+    for (const auto& set : c.sets) {
+        fewestClues = std::min(fewestClues, set.size());
+        mostClues = std::max(mostClues, set.size());
+    }
+}
+
+void BM_ExactRedundant(benchmark::State& state) {
+    const ClueSets& c = Clues();
+    std::vector<double>& all = samples["exact_redundant"];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& clues = c.sets[next++ % c.sets.size()];
+        const auto t0 = Clock::now();
+        const std::vector<int> redundant = engine::RedundantClues(7, 9, clues);
+        const auto t1 = Clock::now();
+        redundantFound = std::max(redundantFound, redundant.size());
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+// The composer's live count after each pick of the sessions of seeds 1 to 20 (what the window
+// adds to a pick).
+void BM_LiveCount(benchmark::State& state) {
+    std::vector<double>& all = samples["live_count"];
+    for (auto _ : state) {
+        double total = 0;
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            auto program = bench::StartComposer(7, 9, seed);
+            puzzle::TForm2& composer = program->Form2;
+            bench::PickChooser chooser(seed);
+            Cell cell;
+            while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+                composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+                const auto t0 = Clock::now();
+                benchmark::DoNotOptimize(puzzle::CountComposerSolutions(composer));
+                const auto t1 = Clock::now();
+                all.push_back(Seconds(t0, t1));
+                total += Seconds(t0, t1);
+            }
+        }
+        state.SetIterationTime(total);
+    }
 }
 
 void Register() {
@@ -404,6 +559,10 @@ void Register() {
             ->Args({7, R})->Iterations(sessionRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("compose_many_seeds/A:7/R:9", BM_ComposeManySeeds)
         ->Arg(quick ? 10 : 100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("simulated_picks/A:7/R:9", BM_SimulatedPicks)
+        ->Arg(quick ? 10 : 100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("board_copy/A:7/R:9", BM_BoardCopy)
+        ->Iterations(quick ? 200 : 2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
     const int releases = quick ? 700 : 7000;
     benchmark::RegisterBenchmark("solver_release/A:7/R:9", BM_SolverRelease)
         ->Iterations(releases)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -421,6 +580,12 @@ void Register() {
         ->Iterations(quick ? 2 : 10)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("undo_solver/A:7/R:9", BM_UndoSolver)
         ->Iterations(quick ? 1 : 5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("exact_unique/A:7/R:9", BM_ExactUnique)
+        ->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("exact_redundant/A:7/R:9", BM_ExactRedundant)
+        ->Iterations(quick ? 20 : 200)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("live_count/A:7/R:9", BM_LiveCount)
+        ->Iterations(quick ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // Google Benchmark's console report goes to standard error; the tables go to standard output.
@@ -437,18 +602,26 @@ void PrintTables() {
     if (sessions.count({7, 9})) {
         const SessionResult& s = sessions.at({7, 9});
         out << Row("composer pick with its derivations, session of seed 1 (" + std::to_string(s.picks) + " picks)",
-                   Ms(s.pickMedian), Ms(s.pickWorst), "median <= 1 ms, worst <= 5 ms",
-                   Verdict(s.pickMedian <= 1e-3 && s.pickWorst <= 5e-3));
+                   Ms(s.pickMedian), Ms(s.pickWorst), "median <= 0.2 ms, worst <= 5 ms",
+                   Verdict(s.pickMedian <= 0.2e-3 && s.pickWorst <= 5e-3));
         out << Row("composing session of seed 1, all picks", Ms(s.session), "", "", "");
     }
     if (manySeeds.seeds > 0) {
         const ManySeeds& m = manySeeds;
         out << Row("composer pick, sessions of seeds 1 to " + std::to_string(m.seeds) + " (" + std::to_string(m.picks) +
                        " picks; worst in seed " + std::to_string(m.worstSeed) + ")",
-                   Ms(m.pickMedian), Ms(m.pickWorst), "median <= 1 ms, worst <= 5 ms",
-                   Verdict(m.pickMedian <= 1e-3 && m.pickWorst <= 5e-3));
+                   Ms(m.pickMedian), Ms(m.pickWorst), "median <= 0.2 ms, worst <= 5 ms",
+                   Verdict(m.pickMedian <= 0.2e-3 && m.pickWorst <= 5e-3));
         out << Row("composing session, seeds 1 to " + std::to_string(m.seeds), Ms(m.sessionMedian), Ms(m.sessionWorst),
                    "", "");
+    }
+    if (simulated.seeds > 0) {
+        const Simulated& m = simulated;
+        char rate[64];
+        std::snprintf(rate, sizeof rate, "%.0f picks a second at the median", m.pickMedian > 0 ? 1 / m.pickMedian : 0.0);
+        out << Row("engine: simulated pick on a board, no text, sessions of seeds 1 to " + std::to_string(m.seeds) + " (" +
+                       std::to_string(m.picks) + " picks; " + rate + ")",
+                   Ms(m.pickMedian), Ms(m.pickWorst), "", "");
     }
     const auto sampled = [&](const std::string& name, const std::string& what, double goal) {
         if (!samples.count(name)) return;
@@ -457,6 +630,7 @@ void PrintTables() {
         out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)), goalText,
                    goal > 0 ? Verdict(Median(v) <= goal) : "");
     };
+    sampled("board_copy", "engine: 1000 copies of a 7 x 9 board", 0);
     sampled("solver_release", "solver release on a half-full grid: moves, transitive entry, contradiction check", 0.2e-3);
     sampled("solver_transitive", "solver release that completes a transitive entry, " + std::to_string(entriesMade) +
                                      " writing their target", 0.2e-3);
@@ -476,6 +650,12 @@ void PrintTables() {
     worstGoal("undo_solver", "solver undo of a release, the half-full grid's draws one after another", 5e-3);
     sampled("undo_bookkeeping_composer", "undo bookkeeping of a composer pick: copy before, changes after", 0);
     sampled("undo_bookkeeping_solver", "undo bookkeeping of a solver release: copy before, changes after", 0);
+    const std::string clueCounts = std::to_string(fewestClues) + " to " + std::to_string(mostClues) + " clues";
+    sampled("exact_unique", "exact solver: uniqueness of a full composed clue set, seeds 1 to 20, " + clueCounts +
+                                (exactSolutions == 1 ? ", each unique" : ", NOT ALL UNIQUE"), 1e-3);
+    sampled("exact_redundant", "exact solver: all redundant clues of a full composed clue set, seeds 1 to 20 (up to " +
+                                   std::to_string(redundantFound) + " redundant)", 50e-3);
+    sampled("live_count", "composer live count after a pick, sessions of seeds 1 to 20", 0);
     std::cout << out.str();
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";

@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak; do
+for b in bench_logic bench_windows bench_startup bench_soak bench_sheets; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -59,6 +59,7 @@ echo "|---|---|---|---|---|"
 printf '%s\n' "$logic" | sed '/^$/,$d'
 printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
+"${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo

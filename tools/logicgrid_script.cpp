@@ -389,7 +389,9 @@ private:
         } else {
             auto [w, name] = control(target, false);
             if (!w->isVisible()) throw ScriptError{"window " + target.substr(0, dot) + " is hidden"};
-            body = name == QLatin1String("state") ? state(target.substr(0, dot)) : controlDump(w, name, target);
+            body = name == QLatin1String("state")                               ? state(target.substr(0, dot))
+                   : target == "composer.check"                                 ? composerCheck()
+                                                                                : controlDump(w, name, target);
         }
         out_ += "== " + target + "\n" + body;
     }
@@ -409,6 +411,19 @@ private:
                 if (action->objectName() == name) return std::string("enabled=") + Bool(action->isEnabled()) + "\n";
         if (QAction* action = menuCommand(w, name)) return std::string("enabled=") + Bool(action->isEnabled()) + "\n";
         throw ScriptError{"no such control: " + target};
+    }
+
+    // The last "preveri": solutions=N, second=CELLS, redundant=CELLS; all empty before the first.
+    std::string composerCheck() {
+        const puzzle::ComposerCheckState& c = app_.composer().check();
+        const auto cells = [](const puzzle::CellList& list) {
+            std::string text;
+            for (auto [col, row] : list) text += (text.empty() ? "" : " ") + std::to_string(col) + "," + std::to_string(row);
+            return text;
+        };
+        if (!c.checked) return "solutions=\nsecond=\nredundant=\n";
+        return "solutions=" + std::to_string(c.last.solutions) + "\nsecond=" + cells(c.last.second) +
+               "\nredundant=" + cells(c.last.redundant) + "\n";
     }
 
     std::string state(const std::string& window) { return dump::State(app_.program(), window); }

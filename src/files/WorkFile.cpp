@@ -1,5 +1,6 @@
 #include "WorkFile.h"
 
+#include "Cp1250Utf8.h"
 #include "Layout.h"
 #include "State.h"
 #include "Text.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Writing ----------------------------------------------------------------------------------------
 
-json Text(const std::string& bytes) { return puzzle::Cp1250ToUtf8(bytes); }
+json Text(const std::string& bytes) { return files::Cp1250ToUtf8(bytes); }
 
 json ToJson(const puzzle::FormState& f) { return {{"enabled", f.Enabled}, {"visible", f.Visible}}; }
 json ToJson(const puzzle::EditBox& e) { return {{"text", Text(e.Text)}, {"color", e.Color}}; }
@@ -103,7 +104,7 @@ bool Boolean(const json& j, const std::string& where) {
 std::string Bytes(const json& j, const std::string& where) {
     if (!j.is_string()) Fail(Kind::WrongType, where);
     std::string bytes;
-    if (!puzzle::Utf8ToCp1250(j.get_ref<const std::string&>(), bytes)) Fail(Kind::BadText, where);
+    if (!files::Utf8ToCp1250(j.get_ref<const std::string&>(), bytes)) Fail(Kind::BadText, where);
     return bytes;
 }
 

@@ -24,6 +24,10 @@ std::string NameCell(const std::string& mark, const StringGrid& labels1, const S
     return name;
 }
 
+engine::Board BoardOf(const StringGrid& grid, int A, int R) {
+    return engine::Board::Read(A, R, [&](int col, int row) { return engine::MarkOf(grid.Cell(col, row)); });
+}
+
 GridSizes ComputeSizes(int A, int R, int heightNumerator) {
     const int gridSize = (A - 1) * R + 1;
     return {static_cast<std::int16_t>(gridSize), static_cast<std::int16_t>(heightNumerator / (gridSize + R)),

@@ -1,10 +1,11 @@
-// The logic grid that the composer and the solver share: how attributes and values map onto
-// columns, rows and blocks, the triangle, headers, marks, labels and sizes.
-//
-// Column block c (columns c*R+1 .. c*R+R) holds attribute c+1. Row block 0 holds attribute 0 and
-// row block r >= 1 attribute A-r. Block (c, r) lies inside the triangle when c + r <= A-2.
+// The logic grid that the composer and the solver share, as their windows lay it out: headers,
+// marks, labels and sizes. How attributes and values map onto columns, rows and blocks is in
+// engine/Geometry.h.
 #pragma once
 
+#include "Board.h"
+#include "Geometry.h"
+#include "Marks.h"
 #include "StringGrid.h"
 
 #include <cstdint>
@@ -12,25 +13,27 @@
 
 namespace puzzle {
 
-// Cell marks.
+// Cell marks as texts; engine/Marks.h classifies them.
 inline const std::string OpenMark = " ";
 inline const std::string OutsideMark = "\x7f";
 
-inline bool IsNoMark(const std::string& m) { return m.size() == 2 && (m == "NE" || m == "ne"); }
-inline bool IsYesMark(const std::string& m) { return m.size() == 2 && (m == "DA" || m == "da"); }
-inline bool IsOpen(const std::string& m) { return m.size() == 1 && m[0] == ' '; }
+inline bool IsNoMark(const std::string& m) { return engine::IsNo(engine::MarkOf(m)); }
+inline bool IsYesMark(const std::string& m) { return engine::IsYes(engine::MarkOf(m)); }
+inline bool IsOpen(const std::string& m) { return engine::MarkOf(m) == engine::Mark::Open; }
 
-// Cell arithmetic for body cells (1 <= col, row <= GridSize-1).
-inline int ColumnBlock(int col, int R) { return (col - 1) / R; }
-inline int RowBlock(int row, int R) { return (row - 1) / R; }
-inline int ColumnValue(int col, int R) { return (col - 1) % R; }
-inline int RowValue(int row, int R) { return (row - 1) % R; }
-inline int ColumnAttribute(int col, int R) { return ColumnBlock(col, R) + 1; }
-inline int RowAttribute(int row, int A, int R) { return RowBlock(row, R) == 0 ? 0 : A - RowBlock(row, R); }
-// Column of value v of attribute a >= 1; row of value v of attribute 0 or a >= 2.
-inline int ColumnOf(int a, int v, int R) { return (a - 1) * R + v + 1; }
-inline int RowOf(int a, int v, int A, int R) { return a == 0 ? v + 1 : (A - a) * R + v + 1; }
-inline bool IsInsideBlock(int colBlock, int rowBlock, int A) { return colBlock + rowBlock <= A - 2; }
+// Cell arithmetic for body cells (1 <= col, row <= GridSize-1): engine/Geometry.h.
+using engine::ColumnAttribute;
+using engine::ColumnBlock;
+using engine::ColumnOf;
+using engine::ColumnValue;
+using engine::IsInsideBlock;
+using engine::RowAttribute;
+using engine::RowBlock;
+using engine::RowOf;
+using engine::RowValue;
+
+// The board of a window's grid at A and R: the marks of its body cells 1..(A-1)*R.
+engine::Board BoardOf(const StringGrid& grid, int A, int R);
 
 // Labels: StringGrid1.Cells[(col-1) div R, (col-1) mod R] and StringGrid2.Cells[0, row-1].
 const std::string& ColumnLabel(const StringGrid& labels1, int col, int R);

@@ -3,9 +3,9 @@
 // appended to it. So Add("") after an unterminated last line only ends that line.
 #include "LogPane.h"
 
-#include "Text.h"
-
+#include "Cp1250Utf8.h"
 #include "SafeWrite.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -143,7 +143,7 @@ void LogPane::SaveToFile(const std::string& typedPath) const {
 
     // Paths are typed with either folder separator; a control character makes no file name.
     // The file system names files in UTF-8.
-    std::string path = Cp1250ToUtf8(typedPath);
+    std::string path = files::Cp1250ToUtf8(typedPath);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
         throw cannotCreate();

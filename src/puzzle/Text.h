@@ -27,14 +27,6 @@ private:
 // The first MaxTextLength characters of s.
 std::string Cut(std::string_view s);
 
-// The same text in UTF-8, as the file system names files.
-std::string Cp1250ToUtf8(std::string_view bytes);
-
-// The code page 1250 bytes of a UTF-8 text, the inverse of Cp1250ToUtf8: false when the text is
-// not UTF-8 or holds a character that no byte gives (U+0081, U+0083, U+0088, U+0090 and U+0098
-// give the undefined bytes of their numbers).
-bool Utf8ToCp1250(std::string_view utf8, std::string& bytes);
-
 // Decimal text of n.
 std::string IntToStr(long long n);
 

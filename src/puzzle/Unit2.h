@@ -3,8 +3,10 @@
 // contradiction check and transitive entry routines, which the solver calls.
 #pragma once
 
+#include "Board.h"
 #include "Controls.h"
 #include "LogPane.h"
+#include "Rules.h"
 #include "StringGrid.h"
 
 #include <cstdint>
@@ -57,26 +59,24 @@ public:
     // Button and modifiers do not matter to the composer.
     void StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, int row);
 
-    // Rules.
+    // Proof lines, and the rules of engine/Derivation.h run on the grid, each decision written
+    // to the grid with its proof line.
     void WriteProofLine(std::int16_t col, std::int16_t row, const std::string& mark, const std::string& reason);
-    void DeriveNoAfterYes();
+    void DeriveNoAfterYes(); // after the "DA" at (ClickCol, ClickRow)
     void DeriveYes();
     void DeriveComplement();
     void DerivationLoop();
 };
 
 // The solver's contradiction check: true when a line of some block holds R no-marks or more than
-// one yes-mark. Copies the body into checkCopy (64 x 64, [column][row]) and scans the copy.
+// one yes-mark. Copies the body into checkCopy (64 x 64, [column][row]) and checks its board.
 bool ContradictionCheck(const StringGrid& grid, int A, int R, std::string (&checkCopy)[64][64]);
+// The same with the grid's board at hand (it must hold the grid's marks).
+bool ContradictionCheck(const StringGrid& grid, const engine::Board& board, std::string (&checkCopy)[64][64]);
 
-// The target of a transitive entry from the first cell (c1, r1) and the second (c2, r2): found and
-// (c3, r3), or not found. Reads only A and R.
-struct TransitiveResult {
-    bool found = false;
-    int col = 0;
-    int row = 0;
-};
-TransitiveResult TransitiveTarget(int A, int R, int c1, int r1, int c2, int r2);
+// The target of a transitive entry: engine/Rules.h.
+using engine::TransitiveResult;
+using engine::TransitiveTarget;
 
 // The solver's transitive entry: (FirstCol, FirstRow) as the first cell, (ClickCol, ClickRow) as
 // the second; may write the target cell, its MarkLevel and one step line.

@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "MainUnit.h"
+#include "Rules.h"
 #include "Text.h"
 #include "Unit2.h"
 
@@ -52,7 +53,7 @@ std::string NameCell(const TForm3& f, const std::string& mark, int col, int row)
 // A move that writes `mark` into the open clicked cell, records it and writes its step line
 // (" M(P,Q) word" or " M(P,Q" followed by the ending). Assumptions open a level in between.
 void MarkClicked(TForm3& f, const std::string& mark, bool assume, const std::string& tailEnd) {
-    f.StringGrid3.SetCell(f.ClickCol, f.ClickRow, mark);
+    f.PutMark(f.ClickCol, f.ClickRow, mark);
     Record(f, f.ClickCol, f.ClickRow, mark);
     if (assume) OpenLevel(f);
     f.WriteStepLine(NameCell(f, mark, f.ClickCol, f.ClickRow) + tailEnd);
@@ -79,7 +80,7 @@ void EntryStep(TForm3& f, MouseButton button, ShiftState shift) {
 
 // Step 5 of a release: the contradiction line at level 0, the undo step above it.
 void EndOfRelease(TForm3& f) {
-    if (!ContradictionCheck(f.StringGrid3, f.AttrCount, f.RecCount, f.CheckCopy)) return;
+    if (!ContradictionCheck(f.StringGrid3, f.CurrentBoard(), f.CheckCopy)) return;
     if (f.AssumeLevel == 0) {
         f.LevelStars = " ";
         f.WriteStepLine("PROTISLOVJE");
@@ -104,10 +105,10 @@ void EndOfRelease(TForm3& f) {
     std::string mark;
     if (copy == "NE") {
         mark = "da";
-        f.StringGrid3.SetCell(x, y, mark);
+        f.PutMark(x, y, mark);
     } else if (copy == "DA") {
         mark = "ne";
-        f.StringGrid3.SetCell(x, y, mark);
+        f.PutMark(x, y, mark);
     } else {
         mark = f.StringGrid3.Cell(x, y);
     }
@@ -199,70 +200,43 @@ void TForm3::WriteStepLine(const std::string& tail) {
 
 // Rules --------------------------------------------------------------------------------------
 
+const engine::Board& TForm3::CurrentBoard() {
+    if (!ReleaseBoardReady) {
+        ReleaseBoard = BoardOf(StringGrid3, AttrCount, RecCount);
+        ReleaseBoardReady = InRelease;
+    }
+    return ReleaseBoard;
+}
+
+void TForm3::PutMark(int col, int row, const std::string& mark) {
+    StringGrid3.SetCell(col, row, mark);
+    if (ReleaseBoardReady) ReleaseBoard.Set(col, row, engine::MarkOf(mark));
+}
+
 void TForm3::ComplementCheck() {
-    const int A = AttrCount, R = RecCount;
-    const int c = ClickCol, r = ClickRow;
-    if (R <= 0 || c < 1 || r < 1) return;
-    const StringGrid& g = StringGrid3;
-    const int j = (c - 1) / R, l = c - j * R; // column block and index
-    const int i = (r - 1) / R, k = r - i * R; // row block and index
-
-    // For every value n of the third attribute, one of the two cells pairing it with the row
-    // value and with the column value must be a no-mark.
-    const auto cutOff = [&](auto withRow, auto withColumn) {
-        for (int n = 1; n <= R; ++n)
-            if (!IsNoMark(withRow(n)) && !IsNoMark(withColumn(n))) return false;
-        return true;
-    };
-    bool holds = false;
-    for (int m = 1; m <= j && !holds; ++m) // attributes below the column's
-        holds = cutOff([&](int n) -> const std::string& { return g.Cell((m - 1) * R + n, r); },
-                       [&](int n) -> const std::string& { return g.Cell((m - 1) * R + n, (A - 1 - j) * R + l); });
-    for (int m = 1; m <= A - 2 - i - j && !holds; ++m) // above the column's, below the row's
-        holds = cutOff([&](int n) -> const std::string& { return g.Cell((j + m) * R + n, r); },
-                       [&](int n) -> const std::string& { return g.Cell(c, (A - 1 - j - m) * R + n); });
-    for (int m = 1; m <= i && !holds; ++m) // attribute 0 and those above the row's
-        holds = cutOff([&](int n) -> const std::string& { return g.Cell((A - 1 - i) * R + k, (m - 1) * R + n); },
-                       [&](int n) -> const std::string& { return g.Cell(c, (m - 1) * R + n); });
-
-    if (holds && IsOpen(g.Cell(c, r))) {
-        StringGrid3.SetCell(c, r, "ne");
+    if (RecCount <= 0 || ClickCol < 1 || ClickRow < 1) return;
+    if (const auto d = engine::Complement(CurrentBoard(), {ClickCol, ClickRow})) {
+        PutMark(d->cell.col, d->cell.row, engine::TextOf(d->mark));
         Mainform->RaiseComplementCount();
     }
 }
 
 bool TForm3::YesCondition() {
-    const int R = RecCount;
-    const int c = ClickCol, r = ClickRow;
-    if (R <= 0) return false;
-    const int c0 = ((c - 1) / R) * R, r0 = ((r - 1) / R) * R;
-    int noMarks = 0;
-    for (int x = c0 + 1; x <= c0 + R; ++x) noMarks += IsNoMark(StringGrid3.Cell(x, r));
-    if (noMarks == R - 1) return true;
-    noMarks = 0;
-    for (int y = r0 + 1; y <= r0 + R; ++y) noMarks += IsNoMark(StringGrid3.Cell(c, y));
-    return noMarks == R - 1;
+    if (RecCount <= 0) return false;
+    return engine::MeetsYesCondition(CurrentBoard(), {ClickCol, ClickRow});
 }
 
 void TForm3::EliminateAfterYes() {
     const int R = RecCount;
     const int c = ClickCol, r = ClickRow;
     if (R <= 0) return;
-    const int c0 = ((c - 1) / R) * R, r0 = ((r - 1) / R) * R;
-    static const std::string no = "ne";
     OpenStepLine();
-    for (int x = c0 + 1; x <= c0 + R; ++x)
-        if (IsOpen(StringGrid3.Cell(x, r))) {
-            StringGrid3.SetCell(x, r, no);
-            Record(*this, x, r, no);
-            AppendToStepLine(NameCell(*this, no, x, r) + "), ");
-        }
-    for (int y = r0 + 1; y <= r0 + R; ++y)
-        if (IsOpen(StringGrid3.Cell(c, y))) {
-            StringGrid3.SetCell(c, y, no);
-            Record(*this, c, y, no);
-            AppendToStepLine(NameCell(*this, no, c, y) + "), ");
-        }
+    for (const engine::Decision& d : engine::EliminationAfterYes(CurrentBoard(), {c, r})) {
+        const std::string& no = engine::TextOf(d.mark);
+        PutMark(d.cell.col, d.cell.row, no);
+        Record(*this, d.cell.col, d.cell.row, no);
+        AppendToStepLine(NameCell(*this, no, d.cell.col, d.cell.row) + "), ");
+    }
     AppendToStepLine("ker je  " + NameCell("da(DA)", StringGrid1, StringGrid2, c, r, R) + "), ");
 }
 
@@ -272,6 +246,12 @@ void TForm3::StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, i
     ClickCol = col;
     ClickRow = row;
     if (col < 0 || row < 0) return; // on no cell: nothing to do
+    // The rules' board lives for this release only: other handlers write the grid as text.
+    struct ReleaseScope {
+        TForm3& f;
+        explicit ReleaseScope(TForm3& form) : f(form) { f.InRelease = true, f.ReleaseBoardReady = false; }
+        ~ReleaseScope() { f.InRelease = false, f.ReleaseBoardReady = false; }
+    } scope(*this);
     LevelStars = StarsFor(AssumeLevel);
 
     const bool left = button == MouseButton::Left, right = button == MouseButton::Right;

@@ -3,6 +3,7 @@
 // listing with saving.
 #pragma once
 
+#include "Board.h"
 #include "Controls.h"
 #include "LogPane.h"
 #include "StringGrid.h"
@@ -80,10 +81,20 @@ public:
     void AppendToStepLine(const std::string& text);
     void WriteStepLine(const std::string& tail);
 
-    // Rules of the marking moves, on the clicked cell (ClickCol, ClickRow).
+    // Rules of the marking moves, on the clicked cell (ClickCol, ClickRow): the engine's rules
+    // (engine/Rules.h), applied to the grid.
     void ComplementCheck();   // may write "ne" into the clicked cell and raise ComplementCount
     bool YesCondition();      // R-1 no-marks in its block row, or in its block column
     void EliminateAfterYes(); // "ne" into the open cells of its block row and column; one step line
+
+    // The grid's body as marks for the rules: built when a rule first needs it within a release
+    // (or each time outside one) and kept in step with every cell the release writes.
+    const engine::Board& CurrentBoard();
+    // Writes a cell of the logic grid, and its mark into the release's board.
+    void PutMark(int col, int row, const std::string& mark);
+    engine::Board ReleaseBoard;
+    bool ReleaseBoardReady = false;
+    bool InRelease = false;
 };
 
 } // namespace puzzle

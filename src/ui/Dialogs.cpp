@@ -1,6 +1,15 @@
 #include "Dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -25,6 +34,40 @@ QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString&
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suggested) {
     if (script) return NextScriptedFile();
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+bool AskText(QWidget* parent, const QString& caption, const QString& label, QString& text) {
+    if (script) return true;
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(label, &dialog));
+    auto* edit = new QLineEdit(text, &dialog);
+    edit->setObjectName(QStringLiteral("text"));
+    edit->setMinimumWidth(320);
+    edit->selectAll();
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("V redu"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = edit->text();
+    return true;
+}
+
+void ShowPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint) {
+    if (script) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(caption);
+    dialog.resize(820, 960);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
 }
 
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -28,6 +29,15 @@ void SetDialogScript(DialogScript* script);
 QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
 QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter,
                          const QString& suggested = {});
+
+// Asks for a line of text, offering `text` and replacing it with the answer; false when the
+// person cancelled. While the script answers the dialogs, the question is skipped and `text`
+// stays as it is.
+bool AskText(QWidget* parent, const QString& caption, const QString& label, QString& text);
+
+// Shows Qt's print preview of what paint draws on a printer, with its print button. Skipped
+// while the script answers the dialogs.
+void ShowPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint);
 
 // Asks a question with the given buttons; the button chosen, Cancel when dismissed (or when a
 // scripted answer is not one of the buttons).

@@ -63,7 +63,8 @@ QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles
 Document::Document(App& app) : QObject(nullptr), app_(app) {}
 
 void Document::addFileCommands(QMenu* fileMenu) {
-    QAction* quit = fileMenu->actions().isEmpty() ? nullptr : fileMenu->actions().last();
+    // The document's commands come first, as in every editor.
+    QAction* first = fileMenu->actions().isEmpty() ? nullptr : fileMenu->actions().first();
     const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, auto slot) {
         auto* action = new QAction(text, fileMenu);
         action->setObjectName(QString::fromLatin1(name));
@@ -71,16 +72,17 @@ void Document::addFileCommands(QMenu* fileMenu) {
         // Not every platform has a Save As key; Ctrl+Shift+S is the common one.
         if (action->shortcut().isEmpty() && key == QKeySequence::SaveAs) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         connect(action, &QAction::triggered, this, slot);
-        fileMenu->insertAction(quit, action);
+        fileMenu->insertAction(first, action);
     };
     add("New", tr("&Novo"), QKeySequence::New, [this] { newWork(); });
     add("Open", tr("&Odpri ..."), QKeySequence::Open, [this] { open(); });
     add("Save", tr("&Shrani"), QKeySequence::Save, [this] { save(); });
     add("SaveAs", tr("Shrani &kot ..."), QKeySequence::SaveAs, [this] { saveAs(); });
     recent_ = new QMenu(tr("&Nedavne datoteke"), fileMenu);
-    recent_->setObjectName(QStringLiteral("Recent"));
-    fileMenu->insertMenu(quit, recent_);
-    fileMenu->insertSeparator(quit);
+    recent_->setObjectName(QStringLiteral("recentMenu"));
+    recent_->menuAction()->setObjectName(QStringLiteral("Recent"));
+    fileMenu->insertMenu(first, recent_);
+    if (first) fileMenu->insertSeparator(first);
     showRecent();
     updateTitle();
 }

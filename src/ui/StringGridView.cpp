@@ -1,7 +1,7 @@
 #include "StringGridView.h"
 
 #include "Cp1250.h"
-#include "Layout.h"
+#include "GridPainter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,31 +10,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace ui {
-
-namespace {
-
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kLine(0x80, 0x80, 0x80);
-
-// How a logic grid shows its marks: background, text colour, bold.
-struct MarkLook {
-    QColor background;
-    QColor text;
-    bool bold;
-};
-
-MarkLook LookOf(const std::string& mark) {
-    if (mark == "NE") return {QColor(0xFF, 0xD6, 0xD6), QColor(0x9A, 0x00, 0x00), true};
-    if (mark == "ne") return {Qt::white, QColor(0xC0, 0x30, 0x30), false};
-    if (mark == "DA") return {QColor(0xC8, 0xF0, 0xC8), QColor(0x00, 0x60, 0x00), true};
-    if (mark == "da") return {Qt::white, QColor(0x10, 0x80, 0x10), false};
-    if (mark == "Y") return {QColor(0xFF, 0xF4, 0xC0), QColor(0xB0, 0x60, 0x00), true};
-    return {Qt::white, Qt::black, false};
-}
-
-} // namespace
 
 StringGridView::StringGridView(puzzle::StringGrid& model, Style style, QWidget* parent)
     : QWidget(parent), model_(model), style_(style) {
@@ -104,12 +82,7 @@ QSize StringGridView::sizeHint() const {
 }
 
 QFont StringGridView::cellFont() const {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    if (model_.FontSize > 0)
-        f.setPointSize(model_.FontSize);
-    else
-        f.setPixelSize(std::min(textPixels_, std::max(6, rowHeight() - 2)));
-    return f;
+    return CellFont(model_.FontSize, std::min(textPixels_, std::max(6, rowHeight() - 2)));
 }
 
 void StringGridView::refresh() {
@@ -144,9 +117,20 @@ void StringGridView::refresh() {
         }
 }
 
+void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
+    for (const Highlight& h : highlights_) update(cellRect(h.col, h.row));
+    highlights_ = highlights;
+    highlightAt_.clear();
+    for (const Highlight& h : highlights_) {
+        auto& colors = highlightAt_[{h.col, h.row}];
+        (h.kind == HighlightKind::Tint ? colors.first : colors.second) = h.color;
+        update(cellRect(h.col, h.row));
+    }
+}
+
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), kLine);
+    p.fillRect(event->rect(), GridLineColor());
     const QFont normal = cellFont();
     QFont bold = normal;
     bold.setBold(true);
@@ -162,36 +146,16 @@ void StringGridView::paintEvent(QPaintEvent* event) {
         for (int r = firstRow; r <= lastRow; ++r) {
             const QRect rect = cellRect(c, r);
             if (scattered && !region.intersects(rect)) continue;
-            const std::string& text = model_.Cell(c, r);
-            const bool fixed = c < model_.FixedCols || r < model_.FixedRows;
-            QColor background = model_.Enabled ? QColor(Qt::white) : QColor(0xF0, 0xF0, 0xF0);
-            QColor ink = model_.Enabled ? QColor(Qt::black) : QColor(0x50, 0x50, 0x50);
-            bool strong = false;
-            int align = Qt::AlignLeft | Qt::AlignVCenter;
-            if (fixed) {
-                background = kAqua;
-                align = Qt::AlignCenter;
-            } else if (style_ == Style::LogicGrid) {
-                align = Qt::AlignCenter;
-                if (text == puzzle::OutsideMark) {
-                    p.fillRect(rect, QColor(0xA8, 0xA8, 0xA8));
-                    p.fillRect(rect, QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
-                    continue;
-                }
-                const MarkLook look = LookOf(text);
-                background = look.background;
-                ink = look.text;
-                strong = look.bold;
-            }
-            p.fillRect(rect, background);
-            if (editable() && hasFocus() && c == current_col_ && r == current_row_) {
-                p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
-                p.drawRect(rect.adjusted(0, 0, -1, -1));
-            }
-            if (text.empty() || (c == editCol_ && r == editRow_ && editor_)) continue;
-            p.setFont(strong ? bold : normal);
-            p.setPen(ink);
-            p.drawText(rect.adjusted(2, 0, -1, 0), align, ToDisplay(text));
+            CellPaint how;
+            how.logicGrid = style_ == Style::LogicGrid;
+            how.fixed = c < model_.FixedCols || r < model_.FixedRows;
+            how.enabled = model_.Enabled;
+            how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
+            how.showText = !(c == editCol_ && r == editRow_ && editor_);
+            if (!highlightAt_.empty())
+                if (const auto highlight = highlightAt_.find({c, r}); highlight != highlightAt_.end())
+                    std::tie(how.tint, how.outline) = highlight->second;
+            PaintCell(p, rect, model_.Cell(c, r), how, normal, bold);
         }
     }
 }

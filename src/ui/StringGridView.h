@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -41,6 +43,19 @@ public:
 
     // Shows the model again: counts, sizes and every changed text.
     void refresh();
+
+    // Marks laid over single cells, apart from their texts: a tint over the background or an
+    // outline along the cell's edge, in a colour of the caller's. A cell holds one of each.
+    enum class HighlightKind { Tint, Outline };
+    struct Highlight {
+        int col = 0;
+        int row = 0;
+        HighlightKind kind = HighlightKind::Tint;
+        QColor color;
+    };
+    // Replaces every highlight; an empty list clears them.
+    void setHighlights(const std::vector<Highlight>& highlights);
+    const std::vector<Highlight>& highlights() const { return highlights_; }
 
 signals:
     // A mouse button was released; col and row are the cell under the mouse, -1 -1 for none.
@@ -84,6 +99,9 @@ private:
     QSize shownCell_;
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
+
+    std::vector<Highlight> highlights_;
+    std::map<std::pair<int, int>, std::pair<QColor, QColor>> highlightAt_; // (col, row): tint, outline
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Document.h"
 #include "LogPaneView.h"
+#include "SheetCommands.h"
 #include "StringGridView.h"
 #include "Text.h"
 #include "Widgets.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -353,6 +355,39 @@ void GridWindow::closeEvent(QCloseEvent* event) {
     event->accept(); // only hides the window
 }
 
+namespace {
+
+// Where a second solution differs from the hidden one, and the clues that the others imply.
+const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
+const QColor kRedundant(0x10, 0x50, 0xF0);
+
+// One entry of the legend: a cell drawn with the highlight, and what it means.
+QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, const QString& text) {
+    auto* key = new QWidget(parent);
+    auto* layout = new QHBoxLayout(key);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(4);
+    QPixmap cell(16, 14);
+    cell.fill(Qt::white);
+    QPainter p(&cell);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 15, 13);
+    if (kind == StringGridView::HighlightKind::Tint) {
+        p.fillRect(1, 1, 14, 12, color);
+    } else {
+        p.setPen(QPen(color, 2));
+        p.drawRect(QRectF(2, 2, 12, 10));
+    }
+    p.end();
+    auto* swatch = new QLabel(key);
+    swatch->setPixmap(cell);
+    layout->addWidget(swatch);
+    layout->addWidget(new QLabel(text, key));
+    return key;
+}
+
+} // namespace
+
 ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
                  form.SAVE1),
@@ -361,16 +396,83 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     setWindowTitle(QStringLiteral("sestavljanje"));
     addEdit("Edit1", form.Edit1, "lastnosti", 40);
     addEdit("Edit2", form.Edit2, "zapisi", 40);
-    addButton("Button1", "zacni", form.Button1, [&form] { form.Button1Click(); });
+    addButton("Button1", "zacni", form.Button1, [this] {
+        form_.Button1Click();
+        check_.AfterPick(form_); // a new grid: what was checked on the old one goes
+    });
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(QStringLiteral("pogoji za izpis"));
     addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
+    QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
+    check->setText(tr("preveri"));
+    check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addZoom();
+
+    // The exact solver's answers: a status line, and a legend while the grid shows highlights.
+    status_ = new QLabel(statusBar());
+    status_->setObjectName(QStringLiteral("checkStatus"));
+    statusBar()->addWidget(status_, 1);
+    legend_ = new QWidget(statusBar());
+    legend_->setObjectName(QStringLiteral("checkLegend"));
+    auto* legendLayout = new QHBoxLayout(legend_);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
+    redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
+                              tr("odvečen namig (druge ga že določajo)"));
+    legendLayout->addWidget(differingKey_);
+    legendLayout->addWidget(redundantKey_);
+    statusBar()->addPermanentWidget(legend_);
+    legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         form_.StringGrid3MouseUp(button, shift, col, row);
+        check_.AfterPick(form_);
     });
     refresh();
+}
+
+void ComposerWindow::refresh() {
+    GridWindow::refresh();
+    showCheck();
+}
+
+void ComposerWindow::showCheck() {
+    const puzzle::ComposerCheckState& c = check_;
+    QString text;
+    if (c.highlighted) {
+        const puzzle::CheckResult& r = c.last;
+        if (r.solutions == 1 && r.redundant.empty())
+            text = tr("preveri: ena sama rešitev, noben namig ni odvečen");
+        else if (r.solutions == 1)
+            text = tr("preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1")
+                       .arg(r.redundant.size());
+        else if (r.solutions == 2)
+            text = tr("preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi");
+        else
+            text = tr("preveri: namigi nimajo rešitve");
+    } else if (c.liveCount == 1) {
+        text = tr("namigi na mreži že določajo eno samo rešitev");
+    } else if (c.liveCount == 2) {
+        text = tr("namigi na mreži dopuščajo še več rešitev");
+    } else if (c.liveCount == 0) {
+        text = tr("namigi na mreži nimajo rešitve");
+    }
+    if (status_->text() != text) status_->setText(text);
+
+    // The highlights of the last "preveri", until the next pick.
+    if (!c.highlighted && !shownHighlights_) return;
+    std::vector<StringGridView::Highlight> marks;
+    if (c.highlighted) {
+        for (auto [col, row] : c.last.differing)
+            marks.push_back({col, row, StringGridView::HighlightKind::Tint, kDiffering});
+        for (auto [col, row] : c.last.redundant)
+            marks.push_back({col, row, StringGridView::HighlightKind::Outline, kRedundant});
+    }
+    panel_->grid()->setHighlights(marks);
+    shownHighlights_ = !marks.empty();
+    differingKey_->setVisible(!c.last.differing.empty());
+    redundantKey_->setVisible(!c.last.redundant.empty());
+    legend_->setVisible(shownHighlights_);
 }
 
 SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
@@ -419,6 +521,7 @@ App::App() {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     main_ = new MainWindow(*this, program_.Mainform);
+    new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
     composer_ = new ComposerWindow(*this, program_.Form2);
     composer_->show();
     solver_ = new SolverWindow(*this, program_.Form3);

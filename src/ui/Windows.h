@@ -3,6 +3,7 @@
 // handlers, nothing more.
 #pragma once
 
+#include "ComposerCheck.h"
 #include "Program.h"
 
 #include <QMainWindow>
@@ -132,9 +133,21 @@ class ComposerWindow : public GridWindow {
     Q_OBJECT
 public:
     ComposerWindow(App& app, puzzle::TForm2& form);
+    void refresh();
+    // What "preveri" found last and the live count.
+    const puzzle::ComposerCheckState& check() const { return check_; }
 
 private:
+    void showCheck();
+
     puzzle::TForm2& form_;
+    puzzle::Command checkCommand_;
+    puzzle::ComposerCheckState check_;
+    QLabel* status_ = nullptr;
+    QWidget* legend_ = nullptr;
+    QWidget* differingKey_ = nullptr;
+    QWidget* redundantKey_ = nullptr;
+    bool shownHighlights_ = false;
 };
 
 class SolverWindow : public GridWindow {
@@ -176,6 +189,7 @@ public:
     void print(QWidget* clientArea);
     // From now on prints go to a PDF file at path instead of the system's printer.
     void setPrintFile(const QString& path) { printFile_ = path; }
+    const QString& printFile() const { return printFile_; }
 
     // Set once the main window was closed; the program then ends with this exit code.
     bool ended() const { return ended_; }

@@ -3,6 +3,7 @@
 // through the real windows in separate processes of the script driver.
 #include "session_generator.h"
 
+#include "Cp1250Utf8.h"
 #include "Dump.h"
 #include "State.h"
 #include "Undo.h"
@@ -170,10 +171,10 @@ TEST(WorkFile, EveryCodePage1250ByteRoundTrips) {
 
 TEST(WorkFile, TextsOutsideTheCodePageAreRefused) {
     std::string bytes;
-    EXPECT_TRUE(puzzle::Utf8ToCp1250("\xc4\x8d\xe2\x82\xac\xc2\x81", bytes));
+    EXPECT_TRUE(files::Utf8ToCp1250("\xc4\x8d\xe2\x82\xac\xc2\x81", bytes));
     EXPECT_EQ(bytes, "\xe8\x80\x81");
     for (const char* bad : {"\xe4\xb8\xad", "\xc2\x80", "\xc3", "\xc0\xaf", "\xf0\x9f\x98\x80", "\x80"})
-        EXPECT_FALSE(puzzle::Utf8ToCp1250(bad, bytes)) << dump::Escape(bad);
+        EXPECT_FALSE(files::Utf8ToCp1250(bad, bytes)) << dump::Escape(bad);
 }
 
 // Each row spoils a good file one way; reading it must name the problem and where it lies.

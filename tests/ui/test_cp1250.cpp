@@ -1,5 +1,6 @@
 // The boundary between the program's code page 1250 bytes and the Unicode text that Qt shows.
 #include "Cp1250.h"
+#include "Cp1250Utf8.h"
 #include "Text.h"
 
 #include <QStringDecoder>
@@ -106,7 +107,7 @@ TEST(Cp1250, FileNamesInUtf8AgreeWithTheCodePage) {
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
         const QByteArray expected = QString(decoder.decode(QByteArrayView(&byte, 1))).toUtf8();
-        EXPECT_EQ(puzzle::Cp1250ToUtf8(std::string(1, byte)), expected.toStdString()) << "byte " << b;
+        EXPECT_EQ(files::Cp1250ToUtf8(std::string(1, byte)), expected.toStdString()) << "byte " << b;
     }
 }
 

@@ -1,6 +1,7 @@
 // Printing a window: one page with a picture of the window's client area at its size in inches,
 // at the top-left corner of the page.
 #include "Windows.h"
+#include "view_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,29 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Notes and dismisses every message box, so that a failing command cannot block the test.
-class MessageCatcher : public QObject {
-public:
-    MessageCatcher() { qApp->installEventFilter(this); }
-    ~MessageCatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                messages.push_back(box->text().toStdString());
-                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-            }
-        return false;
-    }
-    std::vector<std::string> messages;
-};
-
-int PageCount(const QByteArray& pdf) {
-    int pages = 0;
-    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
-        if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
-    return pages;
-}
 
 // The page rendered at 96 dots per inch, or a null image when pdftoppm is not installed.
 QImage RenderAt96Dpi(const QString& pdf, const QString& folder) {

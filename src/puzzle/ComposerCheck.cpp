@@ -1,0 +1,105 @@
+#include "ComposerCheck.h"
+
+#include "Layout.h"
+#include "MainUnit.h"
+
+#include <algorithm>
+
+namespace puzzle {
+
+namespace {
+
+bool Started(const TForm2& composer) {
+    return composer.AttrCount >= 2 && composer.AttrCount <= 7 && composer.RecCount >= 1 && composer.RecCount <= 9;
+}
+
+template <typename F> void ForTriangle(const TForm2& composer, F f) {
+    const int A = composer.AttrCount, R = composer.RecCount, last = (A - 1) * R;
+    for (int row = 1; row <= last; ++row)
+        for (int col = 1; col <= last; ++col)
+            if (engine::IsTriangleCell(A, R, col, row)) f(col, row, composer.StringGrid3.Cell(col, row));
+}
+
+// The solution whose attribute-0 pairings are given: value of attribute a in record r is
+// valueOf[a][r]; empty when some attribute's values are not a permutation.
+engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>& valueOf) {
+    engine::Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
+    for (int a = 1; a < A; ++a) {
+        std::vector<bool> used(static_cast<std::size_t>(R));
+        for (int r = 0; r < R; ++r) {
+            const int v = valueOf[a][r];
+            if (v < 0 || v >= R || used[v]) return {};
+            used[v] = true;
+            s[r][a] = v;
+        }
+    }
+    for (int r = 0; r < R; ++r) s[r][0] = r;
+    return s;
+}
+
+} // namespace
+
+std::vector<engine::Clue> ComposerClues(const TForm2& composer) {
+    std::vector<engine::Clue> clues;
+    if (!Started(composer)) return clues;
+    ForTriangle(composer, [&](int col, int row, const std::string& m) {
+        if (m == "NE") clues.push_back({col, row, engine::Mark::No});
+        if (m == "DA") clues.push_back({col, row, engine::Mark::Yes});
+    });
+    return clues;
+}
+
+engine::Solution ComposerHiddenSolution(const TForm2& composer) {
+    if (!Started(composer)) return {};
+    const int A = composer.AttrCount, R = composer.RecCount;
+    std::vector<std::vector<int>> valueOf(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), -1));
+    if (!composer.ListingMode) {
+        // Row block 0 pairs every other attribute with attribute 0.
+        for (int a = 1; a < A; ++a)
+            for (int v = 0; v < R; ++v)
+                for (int r = 0; r < R; ++r) {
+                    const std::string& m = composer.StringGrid3.Cell(ColumnOf(a, v, R), RowOf(0, r, A, R));
+                    if (m == "Y" || IsYesMark(m)) valueOf[a][r] = valueOf[a][r] == -1 ? v : R; // twice: no solution
+                }
+        engine::Solution s = FromPairings(A, R, valueOf);
+        if (!s.empty()) return s;
+        for (auto& row : valueOf) std::fill(row.begin(), row.end(), -1);
+    }
+    if (composer.Mainform == nullptr) return {};
+    // Value v of attribute a goes with value PermTable[a-1][v] of attribute 0, as "zacni" marks it.
+    for (int a = 1; a < A; ++a)
+        for (int v = 0; v < R; ++v) {
+            const int r = composer.Mainform->PermTable[a - 1][v];
+            if (r >= 0 && r < R) valueOf[a][r] = valueOf[a][r] == -1 ? v : R;
+        }
+    return FromPairings(A, R, valueOf);
+}
+
+CheckResult CheckComposer(const TForm2& composer) {
+    CheckResult result;
+    if (!Started(composer)) return result;
+    const int A = composer.AttrCount, R = composer.RecCount;
+    const std::vector<engine::Clue> clues = ComposerClues(composer);
+    const engine::ExactResult exact = engine::SolveExact(A, R, clues, 2);
+    result.solutions = exact.solutions;
+    if (exact.solutions == 2) {
+        const engine::Solution hidden = ComposerHiddenSolution(composer);
+        const engine::Solution& other = exact.found[0] == hidden ? exact.found[1] : exact.found[0];
+        result.second = engine::YesCells(A, R, other);
+        const CellList hiddenYes = hidden.empty() ? CellList{} : engine::YesCells(A, R, hidden);
+        std::set_symmetric_difference(result.second.begin(), result.second.end(), hiddenYes.begin(), hiddenYes.end(),
+                                      std::back_inserter(result.differing), engine::RowThenColumn);
+    }
+    if (exact.solutions == 1) {
+        for (int i : engine::RedundantClues(A, R, clues)) result.redundant.emplace_back(clues[i].col, clues[i].row);
+        std::sort(result.redundant.begin(), result.redundant.end(), engine::RowThenColumn);
+    }
+    return result;
+}
+
+int CountComposerSolutions(const TForm2& composer) {
+    if (!Started(composer)) return -1;
+    return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
+}
+
+} // namespace puzzle

@@ -1,0 +1,60 @@
+// The composer's "preveri" and its live count: what the exact solver says about the clues on the
+// grid. It reads the composer's state only and changes nothing in it.
+#pragma once
+
+#include "ExactSolver.h"
+#include "Unit2.h"
+
+#include <utility>
+#include <vector>
+
+namespace puzzle {
+
+using CellList = std::vector<std::pair<int, int>>; // (col, row), ascending by row, then column
+
+// The clues on the composer's grid: its triangle cells that hold "NE" or "DA" (the hidden
+// solution's "Y" cells and the derived "ne" and "da" are not clues). In listing mode these are
+// the clues not yet listed.
+std::vector<engine::Clue> ComposerClues(const TForm2& composer);
+
+// The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's
+// presentation orders once listing has cleared them; empty when neither gives a whole solution.
+engine::Solution ComposerHiddenSolution(const TForm2& composer);
+
+struct CheckResult {
+    int solutions = 0;   // 0, 1, or 2 for two or more
+    CellList second;     // when 2: the yes cells of a solution other than the hidden one
+    CellList differing;  // when 2: the cells where that solution and the hidden one differ
+    CellList redundant;  // when 1: the clues that the other clues imply
+};
+
+// "preveri": the count, a second solution and the redundant clues. Before the composer's first
+// start there is no grid, and the result is empty.
+CheckResult CheckComposer(const TForm2& composer);
+
+// The live count alone: 0, 1 or 2, or -1 before the first start.
+int CountComposerSolutions(const TForm2& composer);
+
+// What the composer window shows of it: the last "preveri" (kept for `dump composer.check`), its
+// highlights until the next pick, and the count after the last pick.
+struct ComposerCheckState {
+    bool checked = false;     // some "preveri" was made
+    CheckResult last;         // its result
+    bool highlighted = false; // its cells are shown on the grid
+    int liveCount = -1;       // solutions after the last pick (or check); -1 for none yet
+
+    // Before the composer's first start there is nothing to check, and nothing changes.
+    void Check(const TForm2& composer) {
+        if (CountComposerSolutions(composer) < 0) return;
+        last = CheckComposer(composer);
+        checked = true;
+        highlighted = true;
+        liveCount = last.solutions;
+    }
+    void AfterPick(const TForm2& composer) {
+        highlighted = false;
+        liveCount = CountComposerSolutions(composer);
+    }
+};
+
+} // namespace puzzle

@@ -1,0 +1,131 @@
+#include "Sheet.h"
+
+#include "Layout.h"
+
+#include <cctype>
+#include <set>
+
+namespace sheets {
+
+namespace {
+
+// The line that starts the listed conditions, and how a proof line ends for a picked clue.
+const std::string kListing = "POGOJI";
+const std::string kPicked = ")- IZBRANO;";
+const std::string kDemoted = ")- ZAMENJAVA NE v ne;"; // a picked no that a later yes made redundant
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string::npos) return {};
+    return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// Index of the first line at or after `from` that starts with `word`, -1 when none does.
+int FindLine(const puzzle::LogPane& pane, int from, const std::string& word) {
+    for (int i = from; i < pane.Count(); ++i)
+        if (pane.Get(i).compare(0, word.size(), word) == 0) return i;
+    return -1;
+}
+
+// The record that value v of attribute a belongs to in the hidden solution: attribute 0 is
+// presented in record order, attribute a >= 1 as the main window's permutation table says.
+int RecordOf(const puzzle::TMainform& main, int a, int v) { return a == 0 ? v : main.PermTable[a - 1][v]; }
+
+} // namespace
+
+bool Grid::Inside(int col, int row) const {
+    return puzzle::IsInsideBlock(puzzle::ColumnBlock(col, values), puzzle::RowBlock(row, values), attributes);
+}
+
+const std::string& Grid::Mark(int col, int row) const {
+    return marks[static_cast<std::size_t>(col - 1) * Size() + (row - 1)];
+}
+
+std::vector<NumberedLine> NumberedLines(const puzzle::LogPane& pane, int first, int end, const std::string& heading) {
+    std::vector<NumberedLine> lines;
+    if (end < 0 || end > pane.Count()) end = pane.Count();
+    for (int i = first; i < end; ++i) {
+        const std::string line = pane.Get(i);
+        if (!heading.empty() && line.compare(0, heading.size(), heading) == 0) {
+            std::string text = Trimmed(line.substr(heading.size()));
+            if (!text.empty()) lines.push_back({"", std::move(text)});
+            continue;
+        }
+        std::size_t digits = 0;
+        while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+        if (digits == 0 || digits >= line.size() || line[digits] != '.') continue;
+        std::string text = Trimmed(line.substr(digits + 1));
+        if (!text.empty()) lines.push_back({line.substr(0, digits + 1), std::move(text)});
+    }
+    return lines;
+}
+
+Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind) {
+    const puzzle::TForm2& composer = program.Form2;
+    if (composer.AttrCount < 2 || composer.RecCount < 1) return Missing::Grid;
+    if (kind == Sheet::Kind::Solution && FindLine(program.Mainform.Memo1, 0, "RESITEV") != 0) return Missing::Solution;
+    return Missing::Nothing;
+}
+
+Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title) {
+    const puzzle::TForm2& composer = program.Form2;
+    const puzzle::TMainform& main = program.Mainform;
+    const int A = composer.AttrCount, R = composer.RecCount;
+    Sheet sheet;
+    sheet.kind = kind;
+    sheet.title = title;
+
+    // The value-label grid as the composer took it over: attribute 0 down its first rows,
+    // attribute a >= 1 in column a-1 of its column labels.
+    sheet.valueLabels.assign(A, std::vector<std::string>(R));
+    for (int v = 0; v < R; ++v) {
+        sheet.valueLabels[0][v] = composer.StringGrid2.Cell(0, v);
+        for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.StringGrid1.Cell(a - 1, v);
+    }
+
+    // The clues the composer picked, as its proof names them.
+    const puzzle::LogPane& log = composer.Memo1;
+    const int listing = FindLine(log, 1, kListing);
+    std::set<std::string> proofLines;
+    for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
+    const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
+        return proofLines.count(puzzle::NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R) +
+                                reason) > 0;
+    };
+
+    Grid& grid = sheet.grid;
+    grid.attributes = A;
+    grid.values = R;
+    const int n = grid.Size();
+    for (int i = 1; i <= n; ++i) {
+        grid.columnLabels.push_back(puzzle::ColumnLabel(composer.StringGrid1, i, R));
+        grid.rowLabels.push_back(puzzle::RowLabel(composer.StringGrid2, i));
+    }
+    grid.marks.reserve(static_cast<std::size_t>(n) * n);
+    for (int col = 1; col <= n; ++col)
+        for (int row = 1; row <= n; ++row) {
+            if (!grid.Inside(col, row)) {
+                grid.marks.push_back(puzzle::OutsideMark);
+            } else if (kind == Sheet::Kind::Puzzle) {
+                grid.marks.push_back(puzzle::OpenMark);
+            } else {
+                const int colAttr = puzzle::ColumnAttribute(col, R), rowAttr = puzzle::RowAttribute(row, A, R);
+                const bool yes = RecordOf(main, colAttr, puzzle::ColumnValue(col, R)) ==
+                                 RecordOf(main, rowAttr, puzzle::RowValue(row, R));
+                const std::string given = yes ? "DA" : "NE";
+                const bool picked = proofSays(given, col, row, kPicked) && !proofSays("ne", col, row, kDemoted);
+                grid.marks.push_back(picked ? given : yes ? "da" : "ne");
+            }
+        }
+
+    if (kind == Sheet::Kind::Puzzle) {
+        if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, kListing);
+    } else {
+        sheet.proof = NumberedLines(log, 1, listing);
+        const puzzle::LogPane& report = main.Memo1;
+        sheet.records = NumberedLines(report, 1, FindLine(report, 1, "PODATKI"));
+    }
+    return sheet;
+}
+
+} // namespace sheets

@@ -1,0 +1,149 @@
+#include "SheetCommands.h"
+
+#include "Cp1250.h"
+#include "Dialogs.h"
+#include "SafeWrite.h"
+#include "SheetPages.h"
+#include "Windows.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cerrno>
+
+namespace ui {
+
+using sheets::Sheet;
+
+namespace {
+
+// Why a file could not be written, in words a person reads.
+QString WhyNotWritten(const files::WriteFailure& why) {
+    switch (why.errnum) {
+    case EISDIR: return QObject::tr("pot je mapa");
+    case ENOENT: return QObject::tr("mapa ne obstaja");
+    case ENOTDIR: return QObject::tr("del poti ni mapa");
+    case EACCES:
+    case EPERM: return QObject::tr("ni dovoljenja za pisanje");
+    case EROFS: return QObject::tr("datotečni sistem je le za branje");
+    case ENOSPC:
+    case EDQUOT: return QObject::tr("na disku ni dovolj prostora");
+    case ENODEV: return QObject::tr("to ni običajna datoteka");
+    case ENAMETOOLONG: return QObject::tr("pot je predolga");
+    case EFBIG: return QObject::tr("datoteka bi bila prevelika");
+    case ELOOP: return QObject::tr("preveč simbolnih povezav");
+    case EINVAL: return QObject::tr("neveljavno ime datoteke");
+    default: return QObject::tr("sistemska napaka %1").arg(why.errnum);
+    }
+}
+
+} // namespace
+
+SheetCommands::SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* before)
+    : QObject(window), app_(app), window_(window) {
+    const auto add = [&](const char* name, const QString& text, void (SheetCommands::*command)(Sheet::Kind),
+                         Sheet::Kind kind) {
+        auto* action = new QAction(text, menu);
+        action->setObjectName(QString::fromLatin1(name));
+        menu->insertAction(before, action);
+        connect(action, &QAction::triggered, this, [this, command, kind] { (this->*command)(kind); });
+    };
+    add("ExportPuzzle", tr("Izvozi &uganko (PDF)..."), &SheetCommands::exportSheet, Sheet::Kind::Puzzle);
+    add("ExportSolution", tr("Izvozi &rešitev (PDF)..."), &SheetCommands::exportSheet, Sheet::Kind::Solution);
+    menu->insertSeparator(before);
+    add("PreviewPuzzle", tr("Predogled uganke..."), &SheetCommands::preview, Sheet::Kind::Puzzle);
+    add("PreviewSolution", tr("Predogled rešitve..."), &SheetCommands::preview, Sheet::Kind::Solution);
+    add("PrintPuzzle", tr("Natisni uganko"), &SheetCommands::print, Sheet::Kind::Puzzle);
+    add("PrintSolution", tr("Natisni rešitev"), &SheetCommands::print, Sheet::Kind::Solution);
+    menu->insertSeparator(before);
+}
+
+void SheetCommands::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, App::title(), text, QMessageBox::Ok, window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool SheetCommands::canMake(Sheet::Kind kind) {
+    switch (sheets::WhatIsMissing(app_.program(), kind)) {
+    case sheets::Missing::Grid:
+        showError(tr("Uganka še nima mreže: najprej pritisni »zacni« v oknu sestavljanje."));
+        return false;
+    case sheets::Missing::Solution:
+        showError(tr("Rešitve še ni: najprej pritisni »permutiraj« v glavnem oknu."));
+        return false;
+    case sheets::Missing::Nothing: break;
+    }
+    return true;
+}
+
+bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, Sheet& sheet) {
+    QString title = title_.isEmpty() ? suggestedTitle : title_;
+    if (!AskText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
+    title_ = title;
+    sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title));
+    return true;
+}
+
+void SheetCommands::exportSheet(Sheet::Kind kind) {
+    const bool puzzle = kind == Sheet::Kind::Puzzle;
+    if (!canMake(kind)) return;
+    const QString path = ChooseFileToSave(window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"),
+                                          tr("Dokumenti PDF (*.pdf)"),
+                                          puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
+    if (path.isEmpty()) return;
+    Sheet sheet;
+    if (!makeSheet(kind, QFileInfo(path).completeBaseName(), sheet)) return;
+    const QByteArray pdf = SheetPdf(sheet);
+    files::WriteFailure why;
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    if (files::WriteFileSafely(bytes, std::string_view(pdf.constData(), pdf.size()), &why) != files::WriteError::None) {
+        showError(tr("Izvoz ni uspel: datoteke %1 ni mogoče zapisati (%2). Če je datoteka že obstajala, je ostala "
+                     "nespremenjena.")
+                      .arg(path, WhyNotWritten(why)));
+        return;
+    }
+    app_.mainWindow().showStatus(puzzle ? tr("Uganka je izvožena v %1.").arg(path)
+                                        : tr("Rešitev je izvožena v %1.").arg(path));
+}
+
+void SheetCommands::preview(Sheet::Kind kind) {
+    Sheet sheet;
+    if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
+    ShowPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
+                     [&sheet](QPrinter* printer) {
+                         QPainter painter(printer);
+                         PaintSheet(painter, *printer, sheet);
+                     });
+}
+
+void SheetCommands::print(Sheet::Kind kind) {
+    Sheet sheet;
+    if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    printer.setDocName(ToDisplay(sheet.title));
+    if (!app_.printFile().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(app_.printFile());
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) return showError(tr("Tiskanje ni mogoče: ni privzetega tiskalnika."));
+        printer.setPrinterName(info.printerName());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return showError(tr("Tiskanje ni uspelo: tiskalnik je zavrnil nalogo."));
+    PaintSheet(painter, printer, sheet);
+    if (!painter.end()) return showError(tr("Tiskanje ni uspelo: tiskalnik je zavrnil nalogo."));
+    app_.mainWindow().showStatus(tr("List je poslan v tisk."));
+}
+
+} // namespace ui

@@ -1,0 +1,42 @@
+// The main window's commands for the printed sheets: the puzzle sheet and the solution sheet
+// exported as PDF, shown in a print preview and printed.
+//
+// The title of both sheets is asked for before a sheet is made, offering the last one (at first
+// the name of the exported file, or "Uganka"); the script driver skips the question.
+#pragma once
+
+#include "Sheet.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace ui {
+
+class App;
+
+class SheetCommands : public QObject {
+    Q_OBJECT
+public:
+    // Adds the commands to the menu before `before` (or at its end).
+    SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* before);
+
+    void exportSheet(sheets::Sheet::Kind kind);
+    void preview(sheets::Sheet::Kind kind);
+    void print(sheets::Sheet::Kind kind);
+
+private:
+    // Whether the program's state holds what the sheet needs; a message tells what it lacks.
+    bool canMake(sheets::Sheet::Kind kind);
+    // The sheet, once the title is settled; false when the person cancelled.
+    bool makeSheet(sheets::Sheet::Kind kind, const QString& suggestedTitle, sheets::Sheet& sheet);
+    void showError(const QString& text);
+
+    App& app_;
+    QWidget* window_;
+    QString title_;
+};
+
+} // namespace ui

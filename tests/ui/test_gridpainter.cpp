@@ -1,0 +1,83 @@
+// The cell painter: the grid view paints its cells through it and nothing else, so a page that
+// paints the same cells gets the same pixels.
+#include "GridPainter.h"
+#include "StringGridView.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace {
+
+using puzzle::StringGrid;
+using ui::StringGridView;
+
+// Every mark, the outside mark, stand-ins for invisible codes, letters above 127, an empty cell
+// and a text too long for its cell.
+void FillWithEveryKindOfText(StringGrid& model) {
+    const char* texts[] = {"NE", "ne", "DA", "da", "Y", " ", "\x7f", "\x01\x81\xa0\xad", "\xe8\x9a\x8e", "",
+                           "a text much too long for the cell"};
+    const int n = static_cast<int>(std::size(texts));
+    for (int c = 0; c < model.ColCount(); ++c)
+        for (int r = 0; r < model.RowCount(); ++r) model.SetCell(c, r, texts[(c * 3 + r) % n]);
+}
+
+QImage PaintedByHand(StringGridView& view, bool logicGrid) {
+    const StringGrid& model = view.model();
+    QImage image(view.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(image.rect(), ui::GridLineColor());
+    QFont normal = ui::CellFont(model.FontSize, 11);
+    QFont bold = normal;
+    bold.setBold(true);
+    for (int c = 0; c < model.ColCount(); ++c)
+        for (int r = 0; r < model.RowCount(); ++r) {
+            ui::CellPaint how;
+            how.logicGrid = logicGrid;
+            how.fixed = c < model.FixedCols || r < model.FixedRows;
+            how.enabled = model.Enabled;
+            ui::PaintCell(p, view.cellRect(c, r), model.Cell(c, r), how, normal, bold);
+        }
+    return image;
+}
+
+TEST(GridPainter, TheViewPaintsItsCellsThroughThePainter) {
+    struct Case {
+        bool logicGrid;
+        bool enabled;
+        int fixed;
+        int fontPoints;
+    };
+    const Case cases[] = {{true, true, 1, 0}, {true, false, 1, 0}, {false, true, 0, 0}, {false, false, 1, 8}};
+    for (const Case& k : cases) {
+        StringGrid model(8, 6, 34, 16);
+        model.FixedCols = model.FixedRows = k.fixed;
+        model.Enabled = k.enabled;
+        model.FontSize = k.fontPoints;
+        FillWithEveryKindOfText(model);
+        StringGridView view(model, k.logicGrid ? StringGridView::Style::LogicGrid : StringGridView::Style::Plain);
+        view.setTextPixelSize(11);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, PaintedByHand(view, k.logicGrid)) << k.logicGrid << k.enabled << k.fixed << k.fontPoints;
+    }
+}
+
+TEST(GridPainter, InvisibleCodesAreDrawnAsSomething) {
+    QFont normal = ui::CellFont(0, 12), bold = normal;
+    bold.setBold(true);
+    const QRect rect(0, 0, 40, 16);
+    const auto paint = [&](const std::string& text) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        QPainter p(&image);
+        ui::PaintCell(p, rect, text, {}, normal, bold);
+        return image;
+    };
+    const QImage empty = paint("");
+    for (const char* code : {"\x01", "\x1f", "\x7f", "\x81", "\x98", "\xa0", "\xad"})
+        EXPECT_NE(paint(code), empty) << (code[0] & 0xff);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// Small helpers that the view tests share.
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+// Notes and dismisses every message box, so that a failing command cannot block the test.
+class MessageCatcher : public QObject {
+public:
+    MessageCatcher() { qApp->installEventFilter(this); }
+    ~MessageCatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                messages.push_back(box->text().toStdString());
+                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+            }
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+// The number of pages of a PDF document that Qt wrote.
+inline int PageCount(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
+    return pages;
+}
