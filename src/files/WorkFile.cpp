@@ -60,6 +60,22 @@ json ToJson(const StringGrid& g) {
             {"cells", std::move(cells)}};
 }
 
+json Cells(const puzzle::CellList& cells) {
+    json out = json::array();
+    for (const auto& [c, r] : cells) out.push_back({c, r});
+    return out;
+}
+
+json ToJson(const puzzle::ComposerCheckState& c) {
+    return {{"checked", c.checked},
+            {"highlighted", c.highlighted},
+            {"liveCount", c.liveCount},
+            {"solutions", c.last.solutions},
+            {"second", Cells(c.last.second)},
+            {"differing", Cells(c.last.differing)},
+            {"redundant", Cells(c.last.redundant)}};
+}
+
 template <class Form> struct Writer {
     const Form& form;
     json& out;
@@ -177,6 +193,29 @@ void FromJson(const json& j, StringGrid& g, const std::string& where) {
     }
 }
 
+puzzle::CellList CellsFrom(const json& j, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    puzzle::CellList cells;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        Array(j[i], 2, at);
+        cells.emplace_back(static_cast<int>(Number(j[i][0], 1, 63, at)), static_cast<int>(Number(j[i][1], 1, 63, at)));
+    }
+    return cells;
+}
+
+void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& where) {
+    Object(j, where);
+    const auto field = [&](const char* name) -> const json& { return Field(j, name, where + "." + name); };
+    c.checked = Boolean(field("checked"), where + ".checked");
+    c.highlighted = Boolean(field("highlighted"), where + ".highlighted");
+    c.liveCount = static_cast<int>(Number(field("liveCount"), -1, 2, where + ".liveCount"));
+    c.last.solutions = static_cast<int>(Number(field("solutions"), 0, 2, where + ".solutions"));
+    c.last.second = CellsFrom(field("second"), where + ".second");
+    c.last.differing = CellsFrom(field("differing"), where + ".differing");
+    c.last.redundant = CellsFrom(field("redundant"), where + ".redundant");
+}
+
 template <class Form> struct Reader {
     const json& in;
     Form& form;
@@ -202,7 +241,7 @@ void CheckSize(const StringGrid& g, int cols, int rows, const std::string& where
     if (g.ColCount() != cols || g.RowCount() != rows) Fail(Kind::GridSize, where);
 }
 
-void CheckMain(const puzzle::TMainform& m) {
+void ValidateMain(const puzzle::TMainform& m) {
     // The main window is always there and can always be used.
     if (!m.Form.Enabled) Fail(Kind::Inconsistent, "main.Form.enabled");
     if (!m.Form.Visible) Fail(Kind::Inconsistent, "main.Form.visible");
@@ -248,14 +287,14 @@ void CheckLogicGrid(int A, int R, int gridSize, const StringGrid& grid, const St
             if (!IsMark(grid.Cell(c, r))) Fail(Kind::NotAMark, window + ".StringGrid3 (" + std::to_string(c) + "," + std::to_string(r) + ")");
 }
 
-void CheckComposer(const puzzle::TForm2& f) {
+void ValidateComposer(const puzzle::TForm2& f) {
     CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "composer");
     const int A = f.AttrCount, R = f.RecCount;
     if (f.OpenCount < 0 || f.OpenCount > (A - 1) * A / 2 * R * R) Fail(Kind::OutOfRange, "composer.OpenCount");
     if (f.StepCount < 0) Fail(Kind::OutOfRange, "composer.StepCount");
 }
 
-void CheckSolver(const puzzle::TForm3& f) {
+void ValidateSolver(const puzzle::TForm3& f) {
     CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "solver");
     const int top = puzzle::TForm3::MaxAssumptions;
     if (f.AssumeLevel < 0 || f.AssumeLevel > top) Fail(Kind::OutOfRange, "solver.AssumeLevel");
@@ -278,7 +317,7 @@ void CheckSolver(const puzzle::TForm3& f) {
 
 } // namespace
 
-std::string WriteWork(const puzzle::Program& p) {
+std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState* check) {
     json main = json::object(), composer = json::object(), solver = json::object();
     puzzle::VisitMainState(Writer<puzzle::TMainform>{p.Mainform, main});
     puzzle::VisitComposerState(Writer<puzzle::TForm2>{p.Form2, composer});
@@ -287,11 +326,12 @@ std::string WriteWork(const puzzle::Program& p) {
                        {"version", WorkFileVersion},
                        {"main", std::move(main)},
                        {"composer", std::move(composer)},
-                       {"solver", std::move(solver)}};
+                       {"solver", std::move(solver)},
+                       {"composerCheck", ToJson(check ? *check : puzzle::ComposerCheckState{})}};
     return file.dump(1) + "\n";
 }
 
-void ReadWork(const std::string& bytes, puzzle::Program& into) {
+void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerCheckState* check) {
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) Fail(Kind::Empty, "");
     json file;
     try {
@@ -309,9 +349,12 @@ void ReadWork(const std::string& bytes, puzzle::Program& into) {
     puzzle::VisitComposerState(
         Reader<puzzle::TForm2>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
     puzzle::VisitSolverState(Reader<puzzle::TForm3>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver"});
-    CheckMain(into.Mainform);
-    CheckComposer(into.Form2);
-    CheckSolver(into.Form3);
+    puzzle::ComposerCheckState checkRead;
+    FromJson(Field(file, "composerCheck", "composerCheck"), checkRead, "composerCheck");
+    if (check) *check = std::move(checkRead);
+    ValidateMain(into.Mainform);
+    ValidateComposer(into.Form2);
+    ValidateSolver(into.Form3);
 }
 
 } // namespace files

@@ -2,6 +2,7 @@
 // (docs/workfile-format.md describes the fields).
 #pragma once
 
+#include "ComposerCheck.h"
 #include "Program.h"
 
 #include <stdexcept>
@@ -36,12 +37,13 @@ struct WorkFileError : std::runtime_error {
     int version;
 };
 
-// The work file's bytes for the program's state.
-std::string WriteWork(const puzzle::Program& program);
+// The work file's bytes for the program's state and the composer window's last "preveri" (none
+// when not given).
+std::string WriteWork(const puzzle::Program& program, const puzzle::ComposerCheckState* check = nullptr);
 
 // Reads a work file into `into`, which should be a fresh program used only for this; checks all
 // of it and throws WorkFileError at the first problem. Only a file that passed every check should
-// then be taken over (puzzle::AssignState).
-void ReadWork(const std::string& bytes, puzzle::Program& into);
+// then be taken over (puzzle::AssignState). The composer's last "preveri" goes to `check` when given.
+void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerCheckState* check = nullptr);
 
 } // namespace files

@@ -29,6 +29,12 @@ template <class Form, class Visit> void AssignForm(Form& to, const Form& from, b
 
 } // namespace
 
+bool SameCheck(const ComposerCheckState& a, const ComposerCheckState& b) {
+    return a.checked == b.checked && a.highlighted == b.highlighted && a.liveCount == b.liveCount &&
+           a.last.solutions == b.last.solutions && a.last.second == b.last.second &&
+           a.last.differing == b.last.differing && a.last.redundant == b.last.redundant;
+}
+
 void TakeCopy(const Program& from, StateCopy& to) {
     AssignForm(to.Mainform, from.Mainform, false, [](auto&& v) { VisitMainState(v); });
     AssignForm(to.Form2, from.Form2, false, [](auto&& v) { VisitComposerState(v); });

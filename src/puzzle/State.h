@@ -6,6 +6,7 @@
 // contradiction check fills it before every read).
 #pragma once
 
+#include "ComposerCheck.h"
 #include "Program.h"
 
 namespace puzzle {
@@ -101,12 +102,16 @@ template <class V> void VisitSolverState(V&& v) {
     v("ClickRow", &TForm3::ClickRow);
 }
 
-// A copy of the windows' state, taken before an action so that its changes can be found.
+// A copy of the windows' state, taken before an action so that its changes can be found; with
+// the composer window's last "preveri", which its dump shows.
 struct StateCopy {
     TMainform Mainform;
     TForm2 Form2;
     TForm3 Form3;
+    ComposerCheckState Check;
 };
+
+bool SameCheck(const ComposerCheckState& a, const ComposerCheckState& b);
 void TakeCopy(const Program& from, StateCopy& to);
 
 // Every visited member of `from` into `to`; the log panes are shown again from their start.

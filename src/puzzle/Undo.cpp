@@ -131,8 +131,10 @@ void UndoStep::Redo() const {
     for (const auto& change : changes_) change(false);
 }
 
-UndoStep FindChanges(const StateCopy& before, Program& now) {
+UndoStep FindChanges(const StateCopy& before, Program& now, ComposerCheckState* check) {
     UndoStep step;
+    if (check && !SameCheck(before.Check, *check))
+        step.Add([field = check, b = before.Check, a = *check](bool undo) { *field = undo ? b : a; }, false);
     VisitMainState(FormDiffer<TMainform>{before.Mainform, now.Mainform, step});
     VisitComposerState(FormDiffer<TForm2>{before.Form2, now.Form2, step});
     VisitSolverState(FormDiffer<TForm3>{before.Form3, now.Form3, step});
@@ -144,8 +146,8 @@ void UndoStep::Absorb(UndoStep&& next) {
     clickOnly_ = clickOnly_ && next.clickOnly_;
 }
 
-bool UndoHistory::Commit(Program& p, Stack stack) {
-    UndoStep step = FindChanges(before_, p);
+bool UndoHistory::Commit(Program& p, Stack stack, ComposerCheckState* check) {
+    UndoStep step = FindChanges(before_, p, check);
     if (step.Empty()) return false;
     if (stack == None) return true;
     if (step.ClickOnly() && last_ == stack && !undo_[stack].empty()) {

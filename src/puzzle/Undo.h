@@ -42,8 +42,9 @@ private:
     bool clickOnly_ = true;
 };
 
-// The members of `now` that differ from `before`, as a step that works on `now`.
-UndoStep FindChanges(const StateCopy& before, Program& now);
+// The members of `now` (and `check`, when given) that differ from `before`, as a step that works
+// on them.
+UndoStep FindChanges(const StateCopy& before, Program& now, ComposerCheckState* check = nullptr);
 
 class UndoHistory {
 public:
@@ -52,11 +53,14 @@ public:
     // Each stack keeps its newest `maxSteps` steps, so that a long session's memory stays bounded.
     explicit UndoHistory(std::size_t maxSteps = 5000) : maxSteps_(maxSteps) {}
 
-    // Before an action: copies the state.
-    void Begin(const Program& p) { TakeCopy(p, before_); }
+    // Before an action: copies the state, and the composer window's last check when given.
+    void Begin(const Program& p, const ComposerCheckState* check = nullptr) {
+        TakeCopy(p, before_);
+        if (check) before_.Check = *check;
+    }
     // After it: true when it changed anything. The changes of an action of a stack's window go
-    // on that stack and clear what it could redo.
-    bool Commit(Program& p, Stack stack);
+    // on that stack and clear what it could redo. `check` as given to Begin.
+    bool Commit(Program& p, Stack stack, ComposerCheckState* check = nullptr);
 
     std::size_t UndoCount(Stack s) const { return undo_[s].size(); }
     bool CanUndo(Stack s) const { return !undo_[s].empty(); }

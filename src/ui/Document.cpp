@@ -106,10 +106,10 @@ void Document::watchTyping(QWidget* window) {
     for (auto* pane : window->findChildren<LogPaneView*>()) connect(pane, &LogPaneView::typed, this, typed);
 }
 
-void Document::beforeAction() { history_.Begin(app_.program()); }
+void Document::beforeAction() { history_.Begin(app_.program(), &app_.composer().checkState()); }
 
 void Document::afterAction(puzzle::UndoHistory::Stack stack) {
-    if (history_.Commit(app_.program(), stack)) setModified(true);
+    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) setModified(true);
     updateCommands();
 }
 
@@ -133,6 +133,7 @@ void Document::newWork() {
     if (!mayDiscard()) return;
     const auto fresh = std::make_unique<puzzle::Program>();
     puzzle::AssignState(app_.program(), *fresh);
+    app_.composer().checkState() = {};
     history_.Clear();
     path_.clear();
     setModified(false);
@@ -150,6 +151,7 @@ bool Document::openFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QString problem;
     auto scratch = std::make_unique<puzzle::Program>();
+    puzzle::ComposerCheckState check;
     QFile file(path);
     if (!QFileInfo::exists(path)) problem = tr("Datoteka %1 ne obstaja.").arg(name);
     else if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) problem = tr("Datoteke %1 ni mogoče brati.").arg(name);
@@ -157,7 +159,7 @@ bool Document::openFile(const QString& path) {
     else {
         const QByteArray bytes = file.readAll();
         try {
-            files::ReadWork(bytes.toStdString(), *scratch);
+            files::ReadWork(bytes.toStdString(), *scratch, &check);
         } catch (const files::WorkFileError& e) {
             problem = Explain(e, name);
         }
@@ -167,6 +169,7 @@ bool Document::openFile(const QString& path) {
         return false;
     }
     puzzle::AssignState(app_.program(), *scratch);
+    app_.composer().checkState() = check;
     history_.Clear();
     path_ = path;
     setModified(false);
@@ -188,8 +191,8 @@ bool Document::saveAs() {
 bool Document::saveTo(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     files::WriteFailure why;
-    const files::WriteError error =
-        files::WriteFileSafely(QFile::encodeName(path).toStdString(), files::WriteWork(app_.program()), &why);
+    const std::string bytes = files::WriteWork(app_.program(), &app_.composer().checkState());
+    const files::WriteError error = files::WriteFileSafely(QFile::encodeName(path).toStdString(), bytes, &why);
     if (error != files::WriteError::None) {
         QString reason = error == files::WriteError::CannotCreate ? tr("datoteke ni mogoče ustvariti")
                                                                    : tr("datoteke ni mogoče zapisati do konca");

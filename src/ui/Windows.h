@@ -136,6 +136,8 @@ public:
     void refresh();
     // What "preveri" found last and the live count.
     const puzzle::ComposerCheckState& check() const { return check_; }
+    // The same, for what a work file or an undo step puts back.
+    puzzle::ComposerCheckState& checkState() { return check_; }
 
 private:
     void showCheck();

@@ -145,6 +145,23 @@ TEST(WorkFile, RandomSessionsComeBackWhole) {
     }
 }
 
+// The composer window's last "preveri" goes with the work.
+TEST(WorkFile, TheLastCheckComesBack) {
+    auto p = StartedPuzzle();
+    puzzle::ComposerCheckState check;
+    check.Check(p->Form2);
+    ASSERT_TRUE(check.checked);
+    check.last.redundant = {{2, 1}, {3, 4}};
+    check.last.differing = {{1, 2}};
+    const std::string bytes = files::WriteWork(*p, &check);
+    auto back = std::make_unique<puzzle::Program>();
+    puzzle::ComposerCheckState read;
+    files::ReadWork(bytes, *back, &read);
+    EXPECT_TRUE(puzzle::SameCheck(read, check));
+    files::ReadWork(files::WriteWork(*p), *back, &read);
+    EXPECT_TRUE(puzzle::SameCheck(read, puzzle::ComposerCheckState{})) << "none given: none saved";
+}
+
 // Every byte in every kind of text, the undefined ones and the controls too; the file itself is
 // UTF-8 text, the undefined bytes as the characters of their numbers.
 TEST(WorkFile, EveryCodePage1250ByteRoundTrips) {
@@ -243,6 +260,10 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
          "main.Memo1[0]"},
         {"main window hidden", edit([](json& j) { j["main"]["Form"]["visible"] = false; }), Problem::Inconsistent,
          "main.Form.visible"},
+        {"live count beyond two", edit([](json& j) { j["composerCheck"]["liveCount"] = 3; }), Problem::OutOfRange,
+         "composerCheck.liveCount"},
+        {"check cell outside the grid", edit([](json& j) { j["composerCheck"]["redundant"].push_back({0, 5}); }),
+         Problem::OutOfRange, "composerCheck.redundant[0]"},
         {"colour beyond RGB", edit([](json& j) { j["solver"]["Edit3"]["color"] = 0x1000000; }), Problem::OutOfRange,
          "solver.Edit3.color"},
     };
@@ -432,6 +453,7 @@ std::string AllDumps() {
     std::string s;
     const auto dump = [&](const std::string& what) { s += "dump " + what + "\n"; };
     for (const char* w : {"main", "composer", "solver"}) dump(w);
+    dump("composer.check");
     for (const char* c : {"state", "Edit1", "Edit2", "Edit3", "Edit4", "StringGrid1", "StringGrid2", "StringGrid3", "Memo1",
                           "dimenzije", "prin", "Button1", "Button2", "Button3", "Button4", "Button5"})
         dump(std::string("main.") + c);
@@ -484,7 +506,9 @@ TEST(DriverWorkFile, SavedSessionGoesOnInANewProcess) {
         Runner shadow(dir.path());
         const std::string first = Commands(list, 0, 200, shadow);
         const std::string rest = Commands(list, 200, list.size(), shadow);
-        const std::string save = "file work.logicgrid\nclick main.SaveAs\n", open = "file work.logicgrid\nclick main.Open\n";
+        // A "preveri" first (where the composer can be used), so that its result is saved too.
+        const std::string save = "click composer.Check\nfile work.logicgrid\nclick main.SaveAs\n",
+                          open = "file work.logicgrid\nclick main.Open\n";
         const DriverRun a = Drive(dir.path(), "a", first + save + AllDumps() + rest + AllDumps());
         ASSERT_EQ(a.status, 0) << a.err;
         const DriverRun b = Drive(dir.path(), "b", open + AllDumps() + rest + AllDumps());
