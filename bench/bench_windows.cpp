@@ -311,11 +311,44 @@ int Startup(const char* program, int n) {
     return 0;
 }
 
+// "predlagaj" on a fresh composer at 7 x 9 for seeds 1 to n: from the click to the repainted grid.
+int Suggest(int n) {
+    ui::App app;
+    app.show();
+    WaitExposed(app.composer());
+    puzzle::Program& program = app.program();
+    ui::ComposerWindow& composer = app.composer();
+    std::vector<double> times;
+    for (int seed = 1; seed <= n; ++seed) {
+        program.Mainform.Edit1.Text = "7";
+        program.Mainform.Edit2.Text = "9";
+        app.refreshAll();
+        ClickButton(&app.mainWindow(), "dimenzije");
+        bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
+        ClickButton(&app.mainWindow(), "Button3");
+        ClickButton(&composer, "Button1");
+        ShowWholeGrid(composer);
+        PaintCounter paints(composer.panel()->grid());
+        program.Mainform.Random.Queue(seed);
+        const auto t0 = Clock::now();
+        ClickButton(&composer, "Suggest");
+        for (int spin = 0; paints.count == 0 && spin < 1000; ++spin) QApplication::processEvents();
+        if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
+        times.push_back(Seconds(t0, Clock::now()));
+        if (program.Form2.OpenCount != 0 || paints.count == 0) Fail("\"predlagaj\" did not finish the grid");
+    }
+    std::cout << Row("composer: click on \"predlagaj\" to the repainted grid, seeds 1 to " + std::to_string(n) + " (" +
+                         Platform().toStdString() + ")",
+                     Ms(Median(times)), Ms(Worst(times)), "median <= 100 ms, worst <= 1 s",
+                     Verdict(Median(times) <= 0.1 && Worst(times) <= 1.0));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N\n";
+        std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N\n";
         return 2;
     }
     QApplication application(argc, argv);
@@ -323,6 +356,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     if (mode == "session") return Session(argc > 2 ? static_cast<std::uint32_t>(std::atoi(argv[2])) : 1u);
     if (mode == "startup" && argc == 4) return Startup(argv[2], std::atoi(argv[3]));
-    std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N\n";
+    if (mode == "suggest" && argc == 3) return Suggest(std::atoi(argv[2]));
+    std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N\n";
     return 2;
 }

@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak bench_sheets; do
+for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -30,8 +30,10 @@ export XDG_RUNTIME_DIR=$runtime
 pin=()
 if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c 0,1); fi
 starts=20
-[ ${#quick[@]} -gt 0 ] && starts=5
+suggests=100
+[ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20
 
+generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
   --benchmark_out_format=json 2>"$bin/logic.log")
 
@@ -40,6 +42,7 @@ windows() {
   local platform=$1; shift
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" session 1 2>>"$bin/windows.log"
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" startup "$bin/bench_startup" "$starts" 2>>"$bin/windows.log"
+  "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" suggest "$suggests" 2>>"$bin/windows.log"
 }
 : >"$bin/windows.log"
 rows=$(windows offscreen "${pin[@]}")
@@ -60,7 +63,12 @@ printf '%s\n' "$logic" | sed '/^$/,$d'
 printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
+printf '%s\n' "$generator" | sed '/^$/,$d'
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo
 printf '%s\n' "$logic" | sed '1,/^$/d'
+echo
+echo "Clue sets of \"predlagaj\" by size (from \"zacni\", the seeds of the table), and random picking"
+echo
+printf '%s\n' "$generator" | sed '1,/^$/d'

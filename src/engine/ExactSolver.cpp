@@ -181,7 +181,7 @@ std::vector<std::pair<int, int>> YesCells(int A, int R, const Solution& solution
         for (int a = 1; a < A; ++a)
             for (int b = 0; b < A; ++b) {
                 if (b == a || (b != 0 && b <= a)) continue;
-                const int col = ColumnOfValue(a, record[a], R), row = RowOfValue(b, record[b], A, R);
+                const int col = ColumnOf(a, record[a], R), row = RowOf(b, record[b], A, R);
                 if (IsTriangleCell(A, R, col, row)) cells.emplace_back(col, row);
             }
     std::sort(cells.begin(), cells.end(), RowThenColumn);

@@ -27,4 +27,18 @@ inline int ColumnOf(int a, int v, int R) { return (a - 1) * R + v + 1; }
 inline int RowOf(int a, int v, int A, int R) { return a == 0 ? v + 1 : (A - a) * R + v + 1; }
 inline bool IsInsideBlock(int colBlock, int rowBlock, int A) { return colBlock + rowBlock <= A - 2; }
 
+// The two attributes and values a cell pairs: the column's (attribute >= 1) and the row's.
+struct CellPair {
+    int colAttribute, colValue, rowAttribute, rowValue;
+};
+// Whether (col, row) is a body cell inside the triangle; any numbers may be asked.
+inline bool IsTriangleCell(int A, int R, int col, int row) {
+    const int last = (A - 1) * R;
+    if (col < 1 || row < 1 || col > last || row > last) return false;
+    return IsInsideBlock(ColumnBlock(col, R), RowBlock(row, R), A);
+}
+inline CellPair PairOfCell(int A, int R, int col, int row) {
+    return {ColumnAttribute(col, R), ColumnValue(col, R), RowAttribute(row, A, R), RowValue(row, R)};
+}
+
 } // namespace engine

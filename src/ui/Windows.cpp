@@ -5,6 +5,7 @@
 #include "LogPaneView.h"
 #include "SheetCommands.h"
 #include "StringGridView.h"
+#include "SuggestRunner.h"
 #include "Text.h"
 #include "Widgets.h"
 
@@ -406,6 +407,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
     check->setText(tr("preveri"));
     check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
+    addButton("Suggest", "predlagaj", suggest_, [this] {
+        RunSuggest(this, form_);
+        check_.AfterPick(form_);
+    })->setText(tr("predlagaj"));
     addZoom();
 
     // The exact solver's answers: a status line, and a legend while the grid shows highlights.

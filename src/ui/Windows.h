@@ -143,6 +143,7 @@ private:
     void showCheck();
 
     puzzle::TForm2& form_;
+    puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
     QLabel* status_ = nullptr;

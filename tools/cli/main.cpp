@@ -13,6 +13,8 @@ namespace {
 
 const Command commands[] = {
     {"check", "FILE", "solution count, a second solution and the redundant clues of each puzzle in FILE", Check},
+    {"generate", "--attributes A --records R [--seed S] [--count N] [--jobs J]",
+     "N puzzles (1), each a random hidden solution with proposed clues, as JSON Lines; J threads (all cores)", Generate},
 };
 
 void Usage(std::ostream& err) {

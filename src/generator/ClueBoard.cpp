@@ -1,0 +1,135 @@
+#include "ClueBoard.h"
+
+#include <cassert>
+
+namespace generator {
+
+namespace {
+
+// The exclusions still to follow up, shared by every board of a thread: a board copies cheaply
+// because it carries none of its own between calls.
+thread_local std::vector<std::uint32_t> tPending;
+
+} // namespace
+
+ClueBoard::ClueBoard(int A, int R, const std::vector<std::vector<int>>& partner)
+    : A_(A), R_(R), cells_((A - 1) * A / 2 * R * R), full_(static_cast<std::uint16_t>((1u << R) - 1)) {
+    // record[a][v]: the record (value of attribute 0) that value v of attribute a belongs to.
+    int record[MaxAttributes][MaxRecords] = {};
+    for (int a = 0; a < A; ++a)
+        for (int v = 0; v < R; ++v) record[a][v] = a == 0 ? v : partner[a][v];
+    for (int P = 0; P < A; ++P)
+        for (int Q = 0; Q < A; ++Q)
+            for (int p = 0; p < R; ++p)
+                for (int q = 0; q < R; ++q)
+                    if (P != Q && record[Q][q] == record[P][p]) sol_[Index(P, Q, p)] = static_cast<std::uint8_t>(q);
+}
+
+ClueBoard::Pair ClueBoard::ToPair(Cell cell) const {
+    // Column block c holds attribute c+1; row block 0 attribute 0 and row block r >= 1 attribute A-r.
+    const int c = (cell.col - 1) / R_, r = (cell.row - 1) / R_;
+    return {static_cast<std::uint8_t>(r == 0 ? 0 : A_ - r), static_cast<std::uint8_t>((cell.row - 1) % R_),
+            static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>((cell.col - 1) % R_)};
+}
+
+bool ClueBoard::IsSolution(Cell cell) const {
+    const Pair x = ToPair(cell);
+    return sol_[Index(x.P, x.Q, x.p)] == x.q;
+}
+
+bool ClueBoard::IsExcluded(Cell cell) const {
+    const Pair x = ToPair(cell);
+    return Excluded(x.P, x.p, x.Q, x.q);
+}
+
+bool ClueBoard::IsDecided(Cell cell) const {
+    const Pair x = ToPair(cell);
+    return Excluded(x.P, x.p, x.Q, x.q) || (sol_[Index(x.P, x.Q, x.p)] == x.q && ((yes_[x.P * MaxAttributes + x.Q] >> x.p) & 1u));
+}
+
+std::vector<Cell> ClueBoard::OpenCells() const {
+    std::vector<Cell> open;
+    const int G = (A_ - 1) * R_ + 1;
+    for (int col = 1; col < G; ++col)
+        for (int row = 1; row < G; ++row)
+            if ((col - 1) / R_ + (row - 1) / R_ <= A_ - 2 && !IsDecided({col, row})) open.push_back({col, row});
+    return open;
+}
+
+void ClueBoard::Exclude(int P, int p, int Q, int q) {
+    if (Excluded(P, p, Q, q)) return;
+    assert(sol_[Index(P, Q, p)] != q);
+    excl_[Index(P, Q, p)] |= static_cast<std::uint16_t>(1u << q);
+    excl_[Index(Q, P, q)] |= static_cast<std::uint16_t>(1u << p);
+    ++excluded_;
+    tPending.push_back(static_cast<std::uint32_t>(P | p << 8 | Q << 16 | q << 24));
+}
+
+void ClueBoard::SetYes(int P, int p, int Q, int q) {
+    std::uint16_t& row = yes_[P * MaxAttributes + Q];
+    if ((row >> p) & 1u) return;
+    row |= static_cast<std::uint16_t>(1u << p);
+    yes_[Q * MaxAttributes + P] |= static_cast<std::uint16_t>(1u << q);
+    ++yeses_;
+    // A yes leaves no other value of either attribute for the other one in this block.
+    for (int v = 0; v < R_; ++v) {
+        if (v != q) Exclude(P, p, Q, v);
+        if (v != p) Exclude(P, v, Q, q);
+    }
+}
+
+void ClueBoard::Propagate() {
+    while (!tPending.empty()) {
+        const std::uint32_t e = tPending.back();
+        tPending.pop_back();
+        const int P = e & 0xFF, p = (e >> 8) & 0xFF, Q = (e >> 16) & 0xFF, q = (e >> 24) & 0xFF;
+        // A block line whose only undecided cell is the solution's: that cell is yes.
+        const auto lineDone = [&](int X, int x, int Y) {
+            const int s = sol_[Index(X, Y, x)];
+            if (excl_[Index(X, Y, x)] == (full_ ^ (1u << s))) SetYes(X, x, Y, s);
+        };
+        lineDone(P, p, Q);
+        lineDone(Q, q, P);
+        // The complement rule for the cells whose test reads the two masks that just grew: value p
+        // of P (or q of Q) against value w of a third attribute W, with Q (or P) as the attribute
+        // that has no value left for both. The values w cut off are gathered first as one mask.
+        for (int W = 0; W < A_; ++W) {
+            if (W == P || W == Q) continue;
+            const std::uint16_t mP = excl_[Index(P, Q, p)], mQ = excl_[Index(Q, P, q)];
+            const std::uint16_t* wq = &excl_[Index(W, Q, 0)];
+            const std::uint16_t* wp = &excl_[Index(W, P, 0)];
+            unsigned cutP = 0, cutQ = 0;
+            for (int w = 0; w < R_; ++w) {
+                cutP |= static_cast<unsigned>((mP | wq[w]) == full_) << w;
+                cutQ |= static_cast<unsigned>((mQ | wp[w]) == full_) << w;
+            }
+            cutP &= ~static_cast<unsigned>(excl_[Index(P, W, p)]);
+            cutQ &= ~static_cast<unsigned>(excl_[Index(Q, W, q)]);
+            for (; cutP; cutP &= cutP - 1) Exclude(P, p, W, __builtin_ctz(cutP));
+            for (; cutQ; cutQ &= cutQ - 1) Exclude(Q, q, W, __builtin_ctz(cutQ));
+        }
+    }
+}
+
+void ClueBoard::Assume(Cell cell, bool picked) {
+    const Pair x = ToPair(cell);
+    if (sol_[Index(x.P, x.Q, x.p)] == x.q)
+        SetYes(x.P, x.p, x.Q, x.q);
+    else
+        Exclude(x.P, x.p, x.Q, x.q);
+    Propagate();
+    // With one value per attribute every line holds only its solution cell, and the first pick's
+    // yes pass decides them all.
+    if (picked && R_ == 1 && !picked_)
+        for (int P = 0; P < A_; ++P)
+            for (int Q = P + 1; Q < A_; ++Q) SetYes(P, 0, Q, 0);
+    picked_ = picked_ || picked;
+}
+
+bool ClueBoard::Pick(Cell cell) {
+    if (IsDecided(cell)) return false;
+    Assume(cell, true);
+    return true;
+}
+
+} // namespace generator

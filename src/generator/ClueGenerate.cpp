@@ -1,0 +1,99 @@
+#include "ClueGenerate.h"
+
+#include "ClueSuggest.h"
+#include "Program.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace generator {
+
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t index, const SearchOptions& options) {
+    const std::uint64_t mixed = SplitMix64(SplitMix64(seed) ^ index);
+    std::mt19937 rng(static_cast<std::uint32_t>(mixed));
+    // partner[a][v]: the record (value of attribute 0) of value v of attribute a.
+    std::vector<std::vector<int>> partner(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R)));
+    for (int a = 1; a < A; ++a) {
+        for (int v = 0; v < R; ++v) partner[a][v] = v;
+        for (int v = R - 1; v > 0; --v) std::swap(partner[a][v], partner[a][rng() % static_cast<std::uint32_t>(v + 1)]);
+    }
+    const ClueBoard start(A, R, partner);
+    const std::vector<Cell> proposed = *ProposeClues(start, static_cast<std::uint32_t>(mixed >> 32), options);
+
+    // The composer with this hidden solution, and the picks made there.
+    puzzle::Program program;
+    puzzle::TMainform& main = program.Mainform;
+    main.Edit1.Text = std::to_string(A);
+    main.Edit2.Text = std::to_string(R);
+    main.dimenzijeClick();
+    for (int a = 1; a < A; ++a)
+        for (int v = 0; v < R; ++v) main.PermTable[a - 1][v] = static_cast<std::int16_t>(partner[a][v]);
+    program.Form2.Button1Click();
+
+    GeneratedPuzzle puzzle;
+    puzzle.attributes = A;
+    puzzle.records = R;
+    puzzle.clues = FinishWith(program.Form2, proposed);
+    for (const Cell& c : puzzle.clues) puzzle.yes.push_back(start.IsSolution(c));
+    puzzle.solution.assign(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A), 0));
+    for (int r = 0; r < R; ++r) puzzle.solution[r][0] = r;
+    for (int a = 1; a < A; ++a)
+        for (int v = 0; v < R; ++v) puzzle.solution[partner[a][v]][a] = v;
+    return puzzle;
+}
+
+void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, const SearchOptions& options,
+                     const std::function<void(const GeneratedPuzzle&)>& emit) {
+    if (count <= 0) return;
+    jobs = std::max(1, std::min(jobs, count));
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<std::optional<GeneratedPuzzle>> done(static_cast<std::size_t>(count));
+    int next = 0;
+    const auto work = [&] {
+        for (;;) {
+            int i;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (next >= count) return;
+                i = next++;
+            }
+            GeneratedPuzzle p = GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                done[static_cast<std::size_t>(i)] = std::move(p);
+            }
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int j = 0; j < jobs; ++j) pool.emplace_back(work);
+    for (int i = 0; i < count; ++i) {
+        std::optional<GeneratedPuzzle> p;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ready.wait(lock, [&] { return done[static_cast<std::size_t>(i)].has_value(); });
+            p = std::move(done[static_cast<std::size_t>(i)]);
+            done[static_cast<std::size_t>(i)].reset();
+        }
+        emit(*p);
+    }
+    for (std::thread& t : pool) t.join();
+}
+
+} // namespace generator

@@ -1,0 +1,32 @@
+// Puzzles made from nothing: a random hidden solution and the clues that the search proposes for
+// it, many at once on a pool of threads. Puzzle number i of a seed is the same whatever the number
+// of threads, since everything it draws comes from a generator seeded by the seed and i alone.
+#pragma once
+
+#include "ClueBoard.h"
+#include "ClueSearch.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace generator {
+
+struct GeneratedPuzzle {
+    int attributes = 0;
+    int records = 0;
+    std::vector<std::vector<int>> solution; // [record][attribute] = value; solution[r][0] == r
+    std::vector<Cell> clues;                // in pick order
+    std::vector<bool> yes;                  // per clue: "DA" (else "NE")
+};
+
+// Puzzle number `index` of the stream of `seed` at A x R. Its clues are picked on a composer
+// (the window's logic without a window) through the release handler, which decides every cell.
+GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t index, const SearchOptions& options = {});
+
+// Puzzles 0 .. count-1 of the stream, computed on `jobs` threads (at least one) and handed to
+// `emit` in index order on the calling thread.
+void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, const SearchOptions& options,
+                     const std::function<void(const GeneratedPuzzle&)>& emit);
+
+} // namespace generator

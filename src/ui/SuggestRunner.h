@@ -1,0 +1,18 @@
+// The composer's "predlagaj": the clue search runs in a worker thread while the window keeps
+// painting; after a short while a progress box offers to cancel, which leaves the work as it was.
+// The proposed picks are then made on this thread through the composer's release handler.
+#pragma once
+
+#include "ClueSearch.h"
+
+class QWidget;
+
+namespace puzzle {
+class TForm2;
+}
+
+namespace ui {
+
+void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options = {});
+
+} // namespace ui

@@ -1,0 +1,71 @@
+// "predlagaj" in the composer window: a quick search finishes without a progress box; a long one
+// shows the box after a short while, and cancelling it leaves the composition as it was.
+#include "SuggestRunner.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The composer of a program at A x R with a hidden solution from "permutiraj", after "zacni".
+void Start(ui::App& app, int A, int R) {
+    puzzle::Program& p = app.program();
+    p.Mainform.Edit1.Text = std::to_string(A);
+    p.Mainform.Edit2.Text = std::to_string(R);
+    p.Mainform.dimenzijeClick();
+    p.Mainform.Button3Click();
+    p.Form2.Button1Click();
+    app.refreshAll();
+}
+
+// Watches for the progress box; cancels it once seen when `cancel` is set.
+struct ProgressWatcher {
+    bool seen = false;
+    QTimer timer;
+    explicit ProgressWatcher(bool cancel) {
+        QObject::connect(&timer, &QTimer::timeout, [this, cancel] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+                    seen = true;
+                    if (cancel) box->cancel();
+                }
+        });
+        timer.start(20);
+    }
+};
+
+TEST(SuggestRunner, AQuickSearchFinishesWithoutAProgressBox) {
+    ui::App app;
+    Start(app, 4, 3);
+    ProgressWatcher watcher(false);
+    auto* button = app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("predlagaj"));
+    button->click();
+    EXPECT_EQ(app.program().Form2.OpenCount, 0);
+    EXPECT_FALSE(watcher.seen);
+    EXPECT_EQ(app.composer().check().liveCount, 1) << "the live count follows the picks";
+}
+
+TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
+    ui::App app;
+    Start(app, 7, 9);
+    puzzle::TForm2& f = app.program().Form2;
+    f.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 1, 1);
+    const std::string proof = f.Memo1.Text();
+    const int open = f.OpenCount;
+    ProgressWatcher watcher(true);
+    generator::SearchOptions slow;
+    slow.rounds = 100000; // far longer than the box waits
+    ui::RunSuggest(&app.composer(), f, slow);
+    EXPECT_TRUE(watcher.seen);
+    EXPECT_EQ(f.Memo1.Text(), proof);
+    EXPECT_EQ(f.OpenCount, open);
+}
+
+} // namespace
