@@ -470,6 +470,8 @@ void BM_UndoSolver(benchmark::State& state) {
         state.counters["steps"] = steps;
     }
     f.Restore();
+}
+
 // 5: the exact solver on full composed clue sets at A = 7, R = 9: the clues ("NE" and "DA") of
 // composing sessions of seeds 1 to 20 run until every cell is decided.
 struct ClueSets {
