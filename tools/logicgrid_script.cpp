@@ -16,12 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
@@ -487,6 +489,9 @@ int main(int argc, char** argv) {
     });
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::App::title());
+    // The recent files of scripted runs stay apart from a person's.
+    QApplication::setOrganizationName(QStringLiteral("logicgrid-script"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/logicgrid-script"));
     int status;
     {
         ui::App app;
