@@ -14,6 +14,7 @@
 #include "ExactSolver.h"
 #include "Derivation.h"
 #include "Layout.h"
+#include "Undo.h"
 #include "Unit2.h"
 
 #include <benchmark/benchmark.h>
@@ -430,6 +431,79 @@ void BM_Dimenzije(benchmark::State& state) {
     }
 }
 
+// Undo at 7 x 9: the composing session of seed 1 with every pick an undo step (the copy before a
+// pick and the search for its changes after it timed as the bookkeeping of an action), then every
+// pick undone and redone, last first; and the same for the solver's releases of the half-full
+// grid's draws, one after another from the half-full state.
+void BM_UndoComposer(benchmark::State& state) {
+    for (auto _ : state) {
+        auto program = bench::StartComposer(7, 9, 1);
+        puzzle::TForm2& composer = program->Form2;
+        bench::PickChooser chooser(1);
+        puzzle::UndoHistory history;
+        Cell cell;
+        int steps = 0;
+        double total = 0;
+        while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
+            const auto t0 = Clock::now();
+            history.Begin(*program);
+            const auto t1 = Clock::now();
+            composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
+            const auto t2 = Clock::now();
+            steps += history.Commit(*program, puzzle::UndoHistory::Composer);
+            const auto t3 = Clock::now();
+            samples["undo_bookkeeping_composer"].push_back(Seconds(t0, t1) + Seconds(t2, t3));
+        }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Undo(puzzle::UndoHistory::Composer);
+            const auto t1 = Clock::now();
+            samples["undo_composer"].push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Redo(puzzle::UndoHistory::Composer);
+            const auto t1 = Clock::now();
+            samples["redo_composer"].push_back(Seconds(t0, t1));
+        }
+        state.SetIterationTime(total);
+        state.counters["steps"] = steps;
+    }
+}
+
+void BM_UndoSolver(benchmark::State& state) {
+    SolverFixture& f = Solver();
+    puzzle::TForm3& solver = f.program->Form3;
+    for (auto _ : state) {
+        f.Restore();
+        puzzle::UndoHistory history;
+        int steps = 0;
+        double total = 0;
+        for (const auto& draw : f.draws)
+            for (const Release& r : draw) {
+                const auto t0 = Clock::now();
+                history.Begin(*f.program);
+                const auto t1 = Clock::now();
+                solver.StringGrid3MouseUp(r.button, r.shift, r.cell.col, r.cell.row);
+                const auto t2 = Clock::now();
+                steps += history.Commit(*f.program, puzzle::UndoHistory::Solver);
+                const auto t3 = Clock::now();
+                samples["undo_bookkeeping_solver"].push_back(Seconds(t0, t1) + Seconds(t2, t3));
+            }
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            history.Undo(puzzle::UndoHistory::Solver);
+            const auto t1 = Clock::now();
+            samples["undo_solver"].push_back(Seconds(t0, t1));
+            total += Seconds(t0, t1);
+        }
+        state.SetIterationTime(total);
+        state.counters["steps"] = steps;
+    }
+    f.Restore();
+}
+
 // 5: the exact solver on full composed clue sets at A = 7, R = 9: the clues ("NE" and "DA") of
 // composing sessions of seeds 1 to 20 run until every cell is decided.
 struct ClueSets {
@@ -540,6 +614,10 @@ void Register() {
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("dimenzije/A:7/R:9", BM_Dimenzije)
         ->Iterations(quick ? 50 : 500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("undo_composer/A:7/R:9", BM_UndoComposer)
+        ->Iterations(quick ? 2 : 10)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("undo_solver/A:7/R:9", BM_UndoSolver)
+        ->Iterations(quick ? 1 : 5)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("exact_unique/A:7/R:9", BM_ExactUnique)
         ->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("exact_redundant/A:7/R:9", BM_ExactRedundant)
@@ -601,6 +679,17 @@ void PrintTables() {
     sampled("composer_start", "composer \"zacni\": layout, \"Y\" marks, closure", 0);
     sampled("permutiraj", "main \"permutiraj\"", 0);
     sampled("dimenzije", "main \"dimenzije\"", 0);
+    const auto worstGoal = [&](const std::string& name, const std::string& what, double goal) {
+        if (!samples.count(name)) return;
+        const std::vector<double>& v = samples[name];
+        out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)),
+                   "worst <= 5 ms", Verdict(Worst(v) <= goal));
+    };
+    worstGoal("undo_composer", "composer undo of a pick, session of seed 1, last pick first", 5e-3);
+    worstGoal("redo_composer", "composer redo of a pick, session of seed 1", 5e-3);
+    worstGoal("undo_solver", "solver undo of a release, the half-full grid's draws one after another", 5e-3);
+    sampled("undo_bookkeeping_composer", "undo bookkeeping of a composer pick: copy before, changes after", 0);
+    sampled("undo_bookkeeping_solver", "undo bookkeeping of a solver release: copy before, changes after", 0);
     const std::string clueCounts = std::to_string(fewestClues) + " to " + std::to_string(mostClues) + " clues";
     sampled("exact_unique", "exact solver: uniqueness of a full composed clue set, seeds 1 to 20, " + clueCounts +
                                 (exactSolutions == 1 ? ", each unique" : ", NOT ALL UNIQUE"), 1e-3);

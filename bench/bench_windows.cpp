@@ -17,8 +17,10 @@
 #include "StringGridView.h"
 #include "Windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -123,6 +125,24 @@ double TimedRelease(ui::GridWindow& w, Cell cell, Qt::MouseButton button, Qt::Ke
     return Seconds(t0, t1);
 }
 
+// Undo or redo chosen from the window's edit menu, to the repainted grid.
+double TimedCommand(ui::GridWindow& w, const char* name, PaintCounter& paints) {
+    QAction* action = nullptr;
+    for (QMenu* menu : w.findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name)) action = a;
+    if (!action || !action->isEnabled()) Fail("no command to choose");
+    QApplication::processEvents();
+    const int before = paints.count;
+    const auto t0 = Clock::now();
+    action->trigger();
+    for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
+    if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
+    const auto t1 = Clock::now();
+    if (paints.count == before) Fail("the grid was not repainted");
+    return Seconds(t0, t1);
+}
+
 // True when what the window shows of its logic grid equals a fresh paint of the whole grid, so
 // that painting only the changed cells left nothing stale.
 bool ShownGridIsFresh(ui::GridWindow& w) {
@@ -212,6 +232,16 @@ int Session(std::uint32_t seed) {
     }
     if (program.Form3.AssumeLevel != 20) Fail("the assumptions did not all hold");
     if (puzzle::OpenInsideCells(program.Form3.StringGrid3, 7, 9) != 0) Fail("the tools left cells open");
+    // Undo and redo from the edit menus: the solver's last 200 releases, then the composer's
+    // "prik. NE-DA" (which rewrites the whole grid and its pane) and its last 100 picks; each
+    // window has its own steps, so the solver's transfer need not be undone first.
+    std::vector<double> undos, redos;
+    for (int i = 0; i < 200; ++i) undos.push_back(TimedCommand(solver, "Undo", solverPaints));
+    for (int i = 0; i < 200; ++i) redos.push_back(TimedCommand(solver, "Redo", solverPaints));
+    const double listingUndo = TimedCommand(composer, "Undo", composerPaints);
+    for (int i = 0; i < 100; ++i) undos.push_back(TimedCommand(composer, "Undo", composerPaints));
+    for (int i = 0; i < 100; ++i) redos.push_back(TimedCommand(composer, "Redo", composerPaints));
+    const double listingRedo = TimedCommand(composer, "Redo", composerPaints);
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
@@ -235,7 +265,13 @@ int Session(std::uint32_t seed) {
                          " releases, the first 20 assumed, levels shown, frozen headers" + on,
                      Ms(Median(toolReleases)), Ms(Worst(toolReleases)), "median <= 2 ms, worst <= 4 ms",
                      Verdict(Median(toolReleases) <= 2e-3 && Worst(toolReleases) <= 4e-3));
-    std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9" + on, MiB(peak), "", "<= 80 MB",
+    std::cout << Row("undo from the edit menu to the repainted grid, 200 solver releases and 100 composer picks" + on,
+                     Ms(Median(undos)), Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
+    std::cout << Row("redo from the edit menu to the repainted grid, the same steps" + on, Ms(Median(redos)),
+                     Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
+    std::cout << Row("undo and redo of \"prik. NE-DA\", the whole grid repainted" + on, Ms(listingUndo), Ms(listingRedo),
+                     "", "");
+    std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9, with the undo steps" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;
 }

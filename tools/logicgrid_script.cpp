@@ -17,12 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
@@ -492,6 +494,9 @@ int main(int argc, char** argv) {
     // Slovenian, whatever the locale or the user's remembered choice; the script can still choose
     // English in a language menu, which then is not remembered.
     ui::SetLanguageRemembered(false);
+    // The recent files of scripted runs stay apart from a person's.
+    QApplication::setOrganizationName(QStringLiteral("logicgrid-script"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/logicgrid-script"));
     int status;
     {
         ui::App app;

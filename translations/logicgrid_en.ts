@@ -268,6 +268,173 @@
     </message>
 </context>
 <context>
+    <name>ui::Document</name>
+    <message>
+        <source>Delo logicgrid (*.logicgrid);;Vse datoteke (*)</source>
+        <translation>logicgrid work (*.logicgrid);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 je prazna.</source>
+        <translation>The file %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 je odrezana: konča se sredi zapisa.</source>
+        <translation>The file %1 is cut short: it ends in the middle of an entry.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ni delovna datoteka programa logicgrid.</source>
+        <translation>The file %1 is not a logicgrid work file.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 je iz novejše različice programa (oblika %2); ta različica bere oblike do %3.</source>
+        <translation>The file %1 comes from a newer version of the program (format %2); this version reads formats up to %3.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 manjka polje %2.</source>
+        <translation>The file %1 lacks the field %2.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 ima polje %2 napačno vrsto vrednosti.</source>
+        <translation>In the file %1 the field %2 has a value of the wrong kind.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 je polje %2 zunaj dovoljenega obsega.</source>
+        <translation>In the file %1 the field %2 is out of range.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 ima besedilo polja %2 znak, ki ga kodna stran 1250 nima.</source>
+        <translation>In the file %1 the text of the field %2 has a character that code page 1250 lacks.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 se velikost mreže %2 ne ujema s številom lastnosti in zapisov.</source>
+        <translation>In the file %1 the size of the grid %2 does not match the numbers of attributes and records.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 vrstica %2 ni permutacija vrednosti.</source>
+        <translation>In the file %1 the row %2 is not a permutation of the values.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 celica %2 ne vsebuje oznake.</source>
+        <translation>In the file %1 the cell %2 holds no mark.</translation>
+    </message>
+    <message>
+        <source>V datoteki %1 se polje %2 ne ujema z ostalimi.</source>
+        <translation>In the file %1 the field %2 does not agree with the others.</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Začne novo delo v vseh treh oknih</source>
+        <translation>Starts new work in all three windows</translation>
+    </message>
+    <message>
+        <source>&amp;Odpri ...</source>
+        <translation>&amp;Open ...</translation>
+    </message>
+    <message>
+        <source>Odpre shranjeno delo vseh treh oken</source>
+        <translation>Opens saved work of all three windows</translation>
+    </message>
+    <message>
+        <source>&amp;Shrani</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Shrani delo vseh treh oken v njegovo datoteko</source>
+        <translation>Saves the work of all three windows to its file</translation>
+    </message>
+    <message>
+        <source>Shrani &amp;kot ...</source>
+        <translation>Save &amp;As ...</translation>
+    </message>
+    <message>
+        <source>Shrani delo vseh treh oken v novo datoteko</source>
+        <translation>Saves the work of all three windows to a new file</translation>
+    </message>
+    <message>
+        <source>&amp;Nedavne datoteke</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Urejanje</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Razveljavi</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Prekliče zadnje dejanje tega okna</source>
+        <translation>Undoes the last action of this window</translation>
+    </message>
+    <message>
+        <source>&amp;Uveljavi znova</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Znova naredi preklicano dejanje tega okna</source>
+        <translation>Redoes the undone action of this window</translation>
+    </message>
+    <message>
+        <source>Delo ima neshranjene spremembe. Jih želite shraniti?</source>
+        <translation>The work has unsaved changes. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Novo delo.</source>
+        <translation>New work.</translation>
+    </message>
+    <message>
+        <source>Odpri delo</source>
+        <translation>Open work</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ne obstaja.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Datoteke %1 ni mogoče brati.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 je prevelika za delovno datoteko.</source>
+        <translation>The file %1 is too large for a work file.</translation>
+    </message>
+    <message>
+        <source>Delo je ostalo, kot je bilo.</source>
+        <translation>The work is as it was.</translation>
+    </message>
+    <message>
+        <source>Odprto: %1</source>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>delo.logicgrid</source>
+        <translation>work.logicgrid</translation>
+    </message>
+    <message>
+        <source>Shrani delo kot</source>
+        <translation>Save work as</translation>
+    </message>
+    <message>
+        <source>datoteke ni mogoče ustvariti</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>datoteke ni mogoče zapisati do konca</source>
+        <translation>the file cannot be written to the end</translation>
+    </message>
+    <message>
+        <source>Dela ni bilo mogoče shraniti v %1: %2. Prejšnja datoteka je ostala, kot je bila.</source>
+        <translation>The work could not be saved to %1: %2. The earlier file is as it was.</translation>
+    </message>
+    <message>
+        <source>Shranjeno: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::GridWindow</name>
     <message>
         <source>PRINT</source>

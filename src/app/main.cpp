@@ -1,4 +1,7 @@
 // The program: three windows that live for the whole run; closing the main window ends it.
+//
+//     logicgrid [FILE]     FILE: a work file to open at start
+#include "Document.h"
 #include "Language.h"
 #include "Windows.h"
 
@@ -8,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::App::title());
+    QApplication::setOrganizationName(ui::App::title());
     QApplication::setApplicationVersion(QStringLiteral(LOGICGRID_VERSION));
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOGICGRID_APP_ID));
@@ -15,6 +19,8 @@ int main(int argc, char** argv) {
     ui::SetLanguage(ui::StartLanguage());
     ui::App app;
     app.show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) app.document().openFile(arguments.at(1));
     application.exec();
     return 0;
 }

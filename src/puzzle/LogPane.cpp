@@ -108,6 +108,14 @@ void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& 
         }
 }
 
+void LogPane::ReplaceTail(int keep, const std::vector<std::string>& tail) {
+    keep = std::clamp(keep, 0, static_cast<int>(lines_.size()));
+    lines_.resize(static_cast<std::size_t>(keep));
+    lines_.insert(lines_.end(), tail.begin(), tail.end());
+    if (lines_.empty()) lines_.emplace_back();
+    MarkDirty(keep);
+}
+
 void LogPane::MarkDirty(int line) {
     line = std::max(0, std::min(line, static_cast<int>(lines_.size()) - 1));
     dirty_ = dirty_ < 0 ? line : std::min(dirty_, line);

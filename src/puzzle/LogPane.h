@@ -44,6 +44,11 @@ public:
     // splits in two.
     void ReplaceLines(int first, int last, const std::vector<std::string>& newLines);
 
+    // The first `keep` physical lines stay, the rest become `tail`, exactly as given (lines that
+    // hold no CR LF); the view shows the pane again from line `keep`. Restores a saved or earlier
+    // pane, so the result must not be empty.
+    void ReplaceTail(int keep, const std::vector<std::string>& tail);
+
     // Index of the first physical line changed by the program since the view last looked,
     // or -1 when nothing changed. The view calls TakeDirty() once it shows the text again.
     int FirstDirtyLine() const { return dirty_; }

@@ -30,6 +30,10 @@ public:
     void SetColCount(int n);
     void SetRowCount(int n);
 
+    // Columns and rows of the stored texts: every cell beyond them reads "".
+    int StoredCols() const { return storedCols_; }
+    int StoredRows() const { return storedRows_; }
+
     // Bumped by every change of a cell or of a count, so that a view can tell what it must show.
     std::uint64_t Revision() const { return revision_; }
 

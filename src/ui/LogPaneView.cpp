@@ -120,6 +120,7 @@ void LogPaneView::takeTyping(int position, int removed, int added) {
         for (QTextBlock t = document()->begin(); t.isValid(); t = t.next()) all.push_back(FromDisplay(t.text()));
         model_.ReplaceLines(0, static_cast<int>(model_.Lines().size()) - 1, all);
     }
+    emit typed();
 }
 
 } // namespace ui

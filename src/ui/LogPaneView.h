@@ -22,6 +22,8 @@ public:
 signals:
     // A left click (not a drag that selects text) on line `line` of the pane.
     void lineClicked(int line);
+    // A person changed the text.
+    void typed();
 
 protected:
     // Typing can make the pane split a line (the bytes CR and LF typed next to each other); the

@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "Document.h"
 #include "Feedback.h"
 #include "HelpMenu.h"
 #include "Language.h"
@@ -277,6 +278,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!app_.document().mayDiscard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }
@@ -901,6 +906,11 @@ App::App() {
         main_->showStatus(named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
                                     : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line));
     });
+    document_ = new Document(*this);
+    document_->addFileCommands(main_->fileMenu());
+    document_->addEditMenu(composer_, puzzle::UndoHistory::Composer);
+    document_->addEditMenu(solver_, puzzle::UndoHistory::Solver);
+    for (QWidget* w : std::initializer_list<QWidget*>{main_, composer_, solver_}) document_->watchTyping(w);
     AddProgramMenus(main_, QStringLiteral("main"));
     AddProgramMenus(composer_, QStringLiteral("composer"));
     AddProgramMenus(solver_, QStringLiteral("solver"));
@@ -914,6 +924,7 @@ App::App() {
 }
 
 App::~App() {
+    delete document_;
     delete solver_;
     delete composer_;
     delete main_;
@@ -957,8 +968,16 @@ void App::refreshAll() {
     solver_->refresh();
 }
 
+void App::showWindows() {
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_}) {
+        const bool visible = w == composer_ ? program_.Form2.Form.Visible : program_.Form3.Form.Visible;
+        if (w->isVisible() != visible) w->setVisible(visible);
+    }
+}
+
 void App::run(QWidget* window, const std::function<void()>& handler) {
     QString failure;
+    document_->beforeAction();
     try {
         handler();
     } catch (const puzzle::HandlerError& e) {
@@ -966,8 +985,14 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
     }
+    document_->afterAction(window == composer_ ? puzzle::UndoHistory::Composer
+                           : window == solver_ ? puzzle::UndoHistory::Solver
+                                               : puzzle::UndoHistory::None);
     refreshAll();
-    if (failure.isEmpty()) return;
+    if (!failure.isEmpty()) showMessage(window, failure);
+}
+
+void App::showMessage(QWidget* window, const QString& failure) {
     QMessageBox box(QMessageBox::Critical, title(), failure, QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText); // a typed path or label is shown as it stands
     box.exec();

@@ -32,6 +32,7 @@ class QSplitter;
 namespace ui {
 
 class App;
+class Document;
 class EditView;
 class LogPaneView;
 class SolverTools;
@@ -163,6 +164,8 @@ public:
     void refresh();
     // What "preveri" found last and the live count.
     const puzzle::ComposerCheckState& check() const { return check_; }
+    // The same, for what a work file or an undo step puts back.
+    puzzle::ComposerCheckState& checkState() { return check_; }
 
 protected:
     std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
@@ -232,6 +235,13 @@ public:
     // shows the state again.
     void run(QWidget* window, const std::function<void()>& handler);
     void refreshAll();
+    // Shows or hides the composer and the solver as their state says.
+    void showWindows();
+    // An error box over the window.
+    void showMessage(QWidget* window, const QString& text);
+
+    // The work as a document: files, title, undo and redo.
+    Document& document() { return *document_; }
 
     // Prints a picture of the window's client area on one page.
     void print(QWidget* clientArea);
@@ -251,6 +261,7 @@ private:
     MainWindow* main_;
     ComposerWindow* composer_;
     SolverWindow* solver_;
+    Document* document_;
     QString printFile_;
     bool ended_ = false;
 };

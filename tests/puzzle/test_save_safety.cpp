@@ -233,6 +233,8 @@ TEST_F(SaveSafety, TheWindowsNeitherWaitNorLoseAnEarlierFile) {
         "click solver.Button3\n"
         "set solver.Edit6 " + dir_ + "/" + n255 + "\n"
         "click solver.Button3\n"
+        // The work has changed: closing asks first, and discard lets it end.
+        "answer discard\n"
         "close main\n";
     Write(dir_ + "/safety.script", script);
     std::string ended;
@@ -248,6 +250,7 @@ TEST_F(SaveSafety, TheWindowsNeitherWaitNorLoseAnEarlierFile) {
                                  "message: Cannot create file " + dir_ + "/fifo\n"
                                  "message: Cannot create file " + dir_ + "/fifo\n"
                                  "message: Cannot write file " + dir_ + "/" + n255 + "\n"
+                                 "question: Delo ima neshranjene spremembe. Jih \\x9eelite shraniti?\n"
                                  "exit 0\n";
     EXPECT_EQ(out, expected);
     for (const std::string& name : {n248, n255, std::string("a")}) EXPECT_EQ(ReadFile(dir_ + "/" + name), kEarlier) << name;

@@ -57,7 +57,8 @@ std::map<QString, QString> InterfaceTexts(ui::App& app) {
                 if (!text.isEmpty()) texts[Describe(window, o, what)] = text;
             };
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                put("windowTitle", w->isWindow() ? w->windowTitle() : QString());
+                // "[*]" is where Qt shows the modified mark, not a text.
+                put("windowTitle", w->isWindow() ? QString(w->windowTitle()).remove(QStringLiteral("[*]")) : QString());
                 put("toolTip", w->toolTip());
             }
             if (auto* b = qobject_cast<QAbstractButton*>(o)) put("text", b->text());
@@ -162,8 +163,9 @@ TEST_F(LanguageTest, TheMenuChoiceIsAppliedToEveryWindowAndRemembered) {
     QAction* english = app.solver().findChild<QAction*>(QStringLiteral("LanguageEn"));
     ASSERT_NE(english, nullptr);
     english->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(ui::CurrentLanguage(), Language::English);
-    EXPECT_EQ(app.mainWindow().windowTitle(), QStringLiteral("Lentov’s program"));
+    EXPECT_EQ(app.mainWindow().windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Lentov’s program"));
     for (QMainWindow* window : Windows(app)) {
         EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("LanguageEn"))->isChecked());
         EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("LanguageSl"))->isChecked());

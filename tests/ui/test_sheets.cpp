@@ -319,7 +319,9 @@ TEST_F(SheetCommandsTest, MenuHoldsTheSheetCommandsBeforeQuit) {
     QStringList names;
     for (QAction* action : app.mainWindow().fileMenu()->actions())
         if (!action->isSeparator()) names << action->objectName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("ExportPuzzle"), QStringLiteral("ExportSolution"),
+    EXPECT_EQ(names, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
+                                  QStringLiteral("SaveAs"), QStringLiteral("Recent"),
+                                  QStringLiteral("ExportPuzzle"), QStringLiteral("ExportSolution"),
                                   QStringLiteral("PreviewPuzzle"), QStringLiteral("PreviewSolution"),
                                   QStringLiteral("PrintPuzzle"), QStringLiteral("PrintSolution"), QStringLiteral("Quit")}));
 }

@@ -1,0 +1,360 @@
+#include "WorkFile.h"
+
+#include "Cp1250Utf8.h"
+#include "Layout.h"
+#include "State.h"
+#include "Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <set>
+
+namespace files {
+
+using nlohmann::json;
+using puzzle::StringGrid;
+using Kind = WorkFileError::Kind;
+
+namespace {
+
+// Writing ----------------------------------------------------------------------------------------
+
+json Text(const std::string& bytes) { return files::Cp1250ToUtf8(bytes); }
+
+json ToJson(const puzzle::FormState& f) { return {{"enabled", f.Enabled}, {"visible", f.Visible}}; }
+json ToJson(const puzzle::EditBox& e) { return {{"text", Text(e.Text)}, {"color", e.Color}}; }
+json ToJson(const puzzle::Command& c) { return {{"enabled", c.Enabled}}; }
+json ToJson(const std::string& s) { return Text(s); }
+json ToJson(bool b) { return b; }
+template <class T> json ToJson(T n) requires std::is_integral_v<T> { return static_cast<long long>(n); }
+template <class T, std::size_t N> json ToJson(const T (&a)[N]) {
+    json out = json::array();
+    for (const T& x : a) out.push_back(ToJson(x));
+    return out;
+}
+json ToJson(const puzzle::LogPane& pane) {
+    json out = json::array();
+    for (const std::string& line : pane.Lines()) out.push_back(Text(line));
+    return out;
+}
+json ToJson(const StringGrid& g) {
+    json cells = json::array();
+    for (int c = 0; c < g.StoredCols(); ++c)
+        for (int r = 0; r < g.StoredRows(); ++r)
+            if (!g.Cell(c, r).empty()) cells.push_back({c, r, Text(g.Cell(c, r))});
+    return {{"cols", g.ColCount()},
+            {"rows", g.RowCount()},
+            {"fixedCols", g.FixedCols},
+            {"fixedRows", g.FixedRows},
+            {"defaultColWidth", g.DefaultColWidth},
+            {"defaultRowHeight", g.DefaultRowHeight},
+            {"left", g.Left},
+            {"top", g.Top},
+            {"width", g.Width},
+            {"height", g.Height},
+            {"fontSize", g.FontSize},
+            {"enabled", g.Enabled},
+            {"editing", g.Editing},
+            {"visible", g.Visible},
+            {"cells", std::move(cells)}};
+}
+
+json Cells(const puzzle::CellList& cells) {
+    json out = json::array();
+    for (const auto& [c, r] : cells) out.push_back({c, r});
+    return out;
+}
+
+json ToJson(const puzzle::ComposerCheckState& c) {
+    return {{"checked", c.checked},
+            {"highlighted", c.highlighted},
+            {"liveCount", c.liveCount},
+            {"solutions", c.last.solutions},
+            {"second", Cells(c.last.second)},
+            {"differing", Cells(c.last.differing)},
+            {"redundant", Cells(c.last.redundant)}};
+}
+
+template <class Form> struct Writer {
+    const Form& form;
+    json& out;
+    template <class M> void operator()(const char* name, M Form::*member) const { out[name] = ToJson(form.*member); }
+};
+
+// Reading ----------------------------------------------------------------------------------------
+
+[[noreturn]] void Fail(Kind kind, const std::string& where) { throw WorkFileError(kind, where); }
+
+const json& Field(const json& object, const char* name, const std::string& where) {
+    const auto it = object.find(name);
+    if (it == object.end()) Fail(Kind::Missing, where);
+    return *it;
+}
+
+const json& Object(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(Kind::WrongType, where);
+    return j;
+}
+
+const json& Array(const json& j, std::size_t size, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    if (j.size() != size) Fail(Kind::OutOfRange, where);
+    return j;
+}
+
+long long Number(const json& j, long long low, long long high, const std::string& where) {
+    if (!j.is_number_integer()) Fail(Kind::WrongType, where);
+    const long long n = j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(high)
+                            ? high + 1
+                            : j.get<long long>();
+    if (n < low || n > high) Fail(Kind::OutOfRange, where);
+    return n;
+}
+
+bool Boolean(const json& j, const std::string& where) {
+    if (!j.is_boolean()) Fail(Kind::WrongType, where);
+    return j.get<bool>();
+}
+
+std::string Bytes(const json& j, const std::string& where) {
+    if (!j.is_string()) Fail(Kind::WrongType, where);
+    std::string bytes;
+    if (!files::Utf8ToCp1250(j.get_ref<const std::string&>(), bytes)) Fail(Kind::BadText, where);
+    return bytes;
+}
+
+void FromJson(const json& j, puzzle::FormState& f, const std::string& where) {
+    Object(j, where);
+    f.Enabled = Boolean(Field(j, "enabled", where + ".enabled"), where + ".enabled");
+    f.Visible = Boolean(Field(j, "visible", where + ".visible"), where + ".visible");
+}
+void FromJson(const json& j, puzzle::EditBox& e, const std::string& where) {
+    Object(j, where);
+    e.Text = Bytes(Field(j, "text", where + ".text"), where + ".text");
+    e.Color = static_cast<std::uint32_t>(Number(Field(j, "color", where + ".color"), 0, 0xFFFFFF, where + ".color"));
+}
+void FromJson(const json& j, puzzle::Command& c, const std::string& where) {
+    Object(j, where);
+    c.Enabled = Boolean(Field(j, "enabled", where + ".enabled"), where + ".enabled");
+}
+void FromJson(const json& j, std::string& s, const std::string& where) { s = Bytes(j, where); }
+void FromJson(const json& j, bool& b, const std::string& where) { b = Boolean(j, where); }
+template <class T> void FromJson(const json& j, T& n, const std::string& where) requires std::is_integral_v<T> {
+    n = static_cast<T>(Number(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), where));
+}
+template <class T, std::size_t N> void FromJson(const json& j, T (&a)[N], const std::string& where) {
+    Array(j, N, where);
+    for (std::size_t i = 0; i < N; ++i) FromJson(j[i], a[i], where + "[" + std::to_string(i) + "]");
+}
+void FromJson(const json& j, puzzle::LogPane& pane, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    if (j.empty()) Fail(Kind::OutOfRange, where);
+    std::vector<std::string> lines;
+    lines.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        lines.push_back(Bytes(j[i], at));
+        if (lines.back().find("\r\n") != std::string::npos) Fail(Kind::Inconsistent, at);
+    }
+    pane.ReplaceTail(0, lines);
+}
+void FromJson(const json& j, StringGrid& g, const std::string& where) {
+    Object(j, where);
+    const auto number = [&](const char* name, long long low, long long high) {
+        return static_cast<int>(Number(Field(j, name, where + "." + name), low, high, where + "." + name));
+    };
+    const auto boolean = [&](const char* name) { return Boolean(Field(j, name, where + "." + name), where + "." + name); };
+    constexpr long long Pixels = 1 << 20;
+    g.SetColCount(number("cols", 1, StringGrid::MaxIndex + 1));
+    g.SetRowCount(number("rows", 1, StringGrid::MaxIndex + 1));
+    g.FixedCols = number("fixedCols", 0, StringGrid::MaxIndex + 1);
+    g.FixedRows = number("fixedRows", 0, StringGrid::MaxIndex + 1);
+    g.DefaultColWidth = number("defaultColWidth", 0, Pixels);
+    g.DefaultRowHeight = number("defaultRowHeight", 0, Pixels);
+    g.Left = number("left", -Pixels, Pixels);
+    g.Top = number("top", -Pixels, Pixels);
+    g.Width = number("width", -Pixels, Pixels);
+    g.Height = number("height", -Pixels, Pixels);
+    g.FontSize = number("fontSize", 0, 1000);
+    g.Enabled = boolean("enabled");
+    g.Editing = boolean("editing");
+    g.Visible = boolean("visible");
+    const json& cells = Field(j, "cells", where + ".cells");
+    if (!cells.is_array()) Fail(Kind::WrongType, where + ".cells");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string at = where + ".cells[" + std::to_string(i) + "]";
+        Array(cells[i], 3, at);
+        const int c = static_cast<int>(Number(cells[i][0], 0, StringGrid::MaxIndex, at));
+        const int r = static_cast<int>(Number(cells[i][1], 0, StringGrid::MaxIndex, at));
+        const std::string text = Bytes(cells[i][2], at);
+        if (text.size() > puzzle::MaxTextLength || text.find("\r\n") != std::string::npos) Fail(Kind::OutOfRange, at);
+        g.SetCell(c, r, text);
+    }
+}
+
+puzzle::CellList CellsFrom(const json& j, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    puzzle::CellList cells;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        Array(j[i], 2, at);
+        cells.emplace_back(static_cast<int>(Number(j[i][0], 1, 63, at)), static_cast<int>(Number(j[i][1], 1, 63, at)));
+    }
+    return cells;
+}
+
+void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& where) {
+    Object(j, where);
+    const auto field = [&](const char* name) -> const json& { return Field(j, name, where + "." + name); };
+    c.checked = Boolean(field("checked"), where + ".checked");
+    c.highlighted = Boolean(field("highlighted"), where + ".highlighted");
+    c.liveCount = static_cast<int>(Number(field("liveCount"), -1, 2, where + ".liveCount"));
+    c.last.solutions = static_cast<int>(Number(field("solutions"), 0, 2, where + ".solutions"));
+    c.last.second = CellsFrom(field("second"), where + ".second");
+    c.last.differing = CellsFrom(field("differing"), where + ".differing");
+    c.last.redundant = CellsFrom(field("redundant"), where + ".redundant");
+}
+
+template <class Form> struct Reader {
+    const json& in;
+    Form& form;
+    std::string window;
+    template <class M> void operator()(const char* name, M Form::*member) const {
+        const std::string where = window + "." + name;
+        FromJson(Field(in, name, where), form.*member, where);
+    }
+};
+
+// Checks across fields -----------------------------------------------------------------------------
+
+std::string At(const std::string& base, int i, int j) {
+    return base + "[" + std::to_string(i) + "][" + std::to_string(j) + "]";
+}
+
+bool IsMark(const std::string& m) {
+    return m == puzzle::OpenMark || m == puzzle::OutsideMark || puzzle::IsNoMark(m) || puzzle::IsYesMark(m) || m == "Y" ||
+           m.empty();
+}
+
+void CheckSize(const StringGrid& g, int cols, int rows, const std::string& where) {
+    if (g.ColCount() != cols || g.RowCount() != rows) Fail(Kind::GridSize, where);
+}
+
+void ValidateMain(const puzzle::TMainform& m) {
+    // The main window is always there and can always be used.
+    if (!m.Form.Enabled) Fail(Kind::Inconsistent, "main.Form.enabled");
+    if (!m.Form.Visible) Fail(Kind::Inconsistent, "main.Form.visible");
+    const int A = m.AttrCount, R = m.RecCount;
+    if (A == 0 && R == 0) {
+        for (int a = 0; a < 10; ++a)
+            for (int j = 0; j < 10; ++j)
+                if (m.PermTable[a][j] != 0) Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
+        return;
+    }
+    if (A < 2 || A > 7) Fail(Kind::OutOfRange, "main.AttrCount");
+    if (R < 1 || R > 9) Fail(Kind::OutOfRange, "main.RecCount");
+    CheckSize(m.StringGrid1, A, R, "main.StringGrid1");
+    CheckSize(m.StringGrid2, A, R, "main.StringGrid2");
+    CheckSize(m.StringGrid3, A - 1, R, "main.StringGrid3");
+    for (int a = 0; a < 10; ++a) {
+        std::set<int> values;
+        for (int j = 0; j < 10; ++j) {
+            const int v = m.PermTable[a][j];
+            if (v < 0 || v > 8) Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
+            if (a < A - 1 && j < R) values.insert(v);
+        }
+        if (a < A - 1 && (static_cast<int>(values.size()) != R || *values.rbegin() != R - 1))
+            Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
+    }
+}
+
+// The logic grid of a window that was started: its size and its marks.
+void CheckLogicGrid(int A, int R, int gridSize, const StringGrid& grid, const StringGrid& labels1,
+                    const StringGrid& labels2, const std::string& window) {
+    if (gridSize == 0) {
+        if (A != 0 || R != 0) Fail(Kind::Inconsistent, window + ".GridSize");
+        return;
+    }
+    if (A < 2 || A > 7) Fail(Kind::OutOfRange, window + ".AttrCount");
+    if (R < 1 || R > 9) Fail(Kind::OutOfRange, window + ".RecCount");
+    if (gridSize != (A - 1) * R + 1) Fail(Kind::GridSize, window + ".GridSize");
+    CheckSize(grid, gridSize, gridSize, window + ".StringGrid3");
+    CheckSize(labels1, A - 1, R, window + ".StringGrid1");
+    CheckSize(labels2, 1, gridSize - 1, window + ".StringGrid2");
+    for (int c = 1; c < gridSize; ++c)
+        for (int r = 1; r < gridSize; ++r)
+            if (!IsMark(grid.Cell(c, r))) Fail(Kind::NotAMark, window + ".StringGrid3 (" + std::to_string(c) + "," + std::to_string(r) + ")");
+}
+
+void ValidateComposer(const puzzle::TForm2& f) {
+    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "composer");
+    const int A = f.AttrCount, R = f.RecCount;
+    if (f.OpenCount < 0 || f.OpenCount > (A - 1) * A / 2 * R * R) Fail(Kind::OutOfRange, "composer.OpenCount");
+    if (f.StepCount < 0) Fail(Kind::OutOfRange, "composer.StepCount");
+}
+
+void ValidateSolver(const puzzle::TForm3& f) {
+    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "solver");
+    const int top = puzzle::TForm3::MaxAssumptions;
+    if (f.AssumeLevel < 0 || f.AssumeLevel > top) Fail(Kind::OutOfRange, "solver.AssumeLevel");
+    if (f.AssumeTop != f.AssumeLevel) Fail(Kind::Inconsistent, "solver.AssumeTop");
+    if (f.StepCount < 0) Fail(Kind::OutOfRange, "solver.StepCount");
+    if (f.LevelStars.size() > 10 || f.LevelStars.find_first_not_of(" *") != std::string::npos)
+        Fail(Kind::OutOfRange, "solver.LevelStars");
+    if (f.FirstCol < 0 || f.FirstCol > 63) Fail(Kind::OutOfRange, "solver.FirstCol");
+    if (f.FirstRow < 0 || f.FirstRow > 63) Fail(Kind::OutOfRange, "solver.FirstRow");
+    for (int i = 0; i <= top; ++i) {
+        if (f.AssumeCols[i] > 63) Fail(Kind::OutOfRange, "solver.AssumeCols[" + std::to_string(i) + "]");
+        if (f.AssumeRows[i] > 63) Fail(Kind::OutOfRange, "solver.AssumeRows[" + std::to_string(i) + "]");
+    }
+    for (int c = 0; c < 64; ++c)
+        for (int r = 0; r < 64; ++r) {
+            if (f.MarkLevel[c][r] < -1 || f.MarkLevel[c][r] > top) Fail(Kind::OutOfRange, At("solver.MarkLevel", c, r));
+            if (!IsMark(f.MarkCopy[c][r])) Fail(Kind::NotAMark, At("solver.MarkCopy", c, r));
+        }
+}
+
+} // namespace
+
+std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState* check) {
+    json main = json::object(), composer = json::object(), solver = json::object();
+    puzzle::VisitMainState(Writer<puzzle::TMainform>{p.Mainform, main});
+    puzzle::VisitComposerState(Writer<puzzle::TForm2>{p.Form2, composer});
+    puzzle::VisitSolverState(Writer<puzzle::TForm3>{p.Form3, solver});
+    const json file = {{"format", WorkFileFormat},
+                       {"version", WorkFileVersion},
+                       {"main", std::move(main)},
+                       {"composer", std::move(composer)},
+                       {"solver", std::move(solver)},
+                       {"composerCheck", ToJson(check ? *check : puzzle::ComposerCheckState{})}};
+    return file.dump(1) + "\n";
+}
+
+void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerCheckState* check) {
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) Fail(Kind::Empty, "");
+    json file;
+    try {
+        file = json::parse(bytes);
+    } catch (const json::parse_error& e) {
+        Fail(e.byte >= bytes.size() ? Kind::CutShort : Kind::NotJson, "");
+    }
+    if (!file.is_object() || !file.contains("format") || file["format"] != WorkFileFormat) Fail(Kind::NotWorkFile, "");
+    const json& version = Field(file, "version", "version");
+    if (!version.is_number_integer() || version.get<long long>() < 1) Fail(Kind::NotWorkFile, "version");
+    if (version.get<long long>() > WorkFileVersion)
+        throw WorkFileError(Kind::NewerVersion, "version",
+                            static_cast<int>(std::min<long long>(version.get<long long>(), std::numeric_limits<int>::max())));
+    puzzle::VisitMainState(Reader<puzzle::TMainform>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main"});
+    puzzle::VisitComposerState(
+        Reader<puzzle::TForm2>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
+    puzzle::VisitSolverState(Reader<puzzle::TForm3>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver"});
+    puzzle::ComposerCheckState checkRead;
+    FromJson(Field(file, "composerCheck", "composerCheck"), checkRead, "composerCheck");
+    if (check) *check = std::move(checkRead);
+    ValidateMain(into.Mainform);
+    ValidateComposer(into.Form2);
+    ValidateSolver(into.Form3);
+}
+
+} // namespace files

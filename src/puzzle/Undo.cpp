@@ -1,0 +1,188 @@
+#include "Undo.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace puzzle {
+
+namespace {
+
+bool Same(const FormState& a, const FormState& b) { return a.Enabled == b.Enabled && a.Visible == b.Visible; }
+bool Same(const EditBox& a, const EditBox& b) { return a.Text == b.Text && a.Color == b.Color; }
+bool Same(const Command& a, const Command& b) { return a.Enabled == b.Enabled; }
+template <class T> bool Same(const T& a, const T& b) { return a == b; }
+
+// A grid's settings besides its cells.
+struct GridSettings {
+    int cols, rows, fixedCols, fixedRows, colWidth, rowHeight, left, top, width, height, fontSize;
+    bool enabled, editing, visible;
+    static GridSettings Of(const StringGrid& g) {
+        return {g.ColCount(), g.RowCount(), g.FixedCols, g.FixedRows, g.DefaultColWidth, g.DefaultRowHeight, g.Left,
+                g.Top,        g.Width,      g.Height,    g.FontSize,  g.Enabled,         g.Editing,          g.Visible};
+    }
+    auto Tie() const {
+        return std::tie(cols, rows, fixedCols, fixedRows, colWidth, rowHeight, left, top, width, height, fontSize,
+                        enabled, editing, visible);
+    }
+    bool operator==(const GridSettings& o) const { return Tie() == o.Tie(); }
+    void ApplyTo(StringGrid& g) const {
+        g.SetColCount(cols);
+        g.SetRowCount(rows);
+        g.FixedCols = fixedCols;
+        g.FixedRows = fixedRows;
+        g.DefaultColWidth = colWidth;
+        g.DefaultRowHeight = rowHeight;
+        g.Left = left;
+        g.Top = top;
+        g.Width = width;
+        g.Height = height;
+        g.FontSize = fontSize;
+        g.Enabled = enabled;
+        g.Editing = editing;
+        g.Visible = visible;
+    }
+};
+
+struct CellChange {
+    int col, row;
+    std::string before, after;
+};
+
+// Records the changes of one member.
+struct Differ {
+    UndoStep& step;
+    bool click = false; // the member is a window's click position
+
+    template <class T> void operator()(const T& before, T& now) const {
+        if (Same(before, now)) return;
+        step.Add([field = &now, b = before, a = now](bool undo) { *field = undo ? b : a; }, click);
+    }
+
+    // Arrays: the changed elements only.
+    template <class T, std::size_t N, std::size_t M>
+    void operator()(const T (&before)[N][M], T (&now)[N][M]) const {
+        std::vector<std::tuple<std::size_t, T, T>> changed;
+        for (std::size_t i = 0; i < N * M; ++i)
+            if (!(before[i / M][i % M] == now[i / M][i % M])) changed.emplace_back(i, before[i / M][i % M], now[i / M][i % M]);
+        if (changed.empty()) return;
+        step.Add([field = &now, changed = std::move(changed)](bool undo) {
+            for (const auto& [i, b, a] : changed) (*field)[i / M][i % M] = undo ? b : a;
+        }, false);
+    }
+    template <class T, std::size_t N> void operator()(const T (&before)[N], T (&now)[N]) const {
+        std::vector<std::tuple<std::size_t, T, T>> changed;
+        for (std::size_t i = 0; i < N; ++i)
+            if (!(before[i] == now[i])) changed.emplace_back(i, before[i], now[i]);
+        if (changed.empty()) return;
+        step.Add([field = &now, changed = std::move(changed)](bool undo) {
+            for (const auto& [i, b, a] : changed) (*field)[i] = undo ? b : a;
+        }, false);
+    }
+
+    void operator()(const StringGrid& before, StringGrid& now) const {
+        const GridSettings b = GridSettings::Of(before), a = GridSettings::Of(now);
+        std::vector<CellChange> cells;
+        const int cols = std::max(before.StoredCols(), now.StoredCols());
+        const int rows = std::max(before.StoredRows(), now.StoredRows());
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r)
+                if (before.Cell(c, r) != now.Cell(c, r)) cells.push_back({c, r, before.Cell(c, r), now.Cell(c, r)});
+        if (b == a && cells.empty()) return;
+        step.Add([grid = &now, b, a, cells = std::move(cells)](bool undo) {
+            (undo ? b : a).ApplyTo(*grid);
+            for (const CellChange& cell : cells) grid->SetCell(cell.col, cell.row, undo ? cell.before : cell.after);
+        }, false);
+    }
+
+    // Panes: the lines from the first that differs.
+    void operator()(const LogPane& before, LogPane& now) const {
+        const auto& b = before.Lines();
+        const auto& a = now.Lines();
+        const std::size_t keep = static_cast<std::size_t>(std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first - b.begin());
+        if (keep == b.size() && keep == a.size()) return;
+        std::vector<std::string> tailBefore(b.begin() + static_cast<std::ptrdiff_t>(keep), b.end());
+        std::vector<std::string> tailAfter(a.begin() + static_cast<std::ptrdiff_t>(keep), a.end());
+        step.Add([pane = &now, keep = static_cast<int>(keep), tb = std::move(tailBefore), ta = std::move(tailAfter)](bool undo) {
+            pane->ReplaceTail(keep, undo ? tb : ta);
+        }, false);
+    }
+};
+
+template <class Form> struct FormDiffer {
+    const Form& before;
+    Form& now;
+    UndoStep& step;
+    template <class M> void operator()(const char* name, M Form::*member) const {
+        const std::string_view n = name;
+        Differ{step, n == "ClickCol" || n == "ClickRow"}(before.*member, now.*member);
+    }
+};
+
+} // namespace
+
+void UndoStep::Undo() const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) (*it)(true);
+}
+
+void UndoStep::Redo() const {
+    for (const auto& change : changes_) change(false);
+}
+
+UndoStep FindChanges(const StateCopy& before, Program& now, ComposerCheckState* check) {
+    UndoStep step;
+    if (check && !SameCheck(before.Check, *check))
+        step.Add([field = check, b = before.Check, a = *check](bool undo) { *field = undo ? b : a; }, false);
+    VisitMainState(FormDiffer<TMainform>{before.Mainform, now.Mainform, step});
+    VisitComposerState(FormDiffer<TForm2>{before.Form2, now.Form2, step});
+    VisitSolverState(FormDiffer<TForm3>{before.Form3, now.Form3, step});
+    return step;
+}
+
+void UndoStep::Absorb(UndoStep&& next) {
+    for (auto& change : next.changes_) changes_.push_back(std::move(change));
+    clickOnly_ = clickOnly_ && next.clickOnly_;
+}
+
+bool UndoHistory::Commit(Program& p, Stack stack, ComposerCheckState* check) {
+    UndoStep step = FindChanges(before_, p, check);
+    if (step.Empty()) return false;
+    if (stack == None) return true;
+    if (step.ClickOnly() && last_ == stack && !undo_[stack].empty()) {
+        undo_[stack].back().Absorb(std::move(step));
+        return true;
+    }
+    undo_[stack].push_back(std::move(step));
+    if (undo_[stack].size() > maxSteps_) undo_[stack].pop_front();
+    redo_[stack].clear();
+    last_ = stack;
+    return true;
+}
+
+void UndoHistory::Undo(Stack s) {
+    if (undo_[s].empty()) return;
+    undo_[s].back().Undo();
+    last_ = None;
+    redo_[s].push_back(std::move(undo_[s].back()));
+    undo_[s].pop_back();
+}
+
+void UndoHistory::Redo(Stack s) {
+    if (redo_[s].empty()) return;
+    redo_[s].back().Redo();
+    last_ = None;
+    undo_[s].push_back(std::move(redo_[s].back()));
+    redo_[s].pop_back();
+}
+
+void UndoHistory::Clear() {
+    last_ = None;
+    for (int s = 0; s < 2; ++s) {
+        undo_[s].clear();
+        redo_[s].clear();
+    }
+}
+
+} // namespace puzzle

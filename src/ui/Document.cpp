@@ -1,0 +1,282 @@
+#include "Document.h"
+
+#include "Dialogs.h"
+#include "LogPaneView.h"
+#include "SafeWrite.h"
+#include "StringGridView.h"
+#include "Widgets.h"
+#include "Windows.h"
+#include "WorkFile.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <cstring>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+constexpr int MaxRecent = 8;
+constexpr qint64 MaxWorkFileSize = 256 << 20;
+
+QString Filter() { return Document::tr("Delo logicgrid (*.logicgrid);;Vse datoteke (*)"); }
+
+QString Explain(const files::WorkFileError& e, const QString& name) {
+    using Kind = files::WorkFileError::Kind;
+    const QString field = QString::fromStdString(e.where);
+    switch (e.kind) {
+    case Kind::Empty: return Document::tr("Datoteka %1 je prazna.").arg(name);
+    case Kind::CutShort: return Document::tr("Datoteka %1 je odrezana: konča se sredi zapisa.").arg(name);
+    case Kind::NotJson:
+    case Kind::NotWorkFile: return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid.").arg(name);
+    case Kind::NewerVersion:
+        return Document::tr("Datoteka %1 je iz novejše različice programa (oblika %2); ta različica bere oblike do %3.")
+            .arg(name)
+            .arg(e.version)
+            .arg(files::WorkFileVersion);
+    case Kind::Missing: return Document::tr("V datoteki %1 manjka polje %2.").arg(name, field);
+    case Kind::WrongType: return Document::tr("V datoteki %1 ima polje %2 napačno vrsto vrednosti.").arg(name, field);
+    case Kind::OutOfRange: return Document::tr("V datoteki %1 je polje %2 zunaj dovoljenega obsega.").arg(name, field);
+    case Kind::BadText:
+        return Document::tr("V datoteki %1 ima besedilo polja %2 znak, ki ga kodna stran 1250 nima.").arg(name, field);
+    case Kind::GridSize:
+        return Document::tr("V datoteki %1 se velikost mreže %2 ne ujema s številom lastnosti in zapisov.").arg(name, field);
+    case Kind::Permutation: return Document::tr("V datoteki %1 vrstica %2 ni permutacija vrednosti.").arg(name, field);
+    case Kind::NotAMark: return Document::tr("V datoteki %1 celica %2 ne vsebuje oznake.").arg(name, field);
+    case Kind::Inconsistent: return Document::tr("V datoteki %1 se polje %2 ne ujema z ostalimi.").arg(name, field);
+    }
+    return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid.").arg(name);
+}
+
+QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); }
+
+} // namespace
+
+Document::Document(App& app) : QObject(nullptr), app_(app) {}
+
+void Document::addFileCommands(QMenu* fileMenu) {
+    // The document's commands come first, as in every editor.
+    QAction* first = fileMenu->actions().isEmpty() ? nullptr : fileMenu->actions().first();
+    const auto add = [&](const char* name, const QString& text, const QString& tip, QKeySequence::StandardKey key,
+                         auto slot) {
+        auto* action = new QAction(text, fileMenu);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(tip);
+        action->setShortcut(key);
+        // Not every platform has a Save As key; Ctrl+Shift+S is the common one.
+        if (action->shortcut().isEmpty() && key == QKeySequence::SaveAs) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        connect(action, &QAction::triggered, this, slot);
+        fileMenu->insertAction(first, action);
+    };
+    add("New", tr("&Novo"), tr("Začne novo delo v vseh treh oknih"), QKeySequence::New, [this] { newWork(); });
+    add("Open", tr("&Odpri ..."), tr("Odpre shranjeno delo vseh treh oken"), QKeySequence::Open, [this] { open(); });
+    add("Save", tr("&Shrani"), tr("Shrani delo vseh treh oken v njegovo datoteko"), QKeySequence::Save,
+        [this] { save(); });
+    add("SaveAs", tr("Shrani &kot ..."), tr("Shrani delo vseh treh oken v novo datoteko"), QKeySequence::SaveAs,
+        [this] { saveAs(); });
+    recent_ = new QMenu(tr("&Nedavne datoteke"), fileMenu);
+    recent_->setObjectName(QStringLiteral("recentMenu"));
+    recent_->menuAction()->setObjectName(QStringLiteral("Recent"));
+    fileMenu->insertMenu(first, recent_);
+    if (first) fileMenu->insertSeparator(first);
+    showRecent();
+    updateTitle();
+    app_.mainWindow().installEventFilter(this);
+}
+
+bool Document::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && watched == &app_.mainWindow()) updateTitle();
+    return QObject::eventFilter(watched, event);
+}
+
+void Document::addEditMenu(QMainWindow* window, puzzle::UndoHistory::Stack stack) {
+    QMenu* menu = window->menuBar()->addMenu(tr("&Urejanje"));
+    menu->setObjectName(QStringLiteral("editMenu"));
+    menu->setToolTipsVisible(true);
+    undo_[stack] = menu->addAction(tr("&Razveljavi"), this, [this, stack] { undo(stack, false); });
+    undo_[stack]->setObjectName(QStringLiteral("Undo"));
+    undo_[stack]->setToolTip(tr("Prekliče zadnje dejanje tega okna"));
+    undo_[stack]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_[stack] = menu->addAction(tr("&Uveljavi znova"), this, [this, stack] { undo(stack, true); });
+    redo_[stack]->setObjectName(QStringLiteral("Redo"));
+    redo_[stack]->setToolTip(tr("Znova naredi preklicano dejanje tega okna"));
+    redo_[stack]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    updateCommands();
+}
+
+void Document::watchTyping(QWidget* window) {
+    const auto typed = [this] { setModified(true); };
+    for (auto* edit : window->findChildren<EditView*>()) connect(edit, &QLineEdit::textEdited, this, typed);
+    for (auto* grid : window->findChildren<StringGridView*>()) connect(grid, &StringGridView::edited, this, typed);
+    for (auto* pane : window->findChildren<LogPaneView*>()) connect(pane, &LogPaneView::typed, this, typed);
+}
+
+void Document::beforeAction() { history_.Begin(app_.program(), &app_.composer().checkState()); }
+
+void Document::afterAction(puzzle::UndoHistory::Stack stack) {
+    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) setModified(true);
+    updateCommands();
+}
+
+void Document::undo(puzzle::UndoHistory::Stack stack, bool redo) {
+    if (redo ? !history_.CanRedo(stack) : !history_.CanUndo(stack)) return;
+    if (redo) history_.Redo(stack);
+    else history_.Undo(stack);
+    setModified(true);
+    showState();
+}
+
+bool Document::mayDiscard() {
+    if (!modified_) return true;
+    const auto answer = Ask(&app_.mainWindow(), App::title(), tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) return save();
+    return answer == QMessageBox::Discard;
+}
+
+void Document::newWork() {
+    if (!mayDiscard()) return;
+    const auto fresh = std::make_unique<puzzle::Program>();
+    puzzle::AssignState(app_.program(), *fresh);
+    app_.composer().checkState() = {};
+    history_.Clear();
+    path_.clear();
+    setModified(false);
+    showState();
+    app_.mainWindow().showStatus(tr("Novo delo."));
+}
+
+void Document::open() {
+    if (!mayDiscard()) return;
+    const QString path = ChooseFileToOpen(&app_.mainWindow(), tr("Odpri delo"), Filter());
+    if (!path.isEmpty()) openFile(path);
+}
+
+bool Document::openFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QString problem;
+    auto scratch = std::make_unique<puzzle::Program>();
+    puzzle::ComposerCheckState check;
+    QFile file(path);
+    if (!QFileInfo::exists(path)) problem = tr("Datoteka %1 ne obstaja.").arg(name);
+    else if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) problem = tr("Datoteke %1 ni mogoče brati.").arg(name);
+    else if (file.size() > MaxWorkFileSize) problem = tr("Datoteka %1 je prevelika za delovno datoteko.").arg(name);
+    else {
+        const QByteArray bytes = file.readAll();
+        try {
+            files::ReadWork(bytes.toStdString(), *scratch, &check);
+        } catch (const files::WorkFileError& e) {
+            problem = Explain(e, name);
+        }
+    }
+    if (!problem.isEmpty()) {
+        app_.showMessage(&app_.mainWindow(), problem + QLatin1Char(' ') + tr("Delo je ostalo, kot je bilo."));
+        return false;
+    }
+    puzzle::AssignState(app_.program(), *scratch);
+    app_.composer().checkState() = check;
+    history_.Clear();
+    path_ = path;
+    setModified(false);
+    addRecent(path);
+    showState();
+    app_.mainWindow().showStatus(tr("Odprto: %1").arg(name));
+    return true;
+}
+
+bool Document::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
+
+bool Document::saveAs() {
+    const QString suggested = path_.isEmpty() ? tr("delo.logicgrid") : path_;
+    const QString path = ChooseFileToSave(&app_.mainWindow(), tr("Shrani delo kot"), Filter(), suggested);
+    if (path.isEmpty()) return false;
+    return saveTo(path);
+}
+
+bool Document::saveTo(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    files::WriteFailure why;
+    const std::string bytes = files::WriteWork(app_.program(), &app_.composer().checkState());
+    const files::WriteError error = files::WriteFileSafely(QFile::encodeName(path).toStdString(), bytes, &why);
+    if (error != files::WriteError::None) {
+        QString reason = error == files::WriteError::CannotCreate ? tr("datoteke ni mogoče ustvariti")
+                                                                   : tr("datoteke ni mogoče zapisati do konca");
+        if (why.errnum != 0) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(why.errnum)));
+        app_.showMessage(&app_.mainWindow(),
+                         tr("Dela ni bilo mogoče shraniti v %1: %2. Prejšnja datoteka je ostala, kot je bila.").arg(name, reason));
+        return false;
+    }
+    path_ = path;
+    setModified(false);
+    addRecent(path);
+    app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));
+    return true;
+}
+
+void Document::addRecent(const QString& path) {
+    QStringList list = RecentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    while (list.size() > MaxRecent) list.removeLast();
+    QSettings().setValue(QStringLiteral("recentFiles"), list);
+    showRecent();
+}
+
+void Document::showRecent() {
+    if (!recent_) return;
+    // One of these actions may be the one being triggered: it goes once its signal is done.
+    for (QAction* action : recent_->actions()) {
+        recent_->removeAction(action);
+        action->deleteLater();
+    }
+    const QStringList list = RecentFiles();
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = list[i];
+        QAction* action = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+                                             [this, path] {
+                                                 if (mayDiscard()) openFile(path);
+                                             });
+        action->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+        action->setToolTip(path);
+    }
+    recent_->setEnabled(!list.isEmpty());
+}
+
+void Document::setModified(bool modified) {
+    modified_ = modified;
+    updateTitle();
+}
+
+void Document::updateCommands() {
+    for (int s = 0; s < 2; ++s) {
+        const auto stack = static_cast<puzzle::UndoHistory::Stack>(s);
+        if (undo_[s]) undo_[s]->setEnabled(history_.CanUndo(stack));
+        if (redo_[s]) redo_[s]->setEnabled(history_.CanRedo(stack));
+    }
+}
+
+void Document::updateTitle() {
+    QMainWindow& main = app_.mainWindow();
+    const QString caption = MainWindow::tr("Program lentova");
+    main.setWindowTitle(path_.isEmpty() ? caption + QStringLiteral("[*]")
+                                        : QFileInfo(path_).fileName() + QStringLiteral("[*] - ") + caption);
+    main.setWindowModified(modified_);
+}
+
+void Document::showState() {
+    updateCommands();
+    app_.showWindows();
+    app_.refreshAll();
+}
+
+} // namespace ui
