@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -34,6 +35,31 @@ struct Source {
 // the functions outside a class use. Qt's own texts are left to Qt.
 bool OwnContext(const char* context) {
     return std::strncmp(context, "ui::", 4) == 0 || std::strcmp(context, "QObject") == 0;
+}
+
+// A text with %1 ... %9 in it as a pattern that matches it filled in; `order` gets the number of
+// each placeholder in the order of the pattern's groups. Invalid when the text has none, or has
+// nothing but placeholders (which would match anything).
+QRegularExpression TemplatePattern(const QString& text, QList<int>* order = nullptr) {
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    QString pattern;
+    qsizetype at = 0;
+    bool anyText = false;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString before = text.mid(at, m.capturedStart() - at);
+        anyText = anyText || !before.trimmed().isEmpty();
+        pattern += QRegularExpression::escape(before) + QStringLiteral("(.*?)");
+        if (order) order->push_back(m.captured(1).toInt());
+        at = m.capturedEnd();
+    }
+    if (at == 0) return QRegularExpression(); // no placeholder
+    const QString after = text.mid(at);
+    anyText = anyText || !after.trimmed().isEmpty();
+    if (!anyText) return QRegularExpression();
+    pattern += QRegularExpression::escape(after);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
 }
 
 // Sits in front of the English catalogue (or of none, for Slovenian) and notes, for every text of
@@ -71,15 +97,9 @@ public:
     // A translation as it stands, or one whose %1, %2 ... stand for any text.
     bool isTranslation(const QString& text) const {
         if (translations_.contains(text)) return true;
-        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
         return std::any_of(translations_.begin(), translations_.end(), [&](const QString& t) {
-            if (!t.contains(placeholder)) return false;
-            QStringList parts = t.split(placeholder);
-            for (QString& part : parts) part = QRegularExpression::escape(part);
-            return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
-                                      QRegularExpression::DotMatchesEverythingOption)
-                .match(text)
-                .hasMatch();
+            const QRegularExpression pattern = TemplatePattern(t);
+            return pattern.isValid() && !pattern.pattern().isEmpty() && pattern.match(text).hasMatch();
         });
     }
 
@@ -107,6 +127,32 @@ Catalogue& TheCatalogue() {
     return *catalogue;
 }
 
+// What the windows showed in the language before a switch: each text that a tr() call gave, and
+// those of them with placeholders, which the windows show filled in (a status line with a count).
+struct Shown {
+    struct Template {
+        QRegularExpression pattern;
+        QList<int> order;
+        QList<Source> sources;
+        qsizetype literal = 0; // characters besides the placeholders
+    };
+    explicit Shown(QHash<QString, QList<Source>> texts) : exact(std::move(texts)) {
+        for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+            Template t;
+            t.pattern = TemplatePattern(it.key(), &t.order);
+            if (t.pattern.pattern().isEmpty()) continue;
+            t.sources = it.value();
+            t.literal = it.key().size() - 2 * t.order.size();
+            templates.push_back(std::move(t));
+        }
+        // Where several match, the one with the most words of its own.
+        std::sort(templates.begin(), templates.end(),
+                  [](const Template& a, const Template& b) { return a.literal > b.literal; });
+    }
+    QHash<QString, QList<Source>> exact;
+    std::vector<Template> templates;
+};
+
 // Of the tr() calls that gave a text, the one whose class the object or one of its parents is;
 // the first one when none is.
 const Source& Pick(const QList<Source>& sources, const QObject* object) {
@@ -125,22 +171,48 @@ bool IsCaptionProperty(const QObject* object, const char* property) {
            qobject_cast<const QAction*>(object);
 }
 
-void Retranslate(QObject* object, const QHash<QString, QList<Source>>& shown) {
+QString Translate(const Source& s) {
+    return QCoreApplication::translate(s.context.constData(), s.text.constData(), s.disambiguation.constData(), s.n);
+}
+
+// `text` in the new language, or a null text when no tr() call of the old one gave it.
+QString Again(const QString& text, const Shown& shown, const QObject* object) {
+    if (const auto it = shown.exact.find(text); it != shown.exact.end()) return Translate(Pick(it.value(), object));
+    for (const Shown::Template& t : shown.templates) {
+        const QRegularExpressionMatch m = t.pattern.match(text);
+        if (!m.hasMatch()) continue;
+        // Each placeholder of the translation gets what it stood for, in one pass, so that a value
+        // that holds a "%2" stays as it is.
+        QString filled[10];
+        for (qsizetype g = 0; g < t.order.size(); ++g) filled[t.order[g]] = m.captured(int(g) + 1);
+        const QString translated = Translate(Pick(t.sources, object));
+        static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+        QString again;
+        qsizetype at = 0;
+        for (auto it = placeholder.globalMatch(translated); it.hasNext();) {
+            const QRegularExpressionMatch p = it.next();
+            again += translated.mid(at, p.capturedStart() - at) + filled[p.captured(1).toInt()];
+            at = p.capturedEnd();
+        }
+        return again + translated.mid(at);
+    }
+    return {};
+}
+
+void Retranslate(QObject* object, const Shown& shown) {
     static const char* const properties[] = {"text",  "windowTitle",      "toolTip",         "statusTip", "whatsThis",
                                              "title", "specialValueText", "placeholderText"};
     for (const char* property : properties) {
         if (!IsCaptionProperty(object, property)) continue;
         const QVariant value = object->property(property);
         if (value.typeId() != QMetaType::QString) continue;
-        const auto it = shown.find(value.toString());
-        if (it == shown.end()) continue;
-        const Source& s = Pick(it.value(), object);
+        const QString again = Again(value.toString(), shown, object);
+        if (again.isNull()) continue;
         // A button's new caption sets its shortcut; one of its own, not from the caption, stays.
         auto* button = std::strcmp(property, "text") == 0 ? qobject_cast<QAbstractButton*>(object) : nullptr;
         const QKeySequence shortcut = button ? button->shortcut() : QKeySequence();
         const bool ownShortcut = button && shortcut != QKeySequence::mnemonic(value.toString());
-        object->setProperty(property, QCoreApplication::translate(s.context.constData(), s.text.constData(),
-                                                                  s.disambiguation.constData(), s.n));
+        object->setProperty(property, again);
         if (ownShortcut) button->setShortcut(shortcut);
     }
     if (auto* action = qobject_cast<QAction*>(object)) {
@@ -172,7 +244,7 @@ Language StartLanguage() {
 
 void SetLanguage(Language language) {
     Catalogue& c = TheCatalogue();
-    const QHash<QString, QList<Source>> shown = c.switchTo(language);
+    const Shown shown(c.switchTo(language));
     current = language;
     // Installing again tells every widget that the language changed (a help page reloads).
     QCoreApplication::removeTranslator(&c);

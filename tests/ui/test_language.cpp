@@ -157,6 +157,26 @@ TEST_F(LanguageTest, SwitchingLeavesTheLogsTheEditsAndTheGridsAlone) {
         << "object names are what the driver finds controls by";
 }
 
+TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
+    ui::MainWindow& main = app.mainWindow();
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
+    const QString counts = main.status();
+    EXPECT_EQ(counts, QStringLiteral("Mreža: 3 lastnosti, 4 zapisov."));
+    Switch(Language::English);
+    EXPECT_EQ(main.status(), QStringLiteral("Grid: 3 attributes, 4 records."));
+    Switch(Language::Slovenian);
+    EXPECT_EQ(main.status(), counts);
+
+    // What fills a placeholder stays as it is, a "%2" in it too.
+    main.showStatus(QCoreApplication::translate("ui::Document", "Shranjeno: %1").arg(QStringLiteral("a%2b.logicgrid")));
+    Switch(Language::English);
+    EXPECT_EQ(main.status(), QStringLiteral("Saved: a%2b.logicgrid"));
+    // A text that only looks like one stays.
+    main.showStatus(QStringLiteral("Shranjeno"));
+    Switch(Language::Slovenian);
+    EXPECT_EQ(main.status(), QStringLiteral("Shranjeno"));
+}
+
 TEST_F(LanguageTest, TheMenuChoiceIsAppliedToEveryWindowAndRemembered) {
     QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")).remove(QStringLiteral("language"));
     EXPECT_EQ(ui::StartLanguage(), ui::ChooseLanguage({}, QLocale::system().uiLanguages()));
