@@ -60,6 +60,12 @@ json ToJson(const StringGrid& g) {
             {"cells", std::move(cells)}};
 }
 
+json ToJson(const std::vector<engine::Clue>& clues) {
+    json out = json::array();
+    for (const engine::Clue& c : clues) out.push_back({c.col, c.row, c.mark == engine::Mark::Yes ? "DA" : "NE"});
+    return out;
+}
+
 json Cells(const puzzle::CellList& cells) {
     json out = json::array();
     for (const auto& [c, r] : cells) out.push_back({c, r});
@@ -204,6 +210,19 @@ puzzle::CellList CellsFrom(const json& j, const std::string& where) {
     return cells;
 }
 
+void FromJson(const json& j, std::vector<engine::Clue>& clues, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    clues.clear();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        Array(j[i], 3, at);
+        const std::string mark = Bytes(j[i][2], at);
+        if (mark != "NE" && mark != "DA") Fail(Kind::NotAMark, at);
+        clues.push_back({static_cast<int>(Number(j[i][0], 1, 63, at)), static_cast<int>(Number(j[i][1], 1, 63, at)),
+                         mark == "DA" ? engine::Mark::Yes : engine::Mark::No});
+    }
+}
+
 void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& where) {
     Object(j, where);
     const auto field = [&](const char* name) -> const json& { return Field(j, name, where + "." + name); };
@@ -313,6 +332,10 @@ void ValidateSolver(const puzzle::TForm3& f) {
             if (f.MarkLevel[c][r] < -1 || f.MarkLevel[c][r] > top) Fail(Kind::OutOfRange, At("solver.MarkLevel", c, r));
             if (!IsMark(f.MarkCopy[c][r])) Fail(Kind::NotAMark, At("solver.MarkCopy", c, r));
         }
+    // The transferred clues are cells of the solver's own triangle.
+    for (std::size_t i = 0; i < f.Clues.size(); ++i)
+        if (!engine::IsTriangleCell(f.AttrCount, f.RecCount, f.Clues[i].col, f.Clues[i].row))
+            Fail(Kind::Inconsistent, "solver.Clues[" + std::to_string(i) + "]");
 }
 
 } // namespace

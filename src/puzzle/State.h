@@ -100,6 +100,8 @@ template <class V> void VisitSolverState(V&& v) {
     v("FirstRow", &TForm3::FirstRow);
     v("ClickCol", &TForm3::ClickCol);
     v("ClickRow", &TForm3::ClickRow);
+    v("Clues", &TForm3::Clues);
+    v("CluesTransferred", &TForm3::CluesTransferred);
 }
 
 // A copy of the windows' state, taken before an action so that its changes can be found; with

@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "Dialogs.h"
+#include "Document.h"
 #include "SafeWrite.h"
 #include "SheetPages.h"
 #include "Windows.h"
@@ -92,7 +93,13 @@ bool SheetCommands::canMake(Sheet::Kind kind) {
 }
 
 bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, Sheet& sheet) {
-    QString title = title_.isEmpty() ? suggestedTitle : title_;
+    // The title typed last for this work; else the work file's name; else the suggestion.
+    const QString work = app_.document().path();
+    if (work != titleWork_) {
+        title_.clear();
+        titleWork_ = work;
+    }
+    QString title = !title_.isEmpty() ? title_ : !work.isEmpty() ? QFileInfo(work).completeBaseName() : suggestedTitle;
     if (!AskText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
     title_ = title;
     sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title));

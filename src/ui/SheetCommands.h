@@ -37,6 +37,7 @@ private:
     App& app_;
     QWidget* window_;
     QString title_;
+    QString titleWork_; // the work file title_ was typed for
 };
 
 } // namespace ui

@@ -76,6 +76,8 @@ std::string Everything(const puzzle::Program& p) {
             if (!v.MarkCopy[i][j].empty() || v.MarkLevel[i][j] != 0)
                 s << i << "," << j << "=" << dump::Escape(v.MarkCopy[i][j]) << "/" << int(v.MarkLevel[i][j]) << " ";
     for (int i = 0; i <= puzzle::TForm3::MaxAssumptions; ++i) s << int(v.AssumeCols[i]) << "," << int(v.AssumeRows[i]) << " ";
+    s << "\nclues " << v.CluesTransferred << ":";
+    for (const engine::Clue& clue : v.Clues) s << " " << clue.col << "," << clue.row << (clue.mark == engine::Mark::Yes ? "DA" : "NE");
     return s.str();
 }
 
@@ -160,6 +162,28 @@ TEST(WorkFile, TheLastCheckComesBack) {
     EXPECT_TRUE(puzzle::SameCheck(read, check));
     files::ReadWork(files::WriteWork(*p), *back, &read);
     EXPECT_TRUE(puzzle::SameCheck(read, puzzle::ComposerCheckState{})) << "none given: none saved";
+}
+
+// The clues that "prenos" brought, which the solver's help judges the marks by, come back with the
+// work and with an undo: the two "NE" picks of the small puzzle.
+TEST(WorkFile, TheTransferredCluesComeBackAndUndoRestoresThem) {
+    auto p = StartedPuzzle();
+    const std::vector<engine::Clue> picks = {{2, 1, engine::Mark::No}, {3, 4, engine::Mark::No}};
+    ASSERT_TRUE(p->Form3.CluesTransferred);
+    ASSERT_EQ(p->Form3.Clues, picks);
+    auto back = std::make_unique<puzzle::Program>();
+    files::ReadWork(files::WriteWork(*p), *back);
+    EXPECT_TRUE(back->Form3.CluesTransferred);
+    EXPECT_EQ(back->Form3.Clues, picks);
+
+    puzzle::UndoHistory history;
+    history.Begin(*p);
+    p->Form3.Button1Click(); // "zacni" drops them
+    history.Commit(*p, puzzle::UndoHistory::Solver);
+    ASSERT_FALSE(p->Form3.CluesTransferred);
+    history.Undo(puzzle::UndoHistory::Solver);
+    EXPECT_TRUE(p->Form3.CluesTransferred);
+    EXPECT_EQ(p->Form3.Clues, picks);
 }
 
 // Every byte in every kind of text, the undefined ones and the controls too; the file itself is

@@ -374,6 +374,22 @@ TEST_F(SheetCommandsTest, ExportWritesThePdfAndAFailedWriteLeavesTheEarlierFile)
     EXPECT_TRUE(catcher.messages.empty());
 }
 
+TEST_F(SheetCommandsTest, TheTitleIsTheWorkFilesNameOnceTheWorkIsSaved) {
+    puzzle::Program& program = app.program();
+    program.Mainform.dimenzijeClick();
+    program.Mainform.Button3Click();
+    program.Form2.Button1Click();
+    script.files = {dir.filePath(QString::fromUtf8("Vrtnarji č.json"))};
+    Choose("SaveAs");
+    const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
+    script.files = {pdf};
+    Choose("ExportPuzzle");
+    EXPECT_TRUE(catcher.messages.empty()) << catcher.messages.front();
+    const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Vrtnarji č"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("export")));
+}
+
 TEST_F(SheetCommandsTest, PrintingGoesToThePrinterFileWithTheExportsText) {
     puzzle::Program& program = app.program();
     program.Mainform.dimenzijeClick();
