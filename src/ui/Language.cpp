@@ -37,15 +37,20 @@ bool OwnContext(const char* context) {
     return std::strncmp(context, "ui::", 4) == 0 || std::strcmp(context, "QObject") == 0;
 }
 
-// A text with %1 ... %9 in it as a pattern that matches it filled in; `order` gets the number of
-// each placeholder in the order of the pattern's groups. Invalid when the text has none, or has
-// nothing but placeholders (which would match anything).
-QRegularExpression TemplatePattern(const QString& text, QList<int>* order = nullptr) {
+// The placeholders of a tr() text that arg() fills in.
+const QRegularExpression& Placeholder() {
     static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    return placeholder;
+}
+
+// A text with %1 ... %9 in it as a pattern that matches it filled in; `order` gets the number of
+// each placeholder in the order of the pattern's groups. An empty pattern when the text has none,
+// or nothing but placeholders (which would match anything).
+QRegularExpression TemplatePattern(const QString& text, QList<int>* order = nullptr) {
     QString pattern;
     qsizetype at = 0;
     bool anyText = false;
-    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+    for (auto it = Placeholder().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString before = text.mid(at, m.capturedStart() - at);
         anyText = anyText || !before.trimmed().isEmpty();
@@ -99,7 +104,7 @@ public:
         if (translations_.contains(text)) return true;
         return std::any_of(translations_.begin(), translations_.end(), [&](const QString& t) {
             const QRegularExpression pattern = TemplatePattern(t);
-            return pattern.isValid() && !pattern.pattern().isEmpty() && pattern.match(text).hasMatch();
+            return !pattern.pattern().isEmpty() && pattern.match(text).hasMatch();
         });
     }
 
@@ -186,10 +191,9 @@ QString Again(const QString& text, const Shown& shown, const QObject* object) {
         QString filled[10];
         for (qsizetype g = 0; g < t.order.size(); ++g) filled[t.order[g]] = m.captured(int(g) + 1);
         const QString translated = Translate(Pick(t.sources, object));
-        static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
         QString again;
         qsizetype at = 0;
-        for (auto it = placeholder.globalMatch(translated); it.hasNext();) {
+        for (auto it = Placeholder().globalMatch(translated); it.hasNext();) {
             const QRegularExpressionMatch p = it.next();
             again += translated.mid(at, p.capturedStart() - at) + filled[p.captured(1).toInt()];
             at = p.capturedEnd();
