@@ -139,7 +139,7 @@ TEST_F(LanguageTest, WindowsMadeWhileEnglishIsChosenAreEnglishFromTheStart) {
     EXPECT_EQ(second.mainWindow().findChild<QPushButton*>(QStringLiteral("prin"))->text(), QStringLiteral("izpis"));
 }
 
-TEST_F(LanguageTest, SwitchingLeavesTheLogsTheEditsAndTheGridsAlone) {
+TEST_F(LanguageTest, SwitchingLeavesTheLogsAndTheEditsAlone) {
     // Texts that happen to equal a caption are data all the same.
     QMainWindow& main = app.mainWindow();
     auto* path = main.findChild<ui::EditView*>(QStringLiteral("Edit3"));
