@@ -529,8 +529,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
     check->setText(tr("preveri"));
     check->setToolTip(tr("preveri, ali namigi na mreži določajo eno samo rešitev"));
     addButton("Suggest", "predlagaj", suggest_, [this] {
-        RunSuggest(this, form_);
+        const SuggestOutcome outcome = RunSuggest(this, form_);
         check_.AfterPick(form_);
+        showStatus(StatusTexts::suggest(outcome, form_));
     })->setText(tr("predlagaj"));
     addZoom();
 
