@@ -70,21 +70,41 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
         p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
+    // The badge keeps a corner of its own: the text moves left of it where the cell is wide enough,
+    // else the badge is drawn on a patch of the background, so that neither is drawn over the other.
+    QFont small = normal;
+    QString badge;
+    QRect badgeRect;
+    if (how.badge > 0) {
+        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
+        small.setBold(true);
+        badge = QString::number(how.badge);
+        const QFontMetrics fm(small);
+        const int w = fm.horizontalAdvance(badge) + 2;
+        badgeRect = QRect(rect.right() - w, rect.top(), w, std::min(fm.height(), rect.height()));
+    }
+    bool patch = !badge.isEmpty();
     if (!text.empty() && how.showText) {
         p.setFont(strong ? bold : normal);
         p.setPen(ink);
-        const QRect room = rect.adjusted(2, 0, -1, 0);
+        QRect room = rect.adjusted(2, 0, -1, 0);
         QString shown = ToDisplay(text);
-        if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
+        const QFontMetrics fm(p.font());
+        if (patch && fm.horizontalAdvance(shown) <= room.width() - 2 * badgeRect.width()) {
+            room.adjust(badgeRect.width(), 0, -badgeRect.width(), 0); // still centred, clear of the corner
+            patch = false;
+        }
+        if (how.elide) shown = fm.elidedText(shown, Qt::ElideRight, room.width());
         p.drawText(room, align, shown);
     }
-    if (how.badge > 0) {
-        QFont small = normal;
-        small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
-        small.setBold(true);
+    if (!badge.isEmpty()) {
+        if (patch) {
+            p.fillRect(badgeRect, background);
+            if (how.tint.isValid()) p.fillRect(badgeRect, how.tint);
+        }
         p.setFont(small);
         p.setPen(how.badgeColor);
-        p.drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(how.badge));
+        p.drawText(badgeRect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, badge);
     }
     if (how.outline.isValid()) {
         // Two pixels wide inside the cell, so that neighbours keep their own edges.
