@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Layout.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -70,8 +71,9 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
         p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    // The badge keeps a corner of its own: the text moves left of it where the cell is wide enough,
-    // else the badge is drawn on a patch of the background, so that neither is drawn over the other.
+    // The badge keeps a corner of its own: the text stays centred where the cell is wide enough,
+    // else it moves left of the badge, in a smaller font where it must, so that neither is drawn
+    // over the other.
     QFont small = normal;
     QString badge;
     QRect badgeRect;
@@ -81,27 +83,30 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
         badge = QString::number(how.badge);
         const QFontMetrics fm(small);
         const int w = fm.horizontalAdvance(badge) + 2;
-        badgeRect = QRect(rect.right() - w, rect.top(), w, std::min(fm.height(), rect.height()));
+        badgeRect = QRect(rect.right() - w + 1, rect.top(), w, std::min(fm.height(), rect.height()));
     }
-    bool patch = !badge.isEmpty();
     if (!text.empty() && how.showText) {
-        p.setFont(strong ? bold : normal);
-        p.setPen(ink);
+        QFont font = strong ? bold : normal;
         QRect room = rect.adjusted(2, 0, -1, 0);
         QString shown = ToDisplay(text);
-        const QFontMetrics fm(p.font());
-        if (patch && fm.horizontalAdvance(shown) <= room.width() - 2 * badgeRect.width()) {
-            room.adjust(badgeRect.width(), 0, -badgeRect.width(), 0); // still centred, clear of the corner
-            patch = false;
+        if (!badge.isEmpty()) {
+            const int wide = QFontMetrics(font).horizontalAdvance(shown);
+            if (wide <= room.width() - 2 * badgeRect.width()) {
+                room.adjust(badgeRect.width(), 0, -badgeRect.width(), 0);
+            } else {
+                room = QRect(rect.left() + 1, rect.top(), badgeRect.left() - rect.left() - 1, rect.height());
+                const int pixels = QFontInfo(font).pixelSize();
+                for (int px = pixels - 1; px >= 6 && QFontMetrics(font).horizontalAdvance(shown) > room.width(); --px)
+                    font.setPixelSize(px);
+            }
         }
+        p.setFont(font);
+        p.setPen(ink);
+        const QFontMetrics fm(font);
         if (how.elide) shown = fm.elidedText(shown, Qt::ElideRight, room.width());
         p.drawText(room, align, shown);
     }
     if (!badge.isEmpty()) {
-        if (patch) {
-            p.fillRect(badgeRect, background);
-            if (how.tint.isValid()) p.fillRect(badgeRect, how.tint);
-        }
         p.setFont(small);
         p.setPen(how.badgeColor);
         p.drawText(badgeRect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, badge);

@@ -88,19 +88,22 @@ namespace {
 // 7 x 9 grid's under auto zoom the number used to be drawn over the mark's last letter.
 TEST(GridPainter, ALevelNumberKeepsClearOfTheMark) {
     const QColor number(0, 0, 255);
-    for (const QSize size : {QSize(22, 17), QSize(26, 19), QSize(34, 16), QSize(60, 30)})
+    for (const QSize size : {QSize(22, 17), QSize(24, 17), QSize(26, 19), QSize(34, 16), QSize(60, 30)})
         for (const char* mark : {"DA", "NE"}) {
-            QImage image(size, QImage::Format_RGB32);
-            QPainter p(&image);
-            ui::CellPaint how;
-            how.logicGrid = true;
-            how.badge = 7;
-            how.badgeColor = number;
-            QFont normal = ui::CellFont(0, std::max(9, size.height() - 5));
+            QFont normal = ui::CellFont(0, 12);
             QFont bold = normal;
             bold.setBold(true);
-            ui::PaintCell(p, QRect(QPoint(0, 0), size), mark, how, normal, bold);
-            p.end();
+            const auto paint = [&](int badge) {
+                QImage image(size, QImage::Format_RGB32);
+                QPainter p(&image);
+                ui::CellPaint how;
+                how.logicGrid = true;
+                how.badge = badge;
+                how.badgeColor = number;
+                ui::PaintCell(p, QRect(QPoint(0, 0), size), mark, how, normal, bold);
+                return image;
+            };
+            const QImage image = paint(7), plain = paint(0);
             // The number's pixels are blue; the mark's are dark green or dark red; both blend only
             // with the light background.
             const auto isNumber = [](QColor c) { return c.blue() > 120 && c.green() < 110 && c.red() < 110; };
@@ -119,7 +122,11 @@ TEST(GridPainter, ALevelNumberKeepsClearOfTheMark) {
                         ++markPixels;
                         if (numberBox.contains(x, y)) ++covered;
                     }
-            EXPECT_GT(markPixels, 10) << mark << " " << size.width();
+            int plainPixels = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) plainPixels += isMark(plain.pixelColor(x, y)) ? 1 : 0;
+            // The whole mark, perhaps a little smaller: not cut, not an ellipsis.
+            EXPECT_GT(markPixels * 4, plainPixels) << mark << " in a cell " << size.width() << " x " << size.height();
             EXPECT_EQ(covered, 0) << mark << " in a cell " << size.width() << " x " << size.height();
         }
 }
