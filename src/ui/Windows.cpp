@@ -533,22 +533,29 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
         check_.AfterPick(form_);
         showStatus(StatusTexts::suggest(outcome, form_));
     })->setText(tr("predlagaj"));
-    addZoom();
 
-    // The exact solver's answers: a status line, and a legend while the grid shows highlights.
-    status_ = new QLabel(statusBar());
+    // The exact solver's answer stays in view under its button, in full, with a legend while the
+    // grid shows its highlights; the status line below is left to what the last command did (in
+    // one bar beside it, each of the two texts cut the other short).
+    const int answerWidth = std::max(controls_->sizeHint().width() - 12, 130);
+    status_ = new QLabel(controls_);
     status_->setObjectName(QStringLiteral("checkStatus"));
-    statusBar()->addWidget(status_, 1);
-    legend_ = new QWidget(statusBar());
+    status_->setWordWrap(true);
+    status_->setFixedWidth(answerWidth);
+    controls_->layout()->addWidget(status_);
+    legend_ = new QWidget(controls_);
     legend_->setObjectName(QStringLiteral("checkLegend"));
-    auto* legendLayout = new QHBoxLayout(legend_);
+    auto* legendLayout = new QVBoxLayout(legend_);
     legendLayout->setContentsMargins(0, 0, 0, 0);
     differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
     redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
                               tr("odvečen namig (druge ga že določajo)"));
+    for (QLabel* text : legend_->findChildren<QLabel*>()) text->setWordWrap(true);
     legendLayout->addWidget(differingKey_);
     legendLayout->addWidget(redundantKey_);
-    statusBar()->addPermanentWidget(legend_);
+    legend_->setFixedWidth(answerWidth);
+    controls_->layout()->addWidget(legend_);
+    addZoom();
     legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
