@@ -64,6 +64,14 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
     return text;
 }
 
+QString StatusTexts::listing(const puzzle::TForm2& f) {
+    if (f.AttrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
+    if (!f.ListingMode)
+        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount);
+    return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
+        .arg(QString::fromLatin1(f.Edit3.Text.c_str()));
+}
+
 QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::TForm2& f) {
     switch (outcome.kind) {
     case SuggestOutcome::Kind::Finished:

@@ -523,7 +523,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
                                         form_.Mainform->RecCount));
     });
     addEdit("Edit3", form.Edit3, nullptr, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
-    addButton("Button2", "prik. NE-DA", form.Button2, [&form] { form.Button2Click(); });
+    addButton("Button2", "prik. NE-DA", form.Button2, [this] {
+        form_.Button2Click();
+        showStatus(StatusTexts::listing(form_));
+    });
     addButton("Button3", "nova vrstica", form.Button3, [&form] { form.Button3Click(); });
     QPushButton* check = addButton("Check", "preveri", checkCommand_, [this] { check_.Check(form_); });
     check->setText(tr("preveri"));

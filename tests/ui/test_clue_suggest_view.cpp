@@ -85,6 +85,30 @@ TEST(SuggestRunner, TheStatusLineSaysWhatTheProposalDid) {
     EXPECT_EQ(app.composer().status(), QString::fromUtf8("Pogoji se že izpisujejo; novo sestavo začne »zacni«."));
 }
 
+// "prik. NE-DA" says why it did nothing while cells are open, and how to go on once it lists.
+TEST(SuggestRunner, ListingSaysHowManyCluesAreLeft) {
+    ui::App app;
+    Start(app, 3, 3);
+    puzzle::TForm2& f = app.program().Form2;
+    auto* listing = app.composer().findChild<QPushButton*>(QStringLiteral("Button2"));
+    ASSERT_NE(listing, nullptr);
+    listing->click();
+    EXPECT_EQ(app.composer().status(),
+              QString::fromUtf8("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount));
+    app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"))->click();
+    listing->click();
+    int clues = 0;
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row) {
+            const std::string& m = f.StringGrid3.Cell(col, row);
+            if (m == "NE" || m == "DA") ++clues;
+        }
+    EXPECT_GT(clues, 0);
+    EXPECT_EQ(app.composer().status(),
+              QString::fromUtf8("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
+                  .arg(clues));
+}
+
 TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
     ui::App app;
     Start(app, 7, 9);
