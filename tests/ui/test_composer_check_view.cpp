@@ -121,8 +121,9 @@ TEST_F(ComposerCheckTest, TheAnswerAndTheStatusLineAreBothShownInFull) {
     // The answer wraps where it must: all of its lines fit its height.
     EXPECT_TRUE(answer->isVisible());
     EXPECT_GE(answer->height(), answer->heightForWidth(answer->width()));
-    if (!answer->wordWrap())
+    if (!answer->wordWrap()) {
         EXPECT_GE(answer->width(), answer->fontMetrics().horizontalAdvance(answer->text())) << status().toStdString();
+    }
 }
 
 } // namespace
