@@ -1004,7 +1004,7 @@
         <translation>check: %1 wrong marks; %2 cells decided, %3 open</translation>
     </message>
     <message>
-        <source>; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih ne ima nobena rešitev</source>
+        <source>; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev</source>
         <translation>; the clues are not transferred (transfer), so only marks that no solution has are wrong</translation>
     </message>
     <message>
@@ -1173,6 +1173,38 @@
     <message>
         <source>Sestavljanje še ni pognalo »prik. NE-DA«: prenesena je mreža, kot je zdaj, z vsemi izpeljanimi oznakami.</source>
         <translation>Composing has not run “show NO-YES” yet: the grid is transferred as it is, with every derived mark.</translation>
+    </message>
+    <message>
+        <source>»prik. NE-DA« potrebuje mrežo: najprej »zacni«.</source>
+        <translation>“show NO-YES” needs a grid: press “start” first.</translation>
+    </message>
+    <message>
+        <source>»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.</source>
+        <translation>“show NO-YES” lists the conditions once every cell is decided; %1 are still open.</translation>
+    </message>
+    <message>
+        <source>Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.</source>
+        <translation>Clues left to list: %1. “new line” starts a new condition; a click on a clue adds it to the condition.</translation>
+    </message>
+    <message>
+        <source>»predlagaj« je izbral pogojev: %1. Vse celice so odločene.</source>
+        <translation>“suggest” picked %1 clues. Every cell is decided.</translation>
+    </message>
+    <message>
+        <source>»predlagaj« je izbral pogojev: %1; odprtih je še %2 celic.</source>
+        <translation>“suggest” picked %1 clues; %2 cells are still open.</translation>
+    </message>
+    <message>
+        <source>»predlagaj« je preklican; mreža je ostala, kot je bila.</source>
+        <translation>“suggest” was cancelled; the grid is as it was.</translation>
+    </message>
+    <message>
+        <source>Pogoji se že izpisujejo; novo sestavo začne »zacni«.</source>
+        <translation>The conditions are being listed; “start” begins a new composition.</translation>
+    </message>
+    <message>
+        <source>»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.</source>
+        <translation>“suggest” needs a grid with a hidden solution: press “start” first.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Layout.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -70,21 +71,45 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
         p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    if (!text.empty() && how.showText) {
-        p.setFont(strong ? bold : normal);
-        p.setPen(ink);
-        const QRect room = rect.adjusted(2, 0, -1, 0);
-        QString shown = ToDisplay(text);
-        if (how.elide) shown = QFontMetrics(p.font()).elidedText(shown, Qt::ElideRight, room.width());
-        p.drawText(room, align, shown);
-    }
+    // The badge keeps a corner of its own: the text stays centred where the cell is wide enough,
+    // else it moves left of the badge, in a smaller font where it must, so that neither is drawn
+    // over the other.
+    QFont small = normal;
+    QString badge;
+    QRect badgeRect;
     if (how.badge > 0) {
-        QFont small = normal;
         small.setPixelSize(std::clamp(rect.height() / 2, 7, 11));
         small.setBold(true);
+        badge = QString::number(how.badge);
+        const QFontMetrics fm(small);
+        const int w = fm.horizontalAdvance(badge) + 2;
+        badgeRect = QRect(rect.right() - w + 1, rect.top(), w, std::min(fm.height(), rect.height()));
+    }
+    if (!text.empty() && how.showText) {
+        QFont font = strong ? bold : normal;
+        QRect room = rect.adjusted(2, 0, -1, 0);
+        QString shown = ToDisplay(text);
+        if (!badge.isEmpty()) {
+            const int wide = QFontMetrics(font).horizontalAdvance(shown);
+            if (wide <= room.width() - 2 * badgeRect.width()) {
+                room.adjust(badgeRect.width(), 0, -badgeRect.width(), 0);
+            } else {
+                room = QRect(rect.left() + 1, rect.top(), badgeRect.left() - rect.left() - 1, rect.height());
+                const int pixels = QFontInfo(font).pixelSize();
+                for (int px = pixels - 1; px >= 6 && QFontMetrics(font).horizontalAdvance(shown) > room.width(); --px)
+                    font.setPixelSize(px);
+            }
+        }
+        p.setFont(font);
+        p.setPen(ink);
+        const QFontMetrics fm(font);
+        if (how.elide) shown = fm.elidedText(shown, Qt::ElideRight, room.width());
+        p.drawText(room, align, shown);
+    }
+    if (!badge.isEmpty()) {
         p.setFont(small);
         p.setPen(how.badgeColor);
-        p.drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(how.badge));
+        p.drawText(badgeRect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, badge);
     }
     if (how.outline.isValid()) {
         // Two pixels wide inside the cell, so that neighbours keep their own edges.

@@ -64,6 +64,27 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
     return text;
 }
 
+QString StatusTexts::listing(const puzzle::TForm2& f) {
+    if (f.AttrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
+    if (!f.ListingMode)
+        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount);
+    return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
+        .arg(QString::fromLatin1(f.Edit3.Text.c_str()));
+}
+
+QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::TForm2& f) {
+    switch (outcome.kind) {
+    case SuggestOutcome::Kind::Finished:
+        if (f.OpenCount == 0) return tr("»predlagaj« je izbral pogojev: %1. Vse celice so odločene.").arg(outcome.picks);
+        return tr("»predlagaj« je izbral pogojev: %1; odprtih je še %2 celic.").arg(outcome.picks).arg(f.OpenCount);
+    case SuggestOutcome::Kind::Cancelled: return tr("»predlagaj« je preklican; mreža je ostala, kot je bila.");
+    case SuggestOutcome::Kind::NotStarted: break;
+    }
+    if (f.ListingMode) return tr("Pogoji se že izpisujejo; novo sestavo začne »zacni«.");
+    if (f.AttrCount > 0 && f.OpenCount <= 0) return tr("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.");
+    return tr("»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.");
+}
+
 QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& f, puzzle::Gesture g, int col,
                                    int row) {
     const QString cell = CellName(f.StringGrid1, f.StringGrid2, col, row, f.RecCount);

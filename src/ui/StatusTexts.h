@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Feedback.h"
+#include "SuggestRunner.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     static QString composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm2& composer, int col, int row);
     static QString solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& solver,
                                  puzzle::Gesture gesture, int col, int row);
+    static QString listing(const puzzle::TForm2& composer);
+    static QString suggest(const SuggestOutcome& outcome, const puzzle::TForm2& composer);
     static QString transfer(const puzzle::TransferFeedback& t);
     static QString started(int A, int R, int typedA, int typedR);
     static QString waitingForDimensions();

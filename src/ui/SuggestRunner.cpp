@@ -23,10 +23,10 @@ constexpr int kQuietMs = 300;
 
 } // namespace
 
-void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
+SuggestOutcome RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
     // Everything the search reads is copied here, so the worker never touches the windows.
     const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
-    if (!start) return;
+    if (!start) return {};
     generator::SearchControl control;
     std::optional<std::vector<generator::Cell>> picks;
     std::atomic<bool> finished{false};
@@ -67,7 +67,8 @@ void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::Sear
     }
     worker.join();
     if (failure) std::rethrow_exception(failure);
-    if (picks) generator::FinishWith(composer, *picks);
+    if (!picks) return {SuggestOutcome::Kind::Cancelled, 0};
+    return {SuggestOutcome::Kind::Finished, static_cast<int>(generator::FinishWith(composer, *picks).size())};
 }
 
 } // namespace ui

@@ -13,6 +13,12 @@ class TForm2;
 
 namespace ui {
 
-void RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options = {});
+// What the command did, for the status line.
+struct SuggestOutcome {
+    enum class Kind { NotStarted, Cancelled, Finished } kind = Kind::NotStarted;
+    int picks = 0; // the picks made, when finished
+};
+
+SuggestOutcome RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options = {});
 
 } // namespace ui

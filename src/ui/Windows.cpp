@@ -547,35 +547,45 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
                                         form_.Mainform->RecCount));
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
     addEdit("Edit3", form.Edit3, {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
-    addButton("Button2", tr("prik. NE-DA"), form.Button2, [&form] { form.Button2Click(); })
-        ->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
+    addButton("Button2", tr("prik. NE-DA"), form.Button2, [this] {
+        form_.Button2Click();
+        showStatus(StatusTexts::listing(form_));
+    })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
     addButton("Button3", tr("nova vrstica"), form.Button3, [&form] { form.Button3Click(); })
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
     addButton("Check", tr("preveri"), checkCommand_, [this] { check_.Check(form_); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
     addButton("Suggest", tr("predlagaj"), suggest_, [this] {
-        RunSuggest(this, form_);
+        const SuggestOutcome outcome = RunSuggest(this, form_);
         check_.AfterPick(form_);
+        showStatus(StatusTexts::suggest(outcome, form_));
     })->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
     panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
                                   "ga doda pogoju"));
     memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
-    addZoom();
 
-    // The exact solver's answers: a status line, and a legend while the grid shows highlights.
-    status_ = new QLabel(statusBar());
+    // The exact solver's answer stays in view under its button, in full, with a legend while the
+    // grid shows its highlights; the status line below is left to what the last command did (in
+    // one bar beside it, each of the two texts cut the other short).
+    const int answerWidth = std::max(controls_->sizeHint().width() - 12, 130);
+    status_ = new QLabel(controls_);
     status_->setObjectName(QStringLiteral("checkStatus"));
-    statusBar()->addWidget(status_, 1);
-    legend_ = new QWidget(statusBar());
+    status_->setWordWrap(true);
+    status_->setFixedWidth(answerWidth);
+    controls_->layout()->addWidget(status_);
+    legend_ = new QWidget(controls_);
     legend_->setObjectName(QStringLiteral("checkLegend"));
-    auto* legendLayout = new QHBoxLayout(legend_);
+    auto* legendLayout = new QVBoxLayout(legend_);
     legendLayout->setContentsMargins(0, 0, 0, 0);
     differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
     redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
                               tr("odvečen namig (druge ga že določajo)"));
+    for (QLabel* text : legend_->findChildren<QLabel*>()) text->setWordWrap(true);
     legendLayout->addWidget(differingKey_);
     legendLayout->addWidget(redundantKey_);
-    statusBar()->addPermanentWidget(legend_);
+    legend_->setFixedWidth(answerWidth);
+    controls_->layout()->addWidget(legend_);
+    addZoom();
     legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
@@ -806,7 +816,7 @@ QString SolverWindow::progressText() const {
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
     QString text = tr("preveri: napačnih oznak %1; odločenih celic %2, odprtih %3").arg(p.wrong).arg(p.decided).arg(p.open);
     if (!p.transferred)
-        text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih ne ima nobena rešitev");
+        text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev");
     else if (p.solutions == 0)
         text += tr("; preneseni namigi nimajo rešitve");
     else if (p.solutions == 2)

@@ -52,6 +52,63 @@ TEST(SuggestRunner, AQuickSearchFinishesWithoutAProgressBox) {
     EXPECT_EQ(app.composer().check().liveCount, 1) << "the live count follows the picks";
 }
 
+// The status line answers every "predlagaj": before the start, after a proposal (it used to keep
+// the start's text), and when nothing is left to propose.
+TEST(SuggestRunner, TheStatusLineSaysWhatTheProposalDid) {
+    ui::App app;
+    app.program().Mainform.Edit1.Text = "3";
+    app.program().Mainform.Edit2.Text = "3";
+    app.program().Mainform.dimenzijeClick();
+    app.refreshAll();
+    auto* button = app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(app.composer().status(), QString::fromUtf8("»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«."));
+
+    Start(app, 4, 3);
+    puzzle::TForm2& f = app.program().Form2;
+    f.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 1, 1);
+    const int author = f.StepCount;
+    button->click();
+    ASSERT_EQ(f.OpenCount, 0);
+    int picks = 0;
+    for (const std::string& line : f.Memo1.Lines())
+        if (line.ends_with("- IZBRANO;")) ++picks;
+    EXPECT_GT(author, 0);
+    EXPECT_EQ(app.composer().status(),
+              QString::fromUtf8("»predlagaj« je izbral pogojev: %1. Vse celice so odločene.").arg(picks - 1));
+
+    button->click();
+    EXPECT_EQ(app.composer().status(), QString::fromUtf8("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje."));
+    f.Button2Click();
+    button->click();
+    EXPECT_EQ(app.composer().status(), QString::fromUtf8("Pogoji se že izpisujejo; novo sestavo začne »zacni«."));
+}
+
+// "prik. NE-DA" says why it did nothing while cells are open, and how to go on once it lists.
+TEST(SuggestRunner, ListingSaysHowManyCluesAreLeft) {
+    ui::App app;
+    Start(app, 3, 3);
+    puzzle::TForm2& f = app.program().Form2;
+    auto* listing = app.composer().findChild<QPushButton*>(QStringLiteral("Button2"));
+    ASSERT_NE(listing, nullptr);
+    listing->click();
+    EXPECT_EQ(app.composer().status(),
+              QString::fromUtf8("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount));
+    app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"))->click();
+    listing->click();
+    int clues = 0;
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row) {
+            const std::string& m = f.StringGrid3.Cell(col, row);
+            if (m == "NE" || m == "DA") ++clues;
+        }
+    EXPECT_GT(clues, 0);
+    EXPECT_EQ(app.composer().status(),
+              QString::fromUtf8("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
+                  .arg(clues));
+}
+
 TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
     ui::App app;
     Start(app, 7, 9);
@@ -62,8 +119,9 @@ TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
     ProgressWatcher watcher(true);
     generator::SearchOptions slow;
     slow.rounds = 100000; // far longer than the box waits
-    ui::RunSuggest(&app.composer(), f, slow);
+    const ui::SuggestOutcome outcome = ui::RunSuggest(&app.composer(), f, slow);
     EXPECT_TRUE(watcher.seen);
+    EXPECT_EQ(outcome.kind, ui::SuggestOutcome::Kind::Cancelled);
     EXPECT_EQ(f.Memo1.Text(), proof);
     EXPECT_EQ(f.OpenCount, open);
 }

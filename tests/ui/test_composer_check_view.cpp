@@ -100,3 +100,30 @@ TEST_F(ComposerCheckTest, RedundantCluesAreOutlined) {
 }
 
 } // namespace
+
+namespace {
+
+// Neither text is cut: the answer of "preveri" and the status line used to share one bar, each
+// squeezed to a part of it, so that both ended mid-word in a window of the usual size.
+TEST_F(ComposerCheckTest, TheAnswerAndTheStatusLineAreBothShownInFull) {
+    Start(4, 4);
+    app.composer().resize(780, 720);
+    Pick(2, 1);
+    Click(&app.composer(), "Check");
+    QApplication::processEvents();
+    auto* line = app.composer().findChild<QLabel*>(QStringLiteral("status"));
+    auto* answer = app.composer().findChild<QLabel*>(QStringLiteral("checkStatus"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(answer, nullptr);
+    ASSERT_TRUE(status().startsWith(QString::fromUtf8("preveri: dve ali več rešitev")));
+    ASSERT_FALSE(line->text().isEmpty());
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << line->text().toStdString();
+    // The answer wraps where it must: all of its lines fit its height.
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_GE(answer->height(), answer->heightForWidth(answer->width()));
+    if (!answer->wordWrap()) {
+        EXPECT_GE(answer->width(), answer->fontMetrics().horizontalAdvance(answer->text())) << status().toStdString();
+    }
+}
+
+} // namespace

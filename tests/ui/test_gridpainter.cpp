@@ -81,3 +81,54 @@ TEST(GridPainter, InvisibleCodesAreDrawnAsSomething) {
 }
 
 } // namespace
+
+namespace {
+
+// A level number and the mark it belongs to never share a pixel: in a cell as narrow as a
+// 7 x 9 grid's under auto zoom the number used to be drawn over the mark's last letter.
+TEST(GridPainter, ALevelNumberKeepsClearOfTheMark) {
+    const QColor number(0, 0, 255);
+    for (const QSize size : {QSize(22, 17), QSize(24, 17), QSize(26, 19), QSize(34, 16), QSize(60, 30)})
+        for (const char* mark : {"DA", "NE"}) {
+            QFont normal = ui::CellFont(0, 12);
+            QFont bold = normal;
+            bold.setBold(true);
+            const auto paint = [&](int badge) {
+                QImage image(size, QImage::Format_RGB32);
+                QPainter p(&image);
+                ui::CellPaint how;
+                how.logicGrid = true;
+                how.badge = badge;
+                how.badgeColor = number;
+                ui::PaintCell(p, QRect(QPoint(0, 0), size), mark, how, normal, bold);
+                return image;
+            };
+            const QImage image = paint(7), plain = paint(0);
+            // The number's pixels are blue; the mark's are dark green or dark red; both blend only
+            // with the light background.
+            const auto isNumber = [](QColor c) { return c.blue() > 120 && c.green() < 110 && c.red() < 110; };
+            const auto isMark = [](QColor c) {
+                return c.blue() < 60 && std::min(c.red(), c.green()) < 110 && std::max(c.red(), c.green()) > 60;
+            };
+            QRect numberBox;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (isNumber(image.pixelColor(x, y))) numberBox |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(numberBox.isEmpty()) << mark << " " << size.width();
+            int markPixels = 0, covered = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (isMark(image.pixelColor(x, y))) {
+                        ++markPixels;
+                        if (numberBox.contains(x, y)) ++covered;
+                    }
+            int plainPixels = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) plainPixels += isMark(plain.pixelColor(x, y)) ? 1 : 0;
+            // The whole mark, perhaps a little smaller: not cut, not an ellipsis.
+            EXPECT_GT(markPixels * 4, plainPixels) << mark << " in a cell " << size.width() << " x " << size.height();
+            EXPECT_EQ(covered, 0) << mark << " in a cell " << size.width() << " x " << size.height();
+        }
+}
+
+} // namespace
