@@ -102,6 +102,7 @@ private:
     enum class Move { Left, Right, Up, Down, Next, Previous };
     void moveCurrent(Move move);
     QFont cellFont() const;
+    void paintCell(QPainter& p, int col, int row, const QRect& target, const QFont& normal);
     QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
