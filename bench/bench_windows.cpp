@@ -238,7 +238,7 @@ int Session(std::uint32_t seed) {
     if (program.Form3.AssumeLevel != 20) Fail("the assumptions did not all hold");
     if (puzzle::OpenInsideCells(program.Form3.StringGrid3, 7, 9) != 0) Fail("the tools left cells open");
     // Undo and redo from the edit menus: the solver's last 200 releases, then the composer's
-    // "prik. NE-DA" (which rewrites the whole grid and its pane) and its last 100 picks; each
+    // "prik. NE-DA" (which rewrites every derived mark of the grid) and its last 100 picks; each
     // window has its own steps, so the solver's transfer need not be undone first.
     std::vector<double> undos, redos;
     for (int i = 0; i < 200; ++i) undos.push_back(TimedCommand(solver, "Undo", solverPaints));
@@ -297,7 +297,7 @@ int Session(std::uint32_t seed) {
                      Ms(Median(undos)), Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
     std::cout << Row("redo from the edit menu to the repainted grid, the same steps" + on, Ms(Median(redos)),
                      Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
-    std::cout << Row("undo and redo of \"prik. NE-DA\" (the whole 55 x 55 grid and a pane line), " +
+    std::cout << Row("undo and redo of \"prik. NE-DA\" (every derived mark of the 55 x 55 grid and a pane line), " +
                          std::to_string(listing.size()) + " times" + on,
                      Ms(Median(listing)), Ms(Worst(listing)), "worst <= 5 ms", Verdict(Worst(listing) <= 5e-3));
     std::cout << Row("undo and redo of the solver's \"zacni\" and \"prenos\" after solving (the grid with its levels, a pane of " +
