@@ -256,20 +256,21 @@ void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, con
             looksCell_ = rect.size();
             looksFont_ = normal;
         }
-        QString key = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-        key += QChar(u'0' + (how.fixed ? 1 : 0) + (how.enabled ? 2 : 0) + (how.showText ? 4 : 0) +
-                     (how.focusFrame ? 8 : 0) + (how.elide ? 16 : 0));
+        LookKey key;
+        key.length = static_cast<quint8>(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) key.text[i] = text[i];
+        key.flags = static_cast<quint8>((how.fixed ? 1 : 0) | (how.enabled ? 2 : 0) | (how.showText ? 4 : 0) |
+                                        (how.focusFrame ? 8 : 0) | (how.elide ? 16 : 0));
         if (marked) {
-            const auto addColor = [&key](const QColor& color) {
-                key += QChar(color.isValid() ? u'v' : u'n');
-                if (!color.isValid()) return;
-                const QRgba64 v = color.rgba64();
-                for (const quint16 channel : {v.red(), v.green(), v.blue(), v.alpha()}) key += QChar(channel);
+            const auto color = [&key](const QColor& value, int bit, quint64& into) {
+                if (!value.isValid()) return;
+                key.flags |= static_cast<quint8>(bit);
+                into = value.rgba64();
             };
-            addColor(how.tint);
-            addColor(how.outline);
-            addColor(how.badgeColor);
-            key += QString::number(how.badge);
+            color(how.tint, 32, key.tint);
+            color(how.outline, 64, key.outline);
+            color(how.badgeColor, 128, key.badge);
+            key.number = how.badge;
         }
         auto found = looks_.find(key);
         if (found == looks_.end()) {
