@@ -3,15 +3,18 @@
 // whatever platform QT_QPA_PLATFORM and DISPLAY choose.
 //
 //     bench_windows session [SEED]        composer picks and solver releases, each from the mouse
-//                                         release to the repainted grid; then peak memory
+//                                         release to the repainted grid; undo and redo from the
+//                                         edit menus; then peak memory
 //     bench_windows startup PROGRAM N     N starts of PROGRAM (bench_startup): process start to
 //                                         all three windows shown
+//     bench_windows suggest N             "predlagaj" for seeds 1 to N, and its undo and redo
 //
 // Prints rows of the results table on standard output.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "Session.h"
 #include "Stats.h"
 
+#include "ComposerCheck.h"
 #include "Feedback.h"
 #include "Layout.h"
 #include "StringGridView.h"
@@ -28,7 +31,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,15 +238,38 @@ int Session(std::uint32_t seed) {
     if (program.Form3.AssumeLevel != 20) Fail("the assumptions did not all hold");
     if (puzzle::OpenInsideCells(program.Form3.StringGrid3, 7, 9) != 0) Fail("the tools left cells open");
     // Undo and redo from the edit menus: the solver's last 200 releases, then the composer's
-    // "prik. NE-DA" (which rewrites the whole grid and its pane) and its last 100 picks; each
+    // "prik. NE-DA" (which rewrites every derived mark of the grid) and its last 100 picks; each
     // window has its own steps, so the solver's transfer need not be undone first.
     std::vector<double> undos, redos;
     for (int i = 0; i < 200; ++i) undos.push_back(TimedCommand(solver, "Undo", solverPaints));
     for (int i = 0; i < 200; ++i) redos.push_back(TimedCommand(solver, "Redo", solverPaints));
-    const double listingUndo = TimedCommand(composer, "Undo", composerPaints);
+    // "prik. NE-DA" undone and redone ten times over, then undone once more for the picks before it.
+    std::vector<double> listing;
+    for (int i = 0; i < 10; ++i) {
+        listing.push_back(TimedCommand(composer, "Undo", composerPaints));
+        listing.push_back(TimedCommand(composer, "Redo", composerPaints));
+    }
+    listing.push_back(TimedCommand(composer, "Undo", composerPaints));
     for (int i = 0; i < 100; ++i) undos.push_back(TimedCommand(composer, "Undo", composerPaints));
     for (int i = 0; i < 100; ++i) redos.push_back(TimedCommand(composer, "Redo", composerPaints));
-    const double listingRedo = TimedCommand(composer, "Redo", composerPaints);
+    listing.push_back(TimedCommand(composer, "Redo", composerPaints));
+    // The solver's "zacni" and "prenos" on the solved grid, undone and redone five times: undoing
+    // "zacni" brings back every mark with its level and the whole pane of the solving session.
+    const int solvedLines = static_cast<int>(program.Form3.Memo1.Lines().size());
+    ClickButton(&solver, "Button1");
+    ClickButton(&solver, "Button2");
+    std::vector<double> restarts;
+    for (int i = 0; i < 5; ++i) {
+        restarts.push_back(TimedCommand(solver, "Undo", solverPaints)); // "prenos"
+        restarts.push_back(TimedCommand(solver, "Undo", solverPaints)); // "zacni"
+        restarts.push_back(TimedCommand(solver, "Redo", solverPaints));
+        restarts.push_back(TimedCommand(solver, "Redo", solverPaints));
+    }
+    restarts.push_back(TimedCommand(solver, "Undo", solverPaints));
+    restarts.push_back(TimedCommand(solver, "Undo", solverPaints));
+    if (puzzle::OpenInsideCells(program.Form3.StringGrid3, 7, 9) != 0 ||
+        static_cast<int>(program.Form3.Memo1.Lines().size()) != solvedLines)
+        Fail("undoing \"zacni\" did not bring the solved grid back");
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
@@ -269,8 +297,12 @@ int Session(std::uint32_t seed) {
                      Ms(Median(undos)), Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
     std::cout << Row("redo from the edit menu to the repainted grid, the same steps" + on, Ms(Median(redos)),
                      Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
-    std::cout << Row("undo and redo of \"prik. NE-DA\", the whole grid repainted" + on, Ms(listingUndo), Ms(listingRedo),
-                     "", "");
+    std::cout << Row("undo and redo of \"prik. NE-DA\" (every derived mark of the 55 x 55 grid and a pane line), " +
+                         std::to_string(listing.size()) + " times" + on,
+                     Ms(Median(listing)), Ms(Worst(listing)), "worst <= 5 ms", Verdict(Worst(listing) <= 5e-3));
+    std::cout << Row("undo and redo of the solver's \"zacni\" and \"prenos\" after solving (the grid with its levels, a pane of " +
+                         std::to_string(solvedLines) + " lines), " + std::to_string(restarts.size()) + " times" + on,
+                     Ms(Median(restarts)), Ms(Worst(restarts)), "worst <= 5 ms", Verdict(Worst(restarts) <= 5e-3));
     std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9, with the undo steps" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;
@@ -341,7 +373,8 @@ int Suggest(int n) {
     WaitExposed(app.composer());
     puzzle::Program& program = app.program();
     ui::ComposerWindow& composer = app.composer();
-    std::vector<double> times;
+    std::vector<double> times, undos, redos;
+    std::size_t fewest = SIZE_MAX, most = 0;
     for (int seed = 1; seed <= n; ++seed) {
         program.Mainform.Edit1.Text = "7";
         program.Mainform.Edit2.Text = "9";
@@ -359,11 +392,25 @@ int Suggest(int n) {
         if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
         times.push_back(Seconds(t0, Clock::now()));
         if (program.Form2.OpenCount != 0 || paints.count == 0) Fail("\"predlagaj\" did not finish the grid");
+        // Its picks are one step: undo gives back the empty grid, redo the finished one.
+        const std::size_t clues = puzzle::ComposerClues(program.Form2).size();
+        fewest = std::min(fewest, clues);
+        most = std::max(most, clues);
+        undos.push_back(TimedCommand(composer, "Undo", paints));
+        if (puzzle::ComposerClues(program.Form2).size() != 0) Fail("undoing \"predlagaj\" left clues");
+        redos.push_back(TimedCommand(composer, "Redo", paints));
+        if (program.Form2.OpenCount != 0) Fail("redoing \"predlagaj\" did not finish the grid");
     }
     std::cout << Row("composer: click on \"predlagaj\" to the repainted grid, seeds 1 to " + std::to_string(n) + " (" +
                          Platform().toStdString() + ")",
                      Ms(Median(times)), Ms(Worst(times)), "median <= 100 ms, worst <= 1 s",
                      Verdict(Median(times) <= 0.1 && Worst(times) <= 1.0));
+    const std::string each = " (one step of " + std::to_string(fewest) + " to " + std::to_string(most) +
+                             " picks), seeds 1 to " + std::to_string(n) + " (" + Platform().toStdString() + ")";
+    std::cout << Row("composer: undo of \"predlagaj\" from the edit menu to the repainted grid" + each, Ms(Median(undos)),
+                     Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
+    std::cout << Row("composer: redo of \"predlagaj\" from the edit menu to the repainted grid" + each, Ms(Median(redos)),
+                     Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
     return 0;
 }
 

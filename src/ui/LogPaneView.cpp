@@ -33,7 +33,12 @@ void LogPaneView::refresh() {
     const int from = std::min(first, blocks - 1);
     cursor.setPosition(document()->findBlockByNumber(from).position());
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    // Undoing a restart puts back a pane of thousands of lines: the text is made in one piece.
+    qsizetype length = 0;
+    for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i)
+        length += static_cast<qsizetype>(lines[i].size()) + 1;
     QString text;
+    text.reserve(length);
     for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i) {
         if (i > static_cast<std::size_t>(from)) text += QChar('\n');
         text += ToDisplay(lines[i]);

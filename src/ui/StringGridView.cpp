@@ -16,6 +16,20 @@
 
 namespace ui {
 
+namespace {
+
+// Adds a cell to the region to paint, given row by row and left to right: a cell next to the
+// last one joins it, grid line and all, so that a row of changed cells is one rectangle (a
+// region of thousands of rectangles makes clipping and flushing it to the screen slow).
+void AddCell(std::vector<QRect>& rects, const QRect& cell) {
+    if (!rects.empty() && rects.back().top() == cell.top() && rects.back().right() + 2 == cell.left())
+        rects.back().setRight(cell.right());
+    else
+        rects.push_back(cell);
+}
+
+} // namespace
+
 StringGridView::StringGridView(puzzle::StringGrid& model, Style style, QWidget* parent)
     : QWidget(parent), model_(model), style_(style) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -133,7 +147,8 @@ void StringGridView::refresh() {
     if (model_.Revision() == shownRevision_) return;
     shownRevision_ = model_.Revision();
     // The changed cells, row by row and left to right, make up the region to paint in one go
-    // (adding hundreds of rectangles one by one to a region costs more than painting them).
+    // (adding hundreds of rectangles one by one to a region costs more than painting them); the
+    // grid lines between neighbours are painted again in their colour.
     std::vector<QRect> changed;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -141,7 +156,7 @@ void StringGridView::refresh() {
             const std::string& now = model_.Cell(c, r);
             if (shown != now) {
                 shown = now;
-                changed.push_back(cellRect(c, r));
+                AddCell(changed, cellRect(c, r));
             }
         }
     if (changed.size() == 1) update(changed.front());
@@ -179,7 +194,7 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
             const std::size_t i = static_cast<std::size_t>(c) * rows + r;
             const CellMarks& now = i < at.size() ? at[i] : none;
             const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
-            if (!(now == was)) rects.push_back(cellRect(c, r));
+            if (!(now == was)) AddCell(rects, cellRect(c, r));
         }
     marksAt_ = std::move(at);
     marksCount_ = QSize(cols, rows);
@@ -196,6 +211,7 @@ void StringGridView::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     // Each rectangle of the region paints the cells it touches; a cell that two touch is painted once.
     std::vector<bool> painted(static_cast<std::size_t>(cols) * rows);
+    const QFont normal = cellFont(); // once: a whole grid is thousands of cells
     for (const QRect& part : region) {
         const int c0 = colAtX(part.left()), c1 = colAtX(part.right());
         const int r0 = rowAtY(part.top()), r1 = rowAtY(part.bottom());
@@ -204,12 +220,14 @@ void StringGridView::paintEvent(QPaintEvent* event) {
                 const std::size_t i = static_cast<std::size_t>(c) * rows + r;
                 if (painted[i]) continue;
                 painted[i] = true;
-                paintCellAt(p, c, r, cellRect(c, r));
+                paintCell(p, c, r, cellRect(c, r), normal);
             }
     }
 }
 
-void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
+void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) { paintCell(p, c, r, rect, cellFont()); }
+
+void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, const QFont& normal) {
     CellPaint how;
     how.logicGrid = style_ == Style::LogicGrid;
     how.fixed = c < model_.FixedCols || r < model_.FixedRows;
@@ -228,18 +246,32 @@ void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) {
         marked = marks.tint.isValid() || marks.outline.isValid() || marks.number > 0;
     }
     const std::string& text = model_.Cell(c, r);
-    const QFont normal = cellFont();
     // The outside mark's hatching is aligned to the grid, not to the cell, so it is painted in place.
-    if (!marked && style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
+    if (style_ == Style::LogicGrid && rect.size() == QSize(colWidth(1), rowHeight()) && text.size() <= 2 &&
         text != puzzle::OutsideMark) {
-        // Laying out a text costs far more than copying its picture, and a logic grid has few looks.
-        if (looksCell_ != rect.size() || looksFont_ != normal) {
+        // Laying out a text costs far more than copying its picture, and a logic grid has few looks,
+        // its highlights included (the solver's level marks cover most of a solved grid).
+        if (looksCell_ != rect.size() || looksFont_ != normal || looks_.size() > 4096) {
             looks_.clear();
             looksCell_ = rect.size();
             looksFont_ = normal;
         }
-        QString key = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-        key += QChar(u'0' + (how.fixed ? 1 : 0) + (how.enabled ? 2 : 0) + (how.showText ? 4 : 0));
+        LookKey key;
+        key.length = static_cast<quint8>(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) key.text[i] = text[i];
+        key.flags = static_cast<quint8>((how.fixed ? 1 : 0) | (how.enabled ? 2 : 0) | (how.showText ? 4 : 0) |
+                                        (how.focusFrame ? 8 : 0) | (how.elide ? 16 : 0));
+        if (marked) {
+            const auto color = [&key](const QColor& value, int bit, quint64& into) {
+                if (!value.isValid()) return;
+                key.flags |= static_cast<quint8>(bit);
+                into = value.rgba64();
+            };
+            color(how.tint, 32, key.tint);
+            color(how.outline, 64, key.outline);
+            color(how.badgeColor, 128, key.badge);
+            key.number = how.badge;
+        }
         auto found = looks_.find(key);
         if (found == looks_.end()) {
             const qreal ratio = devicePixelRatioF();

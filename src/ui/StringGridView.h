@@ -102,6 +102,7 @@ private:
     enum class Move { Left, Right, Up, Down, Next, Previous };
     void moveCurrent(Move move);
     QFont cellFont() const;
+    void paintCell(QPainter& p, int col, int row, const QRect& target, const QFont& normal);
     QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
@@ -125,7 +126,19 @@ private:
     bool elide_ = false;
 
     // Cells of a logic grid look alike by mark: each look is painted once and then copied.
-    QHash<QString, QPixmap> looks_;
+    // A look: a mark of up to two bytes, how the cell is painted and its highlights.
+    struct LookKey {
+        char text[2] = {};
+        quint8 length = 0;
+        quint8 flags = 0; // the CellPaint switches, and which of the colours are set
+        quint64 tint = 0, outline = 0, badge = 0;
+        int number = 0;
+        bool operator==(const LookKey&) const = default;
+        friend size_t qHash(const LookKey& k, size_t seed = 0) noexcept {
+            return qHashMulti(seed, k.text[0], k.text[1], k.length, k.flags, k.tint, k.outline, k.badge, k.number);
+        }
+    };
+    QHash<LookKey, QPixmap> looks_;
     QSize looksCell_;
     QFont looksFont_;
 

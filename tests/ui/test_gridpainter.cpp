@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,66 @@ TEST(GridPainter, TheViewPaintsItsCellsThroughThePainter) {
         view.setTextPixelSize(11);
         const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, PaintedByHand(view, k.logicGrid)) << k.logicGrid << k.enabled << k.fixed << k.fontPoints;
+    }
+}
+
+// Highlighted cells are drawn from pictures kept by look, like the others: every highlight that
+// paints differently must give its own picture. Cells of one text differ here by a single tint,
+// outline, badge number or badge colour.
+TEST(GridPainter, HighlightedCellsLookAsThePainterDrawsThem) {
+    using Kind = StringGridView::HighlightKind;
+    const QColor blue(0x20, 0x50, 0xD0, 48), orange(0xC0, 0x60, 0x00, 48), red(0xE0, 0x10, 0x10);
+    struct Marked {
+        int col, row;
+        std::vector<StringGridView::Highlight> marks;
+    };
+    const std::vector<Marked> cells = {
+        {1, 1, {{1, 1, Kind::Tint, blue}}},
+        {2, 1, {{2, 1, Kind::Tint, orange}}},
+        {3, 1, {{3, 1, Kind::Tint, blue}, {3, 1, Kind::Badge, red, 1}}},
+        {4, 1, {{4, 1, Kind::Tint, blue}, {4, 1, Kind::Badge, red, 12}}},
+        {5, 1, {{5, 1, Kind::Tint, blue}, {5, 1, Kind::Badge, Qt::blue, 12}}},
+        {6, 1, {{6, 1, Kind::Outline, red}}},
+        {7, 1, {{7, 1, Kind::Outline, red}, {7, 1, Kind::Tint, blue}, {7, 1, Kind::Badge, red, 3}}},
+        {1, 2, {{1, 2, Kind::Badge, red, 3}}},
+        {2, 2, {{2, 2, Kind::Outline, Qt::blue}}},
+    };
+    const char* texts[] = {"NE", "da", "Y", " "};
+    for (const char* text : texts) {
+        StringGrid model(9, 4, 34, 16);
+        model.FixedCols = model.FixedRows = 1;
+        for (int c = 1; c < model.ColCount(); ++c)
+            for (int r = 1; r < model.RowCount(); ++r) model.SetCell(c, r, text);
+        StringGridView view(model, StringGridView::Style::LogicGrid);
+        view.setTextPixelSize(11);
+        std::vector<StringGridView::Highlight> all;
+        for (const Marked& m : cells) all.insert(all.end(), m.marks.begin(), m.marks.end());
+        view.setHighlights(all);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage expected = PaintedByHand(view, true);
+        QPainter p(&expected);
+        QFont normal = ui::CellFont(model.FontSize, 11), bold = normal;
+        bold.setBold(true);
+        for (const Marked& m : cells) {
+            ui::CellPaint how;
+            how.logicGrid = true;
+            for (const auto& h : m.marks) {
+                if (h.kind == Kind::Tint) how.tint = h.color;
+                if (h.kind == Kind::Outline) how.outline = h.color;
+                if (h.kind == Kind::Badge) {
+                    how.badge = h.number;
+                    how.badgeColor = h.color;
+                }
+            }
+            ui::PaintCell(p, view.cellRect(m.col, m.row), model.Cell(m.col, m.row), how, normal, bold);
+        }
+        p.end();
+        for (const Marked& m : cells) {
+            const QRect r = view.cellRect(m.col, m.row);
+            EXPECT_EQ(shown.copy(r), expected.copy(r)) << text << " cell " << m.col << "," << m.row;
+        }
+        EXPECT_EQ(shown, expected) << text;
     }
 }
 

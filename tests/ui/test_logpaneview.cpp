@@ -87,6 +87,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "1. ab\r\n2. cd\r\n3. ef\r\n4. gh\r\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Undo and redo replace the pane's lines from the first that differs: the box must then hold the
+// pane's lines exactly, none left over from before and none twice, whether the pane shrinks,
+// grows or keeps its length, and from its first line on too.
+TEST(LogPaneView, ShowsThePaneExactlyAfterItsTailIsReplaced) {
+    const auto numbered = [](const std::string& prefix, int n) {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= n; ++i) lines.push_back(prefix + std::to_string(i) + ". ne;");
+        lines.push_back("");
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        int keep;
+        std::vector<std::string> tail;
+    };
+    const std::vector<Case> cases = {
+        {"shorter (a restart undone the other way)", 1, {""}},
+        {"longer (a restart undone)", 1, numbered("", 1500)},
+        {"longer, from a line in the middle", 700, numbered("x", 900)},
+        {"shorter, from a line in the middle", 300, numbered("y", 5)},
+        {"same length, other lines", 2, numbered("z", 1499)},
+        {"from the first line", 0, {"POGOJI", "1. ", ""}},
+    };
+    LogPane pane("DOKAZ\r\n");
+    ui::LogPaneView view(pane);
+    pane.ReplaceTail(1, numbered("", 1500));
+    view.refresh();
+    for (const Case& k : cases) {
+        pane.ReplaceTail(k.keep, k.tail);
+        view.refresh();
+        EXPECT_EQ(ShownLines(view), pane.Lines()) << k.what;
+        EXPECT_EQ(pane.FirstDirtyLine(), -1) << k.what;
+    }
+}
+
 TEST(LogPaneView, TypedCharacterOutsideTheCodePageBecomesQuestionMark) {
     LogPane pane("");
     ui::LogPaneView view(pane);
