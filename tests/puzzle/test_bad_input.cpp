@@ -326,18 +326,15 @@ TEST(TypedPaneText, MovesGoOnAndAStartPutsThePaneRight) {
 class BadSavePaths : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bad-input-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(::mkdir((dir_ + "/folder").c_str(), 0700), 0);
         std::ofstream(dir_ + "/readonly.txt", std::ios::binary) << "kept\r\n";
         ASSERT_EQ(::chmod((dir_ + "/readonly.txt").c_str(), 0444), 0);
     }
-    void TearDown() override { std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str()); }
-
     std::set<std::string> Listing() const { return test_support::FolderListing(dir_); }
 
-    std::string dir_;
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(BadSavePaths, EachGetsItsMessageAndNoEarlierFileIsLost) {
