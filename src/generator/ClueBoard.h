@@ -11,6 +11,8 @@
 // passes over the grid; the tests compare both on random sessions, cell by cell.
 #pragma once
 
+#include "Geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,11 +20,7 @@
 namespace generator {
 
 // A cell of the logic grid (column, row), as the composer's StringGrid3 addresses it.
-struct Cell {
-    int col = 0;
-    int row = 0;
-    bool operator==(const Cell&) const = default;
-};
+using Cell = engine::Cell;
 
 class ClueBoard {
 public:
