@@ -454,11 +454,10 @@ TEST_F(BadSavePaths, TheWindowsTakeTheSameBadInput) {
         "set main.Edit3 " + dir_ + "/readonly.txt\n"
         "click main.Button1\n";
     std::ofstream(dir_ + "/bad.script", std::ios::binary) << script;
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + LOGICGRID_SCRIPT + "' '" + dir_ +
-                                "/bad.script' > '" + dir_ + "/bad.out' 2> '" + dir_ + "/bad.err'";
-    const int status = std::system(command.c_str());
-    const std::string out = ReadFile(dir_ + "/bad.out");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir_ + "/bad.err");
+    const test_support::DriverRun run =
+        test_support::RunDriver(LOGICGRID_SCRIPT, dir_ + "/bad.script", dir_ + "/bad.out", dir_ + "/bad.err");
+    const std::string& out = run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const std::string expected =
         "message: '?' is not a valid integer value\n"
         "== main.StringGrid2\n"

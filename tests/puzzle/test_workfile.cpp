@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace session;
+using test_support::DriverRun;
 using test_support::TempDir;
 using Problem = files::WorkFileError::Kind;
 
@@ -491,18 +492,10 @@ std::string AllDumps() {
     return s;
 }
 
-struct DriverRun {
-    int status;
-    std::string out, err;
-};
-
 DriverRun Drive(const std::string& dir, const std::string& name, const std::string& script) {
     const std::string path = dir + "/" + name + ".script", out = dir + "/" + name + ".out", err = dir + "/" + name + ".err";
     std::ofstream(path, std::ios::binary) << script;
-    const std::string command = "cd '" + dir + "' && QT_QPA_PLATFORM=offscreen '" + std::string(LOGICGRID_SCRIPT) + "' '" +
-                                path + "' > '" + out + "' 2> '" + err + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return test_support::RunDriver(LOGICGRID_SCRIPT, path, out, err, dir);
 }
 
 std::string Commands(const std::vector<Action>& list, std::size_t from, std::size_t to, Runner& runner) {
