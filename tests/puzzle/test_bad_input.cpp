@@ -3,6 +3,7 @@
 // make no file. Each gets the message the program names, the program goes on, and no earlier
 // file is lost.
 #include "Layout.h"
+#include "../files/limited_child.h"
 #include "test_support.h"
 #include "LogPane.h"
 #include "Program.h"
@@ -397,23 +398,18 @@ TEST_F(BadSavePaths, EachGetsItsMessageAndNoEarlierFileIsLost) {
 TEST_F(BadSavePaths, ADiskThatFillsUpLeavesTheEarlierFileWhole) {
     const std::string earlier = dir_ + "/n1.txt";
     std::ofstream(earlier, std::ios::binary) << "the earlier report\r\n";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Session s;
-        s.WholeRoad();
-        for (int i = 0; i < 10; ++i) s.m.Button4Click(); // a report longer than the disk takes
-        s.m.Edit3.Text = earlier;
-        const std::string error = ErrorOf([&] { s.m.Button1Click(); });
-        ::_exit(error == "Cannot write file " + earlier && s.Consistent().empty() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"Cannot write file\"";
+    const std::string ended = limited_child::Run(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            Session s;
+            s.WholeRoad();
+            for (int i = 0; i < 10; ++i) s.m.Button4Click(); // a report longer than the disk takes
+            s.m.Edit3.Text = earlier;
+            const std::string error = ErrorOf([&] { s.m.Button1Click(); });
+            return error == "Cannot write file " + earlier && s.Consistent().empty() ? 0 : 1;
+        },
+        {.fileSize = 1000});
+    EXPECT_EQ(ended, "exit 0") << "the save did not fail with \"Cannot write file\"";
     EXPECT_EQ(ReadFile(earlier), "the earlier report\r\n");
     EXPECT_EQ(Listing(), (std::set<std::string>{"folder", "n1.txt", "readonly.txt"}));
 }

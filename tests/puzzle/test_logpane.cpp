@@ -1,6 +1,7 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
 #include "LogPane.h"
+#include "../files/limited_child.h"
 #include "test_support.h"
 #include "Text.h"
 
@@ -390,21 +391,14 @@ TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
     // A file size limit stands in for a full disk: the write stops after 16 bytes.
     const std::string target = path("n1.txt");
     Write(target, "earlier\r\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
-        ::_exit(error == "Cannot write file " + target ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"Cannot write file\"";
+    const std::string ended = limited_child::Run(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
+            return error == "Cannot write file " + target ? 0 : 1;
+        },
+        {.fileSize = 16});
+    EXPECT_EQ(ended, "exit 0") << "the save did not fail with \"Cannot write file\"";
     EXPECT_EQ(ReadFile(target), "earlier\r\n");
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
 }
