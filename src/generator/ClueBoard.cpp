@@ -26,9 +26,10 @@ ClueBoard::ClueBoard(int A, int R, const std::vector<std::vector<int>>& partner)
 }
 
 ClueBoard::Pair ClueBoard::ToPair(Cell cell) const {
-    const engine::CellPair x = engine::PairOfCell(A_, R_, cell.col, cell.row);
-    return {static_cast<std::uint8_t>(x.rowAttribute), static_cast<std::uint8_t>(x.rowValue),
-            static_cast<std::uint8_t>(x.colAttribute), static_cast<std::uint8_t>(x.colValue)};
+    // Column block c holds attribute c+1; row block 0 attribute 0 and row block r >= 1 attribute A-r.
+    const int c = (cell.col - 1) / R_, r = (cell.row - 1) / R_;
+    return {static_cast<std::uint8_t>(r == 0 ? 0 : A_ - r), static_cast<std::uint8_t>((cell.row - 1) % R_),
+            static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>((cell.col - 1) % R_)};
 }
 
 bool ClueBoard::IsSolution(Cell cell) const {
@@ -51,7 +52,7 @@ std::vector<Cell> ClueBoard::OpenCells() const {
     const int G = (A_ - 1) * R_ + 1;
     for (int col = 1; col < G; ++col)
         for (int row = 1; row < G; ++row)
-            if (engine::IsTriangleCell(A_, R_, col, row) && !IsDecided({col, row})) open.push_back({col, row});
+            if ((col - 1) / R_ + (row - 1) / R_ <= A_ - 2 && !IsDecided({col, row})) open.push_back({col, row});
     return open;
 }
 

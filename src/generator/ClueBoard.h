@@ -11,8 +11,6 @@
 // passes over the grid; the tests compare both on random sessions, cell by cell.
 #pragma once
 
-#include "Geometry.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -20,7 +18,11 @@
 namespace generator {
 
 // A cell of the logic grid (column, row), as the composer's StringGrid3 addresses it.
-using Cell = engine::Cell;
+struct Cell {
+    int col = 0;
+    int row = 0;
+    bool operator==(const Cell&) const = default;
+};
 
 class ClueBoard {
 public:
