@@ -123,13 +123,7 @@ int main(int argc, char** argv) {
         std::size_t bytes = 0;
         const auto t0 = Clock::now();
         generator::GeneratePuzzles(7, 9, 1, count, 2, {}, [&](const generator::GeneratedPuzzle& g) {
-            engine::Puzzle p;
-            p.attributes = g.attributes;
-            p.records = g.records;
-            p.solution = g.solution;
-            for (std::size_t i = 0; i < g.clues.size(); ++i)
-                p.clues.push_back({g.clues[i].col, g.clues[i].row, g.yes[i] ? engine::Mark::Yes : engine::Mark::No});
-            bytes += files::WritePuzzle(p).size();
+            bytes += files::WritePuzzle(generator::ToPuzzle(g)).size();
         });
         const double s = bench::Seconds(t0, Clock::now());
         char total[32];

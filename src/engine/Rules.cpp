@@ -1,6 +1,8 @@
 #include "Rules.h"
 
+#include <algorithm>
 #include <bit>
+#include <tuple>
 
 namespace engine {
 
@@ -242,45 +244,73 @@ std::optional<Decision> Transitive(const Board& b, Cell first, Cell second) {
 
 namespace {
 
-// The transitive entry seen from its open target: two cells that pair the target's two values
-// with one value of a third attribute.
-std::optional<Decision> TransitiveInto(const Board& b, Cell cell) {
-    return ThirdAttributes(b, cell, [&](auto first, auto second, auto firstCell, auto secondCell) -> std::optional<Decision> {
-        const unsigned yes1 = first(Kind::Yes), yes2 = second(Kind::Yes), no1 = first(Kind::No), no2 = second(Kind::No);
-        const unsigned bothYes = yes1 & yes2, yesAndNo = (yes1 & no2) | (no1 & yes2);
-        if (!bothYes && !yesAndNo) return std::nullopt;
-        const int x = LowestBit(bothYes | yesAndNo) + 1;
-        Decision d{cell, bothYes & (1u << (x - 1)) ? Mark::DerivedYes : Mark::DerivedNo, Rule::Transitive, {}};
-        d.premises.Add(firstCell(x));
-        d.premises.Add(secondCell(x));
-        return d;
-    });
+bool RowThenColumn(Cell a, Cell b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); }
+
+// Which rule a person reaches most easily: one click on the decided cell's neighbour or on the
+// cell, then the Shift click, then the two clicks of a transitive entry.
+int Rank(Rule rule) {
+    switch (rule) {
+    case Rule::EliminationAfterYes: return 0;
+    case Rule::YesCondition: return 1;
+    case Rule::Complement: return 2;
+    default: return 3;
+    }
+}
+
+bool Before(const Decision& a, const Decision& b) {
+    if (a.premises.count != b.premises.count) return a.premises.count < b.premises.count;
+    if (Rank(a.rule) != Rank(b.rule)) return Rank(a.rule) < Rank(b.rule);
+    if (!(a.cell == b.cell)) return RowThenColumn(a.cell, b.cell);
+    return std::lexicographical_compare(a.premises.begin(), a.premises.end(), b.premises.begin(), b.premises.end(),
+                                        RowThenColumn);
 }
 
 } // namespace
 
-std::optional<Decision> SolverHint(const Board& b) {
-    const int A = b.A(), R = b.R();
-    for (int r = 0; r <= A - 2; ++r)
-        for (int c = 0; c <= A - 2 - r; ++c)
-            for (int k = 1; k <= R; ++k) {
-                const int row = r * R + k;
-                for (unsigned open = b.RowLine(Kind::Open, row, c); open; open &= open - 1) {
-                    const Cell cell{c * R + LowestBit(open) + 1, row};
-                    // A yes in its block row or block column.
-                    const unsigned yesInRow = b.RowLine(Kind::Yes, row, c), yesInColumn = b.ColumnLine(Kind::Yes, cell.col, r);
-                    if (yesInRow || yesInColumn) {
-                        Decision d{cell, Mark::DerivedNo, Rule::EliminationAfterYes, {}};
-                        d.premises.Add(yesInRow ? Cell{c * R + LowestBit(yesInRow) + 1, row}
-                                                : Cell{cell.col, r * R + LowestBit(yesInColumn) + 1});
-                        return d;
-                    }
-                    if (auto d = YesCondition(b, cell)) return d;
-                    if (auto d = Complement(b, cell)) return d;
-                    if (auto d = TransitiveInto(b, cell)) return d;
-                }
+std::vector<Decision> SolverSteps(const Board& board) {
+    std::vector<Decision> steps;
+    const int A = board.A(), R = board.R(), last = board.Last();
+    if (last <= 0) return steps;
+    for (int row = 1; row <= last; ++row)
+        for (int col = 1; col <= last; ++col) {
+            const Cell c{col, row};
+            if (!IsTriangleCell(A, R, col, row)) continue;
+            const Mark m = board.At(c);
+            if (m == Mark::Open) {
+                if (auto d = Complement(board, c)) steps.push_back(*d);
+                if (auto d = YesCondition(board, c)) steps.push_back(*d);
+                continue;
             }
-    return std::nullopt;
+            if (!IsYes(m)) continue;
+            for (const Decision& d : EliminationAfterYes(board, c)) steps.push_back(d);
+
+            // The cells that share a value with this yes: its grid row and column, and the grid
+            // row or column where its column's or its row's attribute appears the other way round.
+            const auto pairWith = [&](Cell x) {
+                if (x == c || !board.InTriangle(x)) return;
+                const Mark n = board.At(x);
+                if (!IsYes(n) && !IsNo(n)) return;
+                if (IsYes(n) && RowThenColumn(x, c)) return; // two yes cells: once
+                if (auto d = Transitive(board, c, x)) steps.push_back(*d);
+            };
+            for (int i = 1; i <= last; ++i) {
+                pairWith({i, c.row});
+                pairWith({c.col, i});
+            }
+            const int colAttribute = ColumnAttribute(c.col, R), rowAttribute = RowAttribute(c.row, A, R);
+            if (colAttribute >= 2) {
+                const int otherRow = RowOf(colAttribute, ColumnValue(c.col, R), A, R);
+                for (int i = 1; i <= last; ++i) pairWith({i, otherRow});
+            }
+            if (rowAttribute >= 1) {
+                const int otherCol = ColumnOf(rowAttribute, RowValue(c.row, R), R);
+                for (int i = 1; i <= last; ++i) pairWith({otherCol, i});
+            }
+        }
+    for (Decision& d : steps) std::sort(d.premises.cells, d.premises.cells + d.premises.count, RowThenColumn);
+    std::sort(steps.begin(), steps.end(), Before);
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
 }
 
 } // namespace engine

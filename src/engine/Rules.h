@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -144,12 +145,12 @@ TransitiveResult TransitiveTarget(int A, int R, int c1, int r1, int c2, int r2);
 // a no-mark; it rests on the two cells. Nothing from two no-marks or any other mark.
 std::optional<Decision> Transitive(const Board& board, Cell first, Cell second);
 
-// A hint: the first open cell of the triangle (by row block, column block, row, column) that a
-// solver's move decides now, with the first rule that decides it: the elimination after a yes in
-// its block row or column (resting on that yes), the yes condition, the complement rule, then a
-// transitive entry from two marked cells that pair its values with one value of a third
-// attribute (resting on those two: Transitive on them gives the same decision). None when no
-// move decides anything.
-std::optional<Decision> SolverHint(const Board& board);
+// Every step the solver's rules make on the board now, without an assumption: the complement and
+// the yes condition on each open cell, the elimination after each yes, the transitive entry of
+// each two marked cells that share a value. A cell decided by several rules appears once per rule
+// (and once per pair of cells for the transitive entry); the premises are by row, then column.
+// In the hint's order: fewest premises first, then the elimination, the yes condition, the
+// complement and the transitive entry, then by the decided cell's row and column.
+std::vector<Decision> SolverSteps(const Board& board);
 
 } // namespace engine

@@ -96,4 +96,14 @@ void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, cons
     for (std::thread& t : pool) t.join();
 }
 
+engine::Puzzle ToPuzzle(const GeneratedPuzzle& g) {
+    engine::Puzzle p;
+    p.attributes = g.attributes;
+    p.records = g.records;
+    p.solution = g.solution;
+    for (std::size_t i = 0; i < g.clues.size(); ++i)
+        p.clues.push_back({g.clues[i].col, g.clues[i].row, g.yes[i] ? engine::Mark::Yes : engine::Mark::No});
+    return p;
+}
+
 } // namespace generator

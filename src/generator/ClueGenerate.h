@@ -5,6 +5,7 @@
 
 #include "ClueBoard.h"
 #include "ClueSearch.h"
+#include "Puzzle.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ struct GeneratedPuzzle {
     std::vector<Cell> clues;                // in pick order
     std::vector<bool> yes;                  // per clue: "DA" (else "NE")
 };
+
+// The puzzle as the files take it: each clue with its mark.
+engine::Puzzle ToPuzzle(const GeneratedPuzzle& g);
 
 // Puzzle number `index` of the stream of `seed` at A x R. Its clues are picked on a composer
 // (the window's logic without a window) through the release handler, which decides every cell.

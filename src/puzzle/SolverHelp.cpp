@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 
 namespace puzzle {
 
@@ -15,33 +14,8 @@ bool Started(const TForm3& f) {
     return f.AttrCount >= 2 && f.AttrCount <= 7 && f.RecCount >= 1 && f.RecCount <= 9;
 }
 
-bool RowThenColumn(engine::Cell a, engine::Cell b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); }
-
 engine::Clue ClueOf(engine::Cell c, engine::Mark m) {
     return {c.col, c.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No};
-}
-
-// Which rule a person reaches most easily: one click on the decided cell's neighbour or on the
-// cell, then the Shift click, then the two clicks of a transitive entry.
-int Rank(engine::Rule rule) {
-    switch (rule) {
-    case engine::Rule::EliminationAfterYes: return 0;
-    case engine::Rule::YesCondition: return 1;
-    case engine::Rule::Complement: return 2;
-    default: return 3;
-    }
-}
-
-bool Before(const engine::Decision& a, const engine::Decision& b) {
-    if (a.premises.count != b.premises.count) return a.premises.count < b.premises.count;
-    if (Rank(a.rule) != Rank(b.rule)) return Rank(a.rule) < Rank(b.rule);
-    if (!(a.cell == b.cell)) return RowThenColumn(a.cell, b.cell);
-    return std::lexicographical_compare(a.premises.begin(), a.premises.end(), b.premises.begin(), b.premises.end(),
-                                        RowThenColumn);
-}
-
-void SortPremises(engine::Decision& d) {
-    std::sort(d.premises.cells, d.premises.cells + d.premises.count, RowThenColumn);
 }
 
 template <typename F> void ForTriangle(int A, int R, F f) {
@@ -90,51 +64,6 @@ bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
         if (known == 2) return false;
     }
     return marks.size() == 1 || Known(marks) || Solve(marks);
-}
-
-// Steps --------------------------------------------------------------------------------------
-
-std::vector<engine::Decision> SolverSteps(const engine::Board& board) {
-    std::vector<engine::Decision> steps;
-    const int A = board.A(), R = board.R(), last = board.Last();
-    if (last <= 0) return steps;
-    ForTriangle(A, R, [&](engine::Cell c) {
-        const engine::Mark m = board.At(c);
-        if (m == engine::Mark::Open) {
-            if (auto d = engine::Complement(board, c)) steps.push_back(*d);
-            if (auto d = engine::YesCondition(board, c)) steps.push_back(*d);
-            return;
-        }
-        if (!engine::IsYes(m)) return;
-        for (const engine::Decision& d : engine::EliminationAfterYes(board, c)) steps.push_back(d);
-
-        // The cells that share a value with this yes: its grid row and column, and the grid row
-        // or column where its column's or its row's attribute appears the other way round.
-        const auto pairWith = [&](engine::Cell x) {
-            if (x == c || !board.InTriangle(x)) return;
-            const engine::Mark n = board.At(x);
-            if (!engine::IsYes(n) && !engine::IsNo(n)) return;
-            if (engine::IsYes(n) && RowThenColumn(x, c)) return; // two yes cells: once
-            if (auto d = engine::Transitive(board, c, x)) steps.push_back(*d);
-        };
-        for (int i = 1; i <= last; ++i) {
-            pairWith({i, c.row});
-            pairWith({c.col, i});
-        }
-        const int colAttribute = engine::ColumnAttribute(c.col, R), rowAttribute = engine::RowAttribute(c.row, A, R);
-        if (colAttribute >= 2) {
-            const int row = engine::RowOf(colAttribute, engine::ColumnValue(c.col, R), A, R);
-            for (int i = 1; i <= last; ++i) pairWith({i, row});
-        }
-        if (rowAttribute >= 1) {
-            const int col = engine::ColumnOf(rowAttribute, engine::RowValue(c.row, R), R);
-            for (int i = 1; i <= last; ++i) pairWith({col, i});
-        }
-    });
-    for (engine::Decision& d : steps) SortPremises(d);
-    std::sort(steps.begin(), steps.end(), Before);
-    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
-    return steps;
 }
 
 std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
@@ -198,7 +127,7 @@ HintResult FindHint(const TForm3& f) {
     const engine::Board board = BoardOf(f.StringGrid3, A, R);
     ClueJudge judge(A, R, f.Clues);
     h.solutions = judge.Solutions();
-    for (const engine::Decision& d : SolverSteps(board)) {
+    for (const engine::Decision& d : engine::SolverSteps(board)) {
         std::vector<engine::Clue> premises;
         for (engine::Cell p : d.premises) premises.push_back(ClueOf(p, board.At(p)));
         if (judge.Solutions() != 0 && !judge.Possible(premises)) {

@@ -43,14 +43,6 @@ private:
     std::vector<std::uint8_t> single_;
 };
 
-// Every step the solver's rules make on the board now, without an assumption: the complement and
-// the yes condition on each open cell, the elimination after each yes, the transitive entry of
-// each two marked cells that share a value. A cell decided by several rules appears once per rule
-// (and once per pair of cells for the transitive entry); the premises are by row, then column.
-// In the hint's order: fewest premises first, then the elimination, the yes condition, the
-// complement and the transitive entry, then by the decided cell's row and column.
-std::vector<engine::Decision> SolverSteps(const engine::Board& board);
-
 // The rule's name as the driver's dump writes it: the engine's name for it.
 const char* RuleName(engine::Rule rule);
 

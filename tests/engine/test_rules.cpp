@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Cell;
@@ -257,43 +259,60 @@ TEST(Transitive, TwoYesesGiveAYesAYesAndANoGiveANo) {
     EXPECT_FALSE(engine::Transitive(picture::Board(4, 2, {"Dd    ", "      ", "    ##", "    ##", "  ####", "  ####"}), {1, 1}, {2, 1}));
 }
 
+bool Lists(const std::vector<Decision>& steps, const Decision& d) {
+    return std::find(steps.begin(), steps.end(), d) != steps.end();
+}
+
 // A = 3, R = 3 as for the yes condition.
-TEST(SolverHint, TheFirstOpenCellAMoveDecides) {
+TEST(SolverSteps, EachRuleOnAHandWorkedBoard) {
     const struct {
         const char* name;
         Rows board;
-        std::optional<Decision> hint;
+        std::optional<Decision> first; // the first step, none for no step
+        std::optional<Decision> listed; // another step among them
     } cases[] = {
-        {"nothing on an open grid", {"      ", "      ", "      ", "   ###", "   ###", "   ###"}, std::nullopt},
+        {"nothing on an open grid", {"      ", "      ", "      ", "   ###", "   ###", "   ###"}, std::nullopt, std::nullopt},
         // (1, 1) is decided by nothing; (2, 1) lies in the block column of the yes at (2, 2).
         {"elimination after a yes", {"      ", " D    ", "      ", "   ###", "   ###", "   ###"},
-         Decision{{2, 1}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{2, 2}}}}},
+         Decision{{2, 1}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{2, 2}}}},
+         Decision{{3, 2}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{2, 2}}}}},
         {"the yes condition", {"Nn    ", "      ", "      ", "   ###", "   ###", "   ###"},
-         Decision{{3, 1}, Mark::DerivedYes, Rule::YesCondition, {2, {{1, 1}, {2, 1}}}}},
-        // A is 1 and a is 1: A is a.
+         Decision{{3, 1}, Mark::DerivedYes, Rule::YesCondition, {2, {{1, 1}, {2, 1}}}}, std::nullopt},
+        // A is 1 and a is 1: A is a. The eliminations after the two yes-marks rest on one cell
+        // and come first.
         {"a transitive entry into the cell", {"   D  ", "      ", "      ", "D  ###", "   ###", "   ###"},
+         Decision{{5, 1}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{4, 1}}}},
          Decision{{1, 1}, Mark::DerivedYes, Rule::Transitive, {2, {{4, 1}, {1, 4}}}}},
         // A is 1 and a is not 1: A is not a.
         {"a transitive no", {"   D  ", "      ", "      ", "n  ###", "   ###", "   ###"},
+         Decision{{5, 1}, Mark::DerivedNo, Rule::EliminationAfterYes, {1, {{4, 1}}}},
          Decision{{1, 1}, Mark::DerivedNo, Rule::Transitive, {2, {{4, 1}, {1, 4}}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hint = engine::SolverHint(picture::Board(3, 3, c.board));
-        ASSERT_EQ(hint.has_value(), c.hint.has_value());
-        if (hint) {
-            EXPECT_EQ(*hint, *c.hint);
+        const auto steps = engine::SolverSteps(picture::Board(3, 3, c.board));
+        ASSERT_EQ(steps.empty(), !c.first.has_value());
+        if (c.first) {
+            EXPECT_EQ(steps.front(), *c.first);
+        }
+        if (c.listed) {
+            EXPECT_TRUE(Lists(steps, *c.listed));
         }
     }
 }
 
-// Every hint on random boards is what the solver's own rule decides for that cell, and when
-// there is none, no rule decides any open cell of the triangle: checked against each rule on
-// every cell and every pair of marked cells.
-TEST(SolverHint, AgreesWithEveryRuleOnRandomBoards) {
+// On random boards the steps are exactly what the rules decide, each rule asked on every cell
+// and every pair of marked cells: each step is one of those decisions, and each decision on an
+// open cell is a step (the transitive entry's premises taken by row, then column).
+TEST(SolverSteps, AgreeWithEveryRuleOnRandomBoards) {
     std::mt19937 rng(11);
     const Mark marks[] = {Mark::Open, Mark::Open, Mark::Open, Mark::No, Mark::DerivedNo, Mark::Yes, Mark::DerivedYes};
-    int hints = 0, none = 0;
+    const auto byRowThenColumn = [](Decision d) {
+        std::sort(d.premises.cells, d.premises.cells + d.premises.count,
+                  [](Cell x, Cell y) { return std::pair(x.row, x.col) < std::pair(y.row, y.col); });
+        return d;
+    };
+    int withSteps = 0, none = 0;
     for (int round = 0; round < 300; ++round) {
         const int A = 3 + round % 2, R = 2 + round % 3;
         engine::Board b = engine::Board::Laid(A, R);
@@ -309,45 +328,29 @@ TEST(SolverHint, AgreesWithEveryRuleOnRandomBoards) {
                 if (engine::IsYes(b.At(cell)))
                     for (const Decision& d : engine::EliminationAfterYes(b, cell)) b.Set(d.cell, d.mark);
 
-        const auto hint = engine::SolverHint(b);
-        if (hint) {
-            ++hints;
-            ASSERT_EQ(b.At(hint->cell), Mark::Open);
-            switch (hint->rule) {
-            case Rule::EliminationAfterYes: {
-                bool found = false;
-                for (const Decision& d : engine::EliminationAfterYes(b, hint->premises.cells[0])) found |= d == *hint;
-                EXPECT_TRUE(found);
-                break;
-            }
-            case Rule::YesCondition: EXPECT_EQ(engine::YesCondition(b, hint->cell), hint); break;
-            case Rule::Complement: EXPECT_EQ(engine::Complement(b, hint->cell), hint); break;
-            case Rule::Transitive: {
-                const auto d = engine::Transitive(b, hint->premises.cells[0], hint->premises.cells[1]);
-                ASSERT_TRUE(d);
-                EXPECT_EQ(d->cell, hint->cell);
-                EXPECT_EQ(d->mark, hint->mark);
-                break;
-            }
-            default: ADD_FAILURE() << "rule " << static_cast<int>(hint->rule);
-            }
-            continue;
-        }
-        ++none;
+        // Every decision of every rule, found cell by cell and pair by pair.
+        std::vector<Decision> decided;
         for (Cell cell : triangle) {
-            if (b.At(cell) != Mark::Open) continue;
-            EXPECT_FALSE(engine::YesCondition(b, cell));
-            EXPECT_FALSE(engine::Complement(b, cell));
-        }
-        for (Cell first : triangle)
-            for (Cell second : triangle) {
-                if (engine::IsYes(b.At(first))) {
-                    EXPECT_TRUE(engine::EliminationAfterYes(b, first).empty());
-                }
-                EXPECT_FALSE(engine::Transitive(b, first, second));
+            if (b.At(cell) == Mark::Open) {
+                if (auto d = engine::YesCondition(b, cell)) decided.push_back(*d);
+                if (auto d = engine::Complement(b, cell)) decided.push_back(*d);
             }
+            if (engine::IsYes(b.At(cell)))
+                for (const Decision& d : engine::EliminationAfterYes(b, cell)) decided.push_back(d);
+            for (Cell second : triangle)
+                if (auto d = engine::Transitive(b, cell, second)) decided.push_back(*d);
+        }
+        for (Decision& d : decided) d = byRowThenColumn(d);
+
+        const auto steps = engine::SolverSteps(b);
+        steps.empty() ? ++none : ++withSteps;
+        for (const Decision& step : steps) {
+            EXPECT_EQ(b.At(step.cell), Mark::Open);
+            EXPECT_TRUE(Lists(decided, step)) << "a step no rule decides";
+        }
+        for (const Decision& d : decided) EXPECT_TRUE(Lists(steps, d)) << "a decision that is no step";
     }
-    EXPECT_GT(hints, 50);
+    EXPECT_GT(withSteps, 50);
     EXPECT_GT(none, 20);
 }
 

@@ -3,6 +3,7 @@
 // byte what it was, with no temporary file left beside it.
 #include "SafeWrite.h"
 #include "limited_child.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,6 @@ std::string Save(const std::string& path, const std::string& bytes, const Limits
     return ended;
 }
 
-// The bytes of a regular file, or "(missing)".
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "(missing)";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Each name in a folder with the type of its entry ('f' file, 'l' link, 'p' FIFO, ...).
@@ -99,14 +93,11 @@ std::set<std::string> Temporaries(const std::string& dir) {
 class SafeWrite : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/safe-write-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0); // nobody reaches the cases' folders
     }
     void TearDown() override {
         for (int fd : held_) ::close(fd);
-        std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str());
     }
 
     // A new folder in the test's folder.
@@ -116,7 +107,8 @@ protected:
         return folder;
     }
 
-    std::string dir_;
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
     std::vector<int> held_; // descriptors that stay open until the test ends
 };
 
@@ -235,7 +227,7 @@ TEST_F(SafeWrite, EachTargetGetsItsOutcomeAndTheEarlierFileStaysWhole) {
         {.name = "a path of 4087 characters", .make = [](const std::string& f) {
              const std::string path = LongPath(f, 4087, "earlier.txt");
              Write(path, kEarlier);
-             EXPECT_EQ(Read(path), kEarlier);
+             EXPECT_EQ(test_support::ReadFile(path), kEarlier);
              ::symlink(path.c_str(), (f + "/at").c_str()); // to read it back
              return path;
          }, .file = "at", .replaced = true},
@@ -339,7 +331,7 @@ TEST_F(SafeWrite, EachTargetGetsItsOutcomeAndTheEarlierFileStaysWhole) {
         }
         if (c.limits.unprivileged && !dropping) continue;
         if (c.file != nullptr) {
-            EXPECT_EQ(Read(folder + "/" + c.file), c.earlier);
+            EXPECT_EQ(test_support::ReadFile(folder + "/" + c.file), c.earlier);
         }
         const auto before = Listing(folder);
 
@@ -348,7 +340,7 @@ TEST_F(SafeWrite, EachTargetGetsItsOutcomeAndTheEarlierFileStaysWhole) {
         EXPECT_EQ(Save(path, kNew, limits), c.outcome);
 
         if (c.file != nullptr) {
-            EXPECT_EQ(Read(folder + "/" + c.file), c.replaced ? kNew : c.earlier);
+            EXPECT_EQ(test_support::ReadFile(folder + "/" + c.file), c.replaced ? kNew : c.earlier);
         }
         const auto after = Listing(folder);
         EXPECT_EQ(Temporaries(folder), std::set<std::string>{});
@@ -396,8 +388,8 @@ TEST_F(SafeWrite, AReplacedFileKeepsOwnerAndModeAndItsOtherNamesTheEarlierText) 
     }
     ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
     EXPECT_EQ(files::WriteFileSafely(target, kNew), WriteError::None);
-    EXPECT_EQ(Read(target), kNew);
-    EXPECT_EQ(Read(other), kEarlier);
+    EXPECT_EQ(test_support::ReadFile(target), kNew);
+    EXPECT_EQ(test_support::ReadFile(other), kEarlier);
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -451,9 +443,9 @@ TEST_F(SafeWrite, TheNextSaveRemovesOnlyStaleTemporariesOfItsOwnNaming) {
     for (const auto& [name, type] : Listing(dir_)) names.insert(name);
     kept.insert("sub");
     EXPECT_EQ(names, kept);
-    EXPECT_EQ(Read(target), kNew);
-    EXPECT_EQ(Read(dir_ + "/.lg-locked.tmp"), "being written");
-    EXPECT_EQ(Read(sub + "/.lg-abc123.tmp"), "elsewhere");
+    EXPECT_EQ(test_support::ReadFile(target), kNew);
+    EXPECT_EQ(test_support::ReadFile(dir_ + "/.lg-locked.tmp"), "being written");
+    EXPECT_EQ(test_support::ReadFile(sub + "/.lg-abc123.tmp"), "elsewhere");
 }
 
 // kill -9 in the middle of saves: the target is always the earlier or the whole new text, and
@@ -478,11 +470,11 @@ TEST_F(SafeWrite, ASaveKilledMidwayLeavesTheEarlierOrTheNewFileAndNothingAfterTh
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << limited_child::Ended(status);
-        const std::string now = Read(target);
+        const std::string now = test_support::ReadFile(target);
         EXPECT_TRUE(now == kEarlier || now == big) << now.size() << " bytes";
         leftovers += !Temporaries(dir_).empty();
         EXPECT_EQ(Save(target, kNew), "None");
-        EXPECT_EQ(Read(target), kNew);
+        EXPECT_EQ(test_support::ReadFile(target), kNew);
         EXPECT_EQ(Temporaries(dir_), std::set<std::string>{});
     }
     std::printf("note: %d of 6 killed saves left a temporary file, removed by the next save\n", leftovers);
@@ -513,8 +505,8 @@ TEST_F(SafeWrite, TwoSavesAtOnceBothSucceed) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_EQ(limited_child::Ended(status), "exit 0");
     }
-    EXPECT_TRUE(Read(one) == texts[0] || Read(one) == texts[1]);
-    EXPECT_EQ(Read(two), texts[1]);
+    EXPECT_TRUE(test_support::ReadFile(one) == texts[0] || test_support::ReadFile(one) == texts[1]);
+    EXPECT_EQ(test_support::ReadFile(two), texts[1]);
     EXPECT_EQ(Temporaries(dir_), std::set<std::string>{});
 }
 
@@ -537,13 +529,13 @@ TEST_F(SafeWrite, AFullDiskLeavesTheEarlierFileWhole) {
             const std::string big(256 << 10, 'b'), earlier = disk + "/earlier.txt";
             Write(earlier, kEarlier);
             if (Save(earlier, big) != "CannotWrite") note("the temporary file: no CannotWrite");
-            if (Read(earlier) != kEarlier) note("the temporary file: the earlier file changed");
+            if (test_support::ReadFile(earlier) != kEarlier) note("the temporary file: the earlier file changed");
             // In place, as a user who may write the file but add none to the folder.
             if (dropping && ::chmod(earlier.c_str(), 0666) == 0 && ::chmod(disk.c_str(), 0555) == 0) {
                 if (Save(earlier, big, {.unprivileged = true}) != "CannotWrite") note("in place: no CannotWrite");
-                if (Read(earlier) != kEarlier) note("in place: the earlier file changed");
+                if (test_support::ReadFile(earlier) != kEarlier) note("in place: the earlier file changed");
                 if (Save(earlier, kNew, {.unprivileged = true}) != "None") note("in place: a text that fits failed");
-                if (Read(earlier) != kNew) note("in place: the text that fits is not there");
+                if (test_support::ReadFile(earlier) != kNew) note("in place: the text that fits is not there");
             }
             if (!Temporaries(disk).empty()) note("a temporary file stayed");
         }

@@ -3,6 +3,7 @@
 // make no file. Each gets the message the program names, the program goes on, and no earlier
 // file is lost.
 #include "Layout.h"
+#include "../files/limited_child.h"
 #include "test_support.h"
 #include "LogPane.h"
 #include "Program.h"
@@ -326,18 +327,15 @@ TEST(TypedPaneText, MovesGoOnAndAStartPutsThePaneRight) {
 class BadSavePaths : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bad-input-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(::mkdir((dir_ + "/folder").c_str(), 0700), 0);
         std::ofstream(dir_ + "/readonly.txt", std::ios::binary) << "kept\r\n";
         ASSERT_EQ(::chmod((dir_ + "/readonly.txt").c_str(), 0444), 0);
     }
-    void TearDown() override { std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str()); }
-
     std::set<std::string> Listing() const { return test_support::FolderListing(dir_); }
 
-    std::string dir_;
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(BadSavePaths, EachGetsItsMessageAndNoEarlierFileIsLost) {
@@ -400,23 +398,18 @@ TEST_F(BadSavePaths, EachGetsItsMessageAndNoEarlierFileIsLost) {
 TEST_F(BadSavePaths, ADiskThatFillsUpLeavesTheEarlierFileWhole) {
     const std::string earlier = dir_ + "/n1.txt";
     std::ofstream(earlier, std::ios::binary) << "the earlier report\r\n";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Session s;
-        s.WholeRoad();
-        for (int i = 0; i < 10; ++i) s.m.Button4Click(); // a report longer than the disk takes
-        s.m.Edit3.Text = earlier;
-        const std::string error = ErrorOf([&] { s.m.Button1Click(); });
-        ::_exit(error == "Cannot write file " + earlier && s.Consistent().empty() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"Cannot write file\"";
+    const std::string ended = limited_child::Run(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            Session s;
+            s.WholeRoad();
+            for (int i = 0; i < 10; ++i) s.m.Button4Click(); // a report longer than the disk takes
+            s.m.Edit3.Text = earlier;
+            const std::string error = ErrorOf([&] { s.m.Button1Click(); });
+            return error == "Cannot write file " + earlier && s.Consistent().empty() ? 0 : 1;
+        },
+        {.fileSize = 1000});
+    EXPECT_EQ(ended, "exit 0") << "the save did not fail with \"Cannot write file\"";
     EXPECT_EQ(ReadFile(earlier), "the earlier report\r\n");
     EXPECT_EQ(Listing(), (std::set<std::string>{"folder", "n1.txt", "readonly.txt"}));
 }
@@ -457,11 +450,10 @@ TEST_F(BadSavePaths, TheWindowsTakeTheSameBadInput) {
         "set main.Edit3 " + dir_ + "/readonly.txt\n"
         "click main.Button1\n";
     std::ofstream(dir_ + "/bad.script", std::ios::binary) << script;
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + LOGICGRID_SCRIPT + "' '" + dir_ +
-                                "/bad.script' > '" + dir_ + "/bad.out' 2> '" + dir_ + "/bad.err'";
-    const int status = std::system(command.c_str());
-    const std::string out = ReadFile(dir_ + "/bad.out");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir_ + "/bad.err");
+    const test_support::DriverRun run =
+        test_support::RunDriver(LOGICGRID_SCRIPT, dir_ + "/bad.script", dir_ + "/bad.out", dir_ + "/bad.err");
+    const std::string& out = run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const std::string expected =
         "message: '?' is not a valid integer value\n"
         "== main.StringGrid2\n"

@@ -1,6 +1,7 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
 #include "LogPane.h"
+#include "../files/limited_child.h"
 #include "test_support.h"
 #include "Text.h"
 
@@ -27,6 +28,7 @@ using puzzle::LogPane;
 namespace {
 
 using test_support::ErrorOf;
+using test_support::ReadFile;
 
 const std::string CRLF = "\r\n";
 
@@ -256,22 +258,10 @@ TEST(LogPaneLimit, EndingTheUnterminatedLastLineOfAFullPaneStillWorks) {
 
 class LogPaneSave : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/logpane-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        ::chmod(dir_.c_str(), 0700);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-    static std::string Read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     static void Write(const std::string& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -282,7 +272,8 @@ protected:
     // Names in the folder, so that a test can see that no temporary file was left behind.
     std::set<std::string> Listing() const { return test_support::FolderListing(dir_); }
 
-    std::string dir_;
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(LogPaneSave, WritesTheTextByteForByte) {
@@ -302,7 +293,7 @@ TEST_F(LogPaneSave, WritesTheTextByteForByte) {
         SCOPED_TRACE(c.name);
         const LogPane pane(c.text);
         pane.SaveToFile(path(c.name));
-        EXPECT_EQ(Read(path(c.name)), c.text);
+        EXPECT_EQ(ReadFile(path(c.name)), c.text);
         EXPECT_EQ(pane.Text(), c.text);
     }
     EXPECT_EQ(Listing().size(), std::size(cases)); // no temporary files left
@@ -312,10 +303,10 @@ TEST_F(LogPaneSave, ReplacesALongerFileOfTheSameName) {
     Write(path("n1.txt"), std::string(5000, 'o'));
     LogPane pane("new\r\n");
     pane.SaveToFile(path("n1.txt"));
-    EXPECT_EQ(Read(path("n1.txt")), "new\r\n");
+    EXPECT_EQ(ReadFile(path("n1.txt")), "new\r\n");
     pane.Add("more");
     pane.SaveToFile(path("n1.txt"));
-    EXPECT_EQ(Read(path("n1.txt")), "new\r\nmore\r\n");
+    EXPECT_EQ(ReadFile(path("n1.txt")), "new\r\nmore\r\n");
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
 }
 
@@ -331,21 +322,21 @@ TEST_F(LogPaneSave, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn) {
     EXPECT_EQ(st.st_mode & 07777, 0644u);
     ASSERT_EQ(::stat(path("own.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(Read(path("own.txt")), "y");
+    EXPECT_EQ(ReadFile(path("own.txt")), "y");
 }
 
 TEST_F(LogPaneSave, BackslashSeparatesFolders) {
     ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
     const LogPane pane("x\r\n");
     pane.SaveToFile(dir_ + "\\sub\\out.txt");
-    EXPECT_EQ(Read(path("sub/out.txt")), "x\r\n");
+    EXPECT_EQ(ReadFile(path("sub/out.txt")), "x\r\n");
 }
 
 TEST_F(LogPaneSave, ATypedNameBecomesTheFileSystemsUtf8Name) {
     LogPane pane("x\r\n");
     // "\x9eaba \x8a.txt" is the name "žaba Š.txt" as the program holds it (code page 1250).
     pane.SaveToFile(path("\x9e" "aba \x8a.txt"));
-    EXPECT_EQ(Read(path("\xc5\xbe" "aba \xc5\xa0.txt")), "x\r\n");
+    EXPECT_EQ(ReadFile(path("\xc5\xbe" "aba \xc5\xa0.txt")), "x\r\n");
     EXPECT_FALSE(Exists(path("\x9e" "aba \x8a.txt")));
 }
 
@@ -353,7 +344,7 @@ TEST_F(LogPaneSave, ThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
     Write(path("target.txt"), "old");
     ASSERT_EQ(::symlink("target.txt", path("link.txt").c_str()), 0);
     LogPane("new\r\n").SaveToFile(path("link.txt"));
-    EXPECT_EQ(Read(path("target.txt")), "new\r\n");
+    EXPECT_EQ(ReadFile(path("target.txt")), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::lstat(path("link.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -384,8 +375,8 @@ TEST_F(LogPaneSave, PathsThatMakeNoFileFailWithCannotCreate) {
         EXPECT_EQ(ErrorOf([&] { pane.SaveToFile(p); }), "Cannot create file " + p);
     }
     EXPECT_EQ(pane.Text(), "text\r\n");
-    EXPECT_EQ(Read(path("readonly.txt")), "kept");
-    EXPECT_EQ(Read(path("plain.txt")), "plain");
+    EXPECT_EQ(ReadFile(path("readonly.txt")), "kept");
+    EXPECT_EQ(ReadFile(path("plain.txt")), "plain");
     EXPECT_EQ(Listing(), (std::set<std::string>{"folder", "plain.txt", "readonly.txt"}));
 }
 
@@ -400,22 +391,15 @@ TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
     // A file size limit stands in for a full disk: the write stops after 16 bytes.
     const std::string target = path("n1.txt");
     Write(target, "earlier\r\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
-        ::_exit(error == "Cannot write file " + target ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with \"Cannot write file\"";
-    EXPECT_EQ(Read(target), "earlier\r\n");
+    const std::string ended = limited_child::Run(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
+            return error == "Cannot write file " + target ? 0 : 1;
+        },
+        {.fileSize = 16});
+    EXPECT_EQ(ended, "exit 0") << "the save did not fail with \"Cannot write file\"";
+    EXPECT_EQ(ReadFile(target), "earlier\r\n");
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
 }
 

@@ -24,6 +24,7 @@ using namespace puzzle;
 namespace {
 
 using test_support::ErrorOf;
+using test_support::ReadFile;
 
 
 // Text -------------------------------------------------------------------------------------------
@@ -533,17 +534,9 @@ TEST_F(TransferTest, FullPaneStopsTheTransferKeepingWhatWasWritten) {
 
 class SaveTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/mainunit-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    static std::string Read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::string dir_;
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 TEST_F(SaveTest, SavesTheReportToTheTypedPath) {
@@ -551,11 +544,11 @@ TEST_F(SaveTest, SavesTheReportToTheTypedPath) {
     Permute(kExampleDraws);
     m.Edit3.Text = dir_ + "/n1.txt";
     m.Button1Click();
-    EXPECT_EQ(Read(dir_ + "/n1.txt"), kExampleReport);
+    EXPECT_EQ(ReadFile(dir_ + "/n1.txt"), kExampleReport);
     // Saving again replaces the file, without asking.
     m.Button4Click();
     m.Button1Click();
-    EXPECT_EQ(Read(dir_ + "/n1.txt"), kExampleReport + "IZPELJAVA\r\n \r\n");
+    EXPECT_EQ(ReadFile(dir_ + "/n1.txt"), kExampleReport + "IZPELJAVA\r\n \r\n");
     EXPECT_EQ(m.Memo1.Text(), kExampleReport + "IZPELJAVA\r\n \r\n");
 }
 

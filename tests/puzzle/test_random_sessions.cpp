@@ -337,13 +337,11 @@ DriverRun RunDriver(const std::vector<Action>& list, const std::string& dir) {
     for (const char* name : {"/saved0.txt", "/saved1.txt", "/saved2.txt"}) std::remove((dir + name).c_str());
     const std::string script = dir + "/session.script", out = dir + "/session.out", err = dir + "/session.err";
     std::ofstream(script, std::ios::binary) << plan.script;
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + LOGICGRID_SCRIPT + "' '" + script + "' > '" +
-                                out + "' 2> '" + err + "'";
-    const int status = std::system(command.c_str());
-    run.output = ReadFile(out);
-    run.errors = ReadFile(err);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        run.failure = "exit: the driver ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    const test_support::DriverRun driver = test_support::RunDriver(LOGICGRID_SCRIPT, script, out, err);
+    run.output = driver.out;
+    run.errors = driver.err;
+    if (driver.status != 0) {
+        run.failure = "exit: the driver ended with status " + std::to_string(driver.status);
         return run;
     }
     run.failure = CheckDumps(run.output, plan);

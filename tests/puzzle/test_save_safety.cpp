@@ -67,14 +67,12 @@ std::string MessageInChild(const std::function<void()>& save, const Limits& limi
 class SaveSafety : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/save-safety-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0); // nobody reaches the cases' folders
     }
-    void TearDown() override { std::system(("chmod -R u+w '" + dir_ + "'; rm -rf '" + dir_ + "'").c_str()); }
 
-    std::string dir_;
+    test_support::TempDir temp_;
+    const std::string dir_ = temp_.path();
 };
 
 // The pane's own path handling in front of the safe writing: typed paths (code page 1250,

@@ -394,14 +394,6 @@ void Solve(int A, int R, std::uint32_t seed, int wrongPercent, std::vector<int>&
         const Snapshot before(f);
         const puzzle::HintResult h = puzzle::FindHint(f);
         ASSERT_TRUE(Snapshot(f) == before);
-        // The engine's own first hint is one of the steps the hint chooses from.
-        const engine::Board board = puzzle::BoardOf(f.StringGrid3, A, R);
-        if (auto first = engine::SolverHint(board)) {
-            std::sort(first->premises.cells, first->premises.cells + first->premises.count,
-                      [](engine::Cell x, engine::Cell y) { return std::pair(x.row, x.col) < std::pair(y.row, y.col); });
-            const auto steps = puzzle::SolverSteps(board);
-            ASSERT_NE(std::find(steps.begin(), steps.end(), *first), steps.end());
-        }
         if (!h.found) { // only wrong marks would decide something: give a right one
             const auto [col, row] = open[s.random() % open.size()];
             f.StringGrid3MouseUp(MouseButton::Left, s.Yes(col, row) ? kAlt : kCtrl, col, row);

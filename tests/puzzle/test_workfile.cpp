@@ -8,6 +8,7 @@
 #include "State.h"
 #include "Undo.h"
 #include "WorkFile.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,77 +22,15 @@
 #include <memory>
 
 using namespace session;
+using test_support::Difference;
+using test_support::DriverRun;
+using test_support::Everything;
 using test_support::TempDir;
+using test_support::parts::Grid;
+using test_support::parts::Pane;
 using Problem = files::WorkFileError::Kind;
 
 namespace {
-
-// Everything of the three windows, member by member, written out independently of the work file.
-std::string Grid(const puzzle::StringGrid& g) {
-    std::ostringstream s;
-    s << g.ColCount() << "x" << g.RowCount() << " fixed " << g.FixedCols << "," << g.FixedRows << " cell "
-      << g.DefaultColWidth << "x" << g.DefaultRowHeight << " at " << g.Left << "," << g.Top << " size " << g.Width << "x"
-      << g.Height << " font " << g.FontSize << " flags " << g.Enabled << g.Editing << g.Visible << "\n";
-    // Cells beyond the stored ones read "".
-    for (int c = 0; c < g.StoredCols(); ++c)
-        for (int r = 0; r < g.StoredRows(); ++r)
-            if (!g.Cell(c, r).empty()) s << c << "," << r << "=" << dump::Escape(g.Cell(c, r)) << "\n";
-    return s.str();
-}
-std::string Pane(const puzzle::LogPane& pane) {
-    std::string s;
-    for (const auto& line : pane.Lines()) s += "|" + dump::Escape(line) + "\n";
-    return s;
-}
-std::string Edit(const puzzle::EditBox& e) { return dump::Escape(e.Text) + " #" + std::to_string(e.Color) + "\n"; }
-std::string Flag(const puzzle::Command& c) { return c.Enabled ? "on " : "off "; }
-std::string Window(const puzzle::FormState& f) { return std::to_string(f.Enabled) + std::to_string(f.Visible) + "\n"; }
-
-std::string Everything(const puzzle::Program& p) {
-    std::ostringstream s;
-    const auto& m = p.Mainform;
-    s << "main " << Window(m.Form) << Edit(m.Edit1) << Edit(m.Edit2) << Edit(m.Edit3) << Edit(m.Edit4)
-      << Flag(m.dimenzije) << Flag(m.prin) << Flag(m.Button3) << Flag(m.Button4) << Flag(m.Button1) << Flag(m.Button2)
-      << Flag(m.Button5) << "\n"
-      << Grid(m.StringGrid1) << Grid(m.StringGrid2) << Grid(m.StringGrid3) << Pane(m.Memo1) << m.AttrCount << " "
-      << m.RecCount << " " << m.ComplementCount << "\n";
-    for (const auto& row : m.PermTable)
-        for (auto v : row) s << v << " ";
-    const auto& c = p.Form2;
-    s << "\ncomposer " << Window(c.Form) << Edit(c.Edit1) << Edit(c.Edit2) << Edit(c.Edit3) << Flag(c.Button1)
-      << Flag(c.Button2) << Flag(c.Button3) << Flag(c.PRINT1) << Flag(c.SAVE1) << "\n"
-      << Grid(c.StringGrid1) << Grid(c.StringGrid2) << Grid(c.StringGrid3) << Pane(c.Memo1) << c.AttrCount << " "
-      << c.RecCount << " " << c.GridSize << " " << c.CellHeight << " " << c.CellWidth << " " << c.OpenCount << " "
-      << c.StepCount << " " << c.ListNo << " " << c.GridChanged << c.ListingMode << " " << c.ClickCol << " " << c.ClickRow;
-    const auto& v = p.Form3;
-    s << "\nsolver " << Window(v.Form) << Edit(v.Edit1) << Edit(v.Edit2) << Edit(v.Edit3) << Edit(v.Edit4) << Edit(v.Edit5)
-      << Edit(v.Edit6) << Edit(v.Edit7) << Flag(v.Button1) << Flag(v.Button2) << Flag(v.Button3) << Flag(v.Button4)
-      << Flag(v.PRINT1) << Flag(v.SAVE1) << "\n"
-      << Grid(v.StringGrid1) << Grid(v.StringGrid2) << Grid(v.StringGrid3) << Grid(v.StringGrid4) << Pane(v.Memo1)
-      << v.AttrCount << " " << v.RecCount << " " << v.GridSize << " " << v.CellHeight << " " << v.CellWidth << " "
-      << v.StepCount << " " << v.AssumeLevel << " " << v.AssumeTop << " " << dump::Escape(v.LevelStars) << " "
-      << v.EntryPending << " " << v.FirstCol << " " << v.FirstRow << " " << v.ClickCol << " " << v.ClickRow << "\n";
-    for (int i = 0; i < 64; ++i)
-        for (int j = 0; j < 64; ++j)
-            if (!v.MarkCopy[i][j].empty() || v.MarkLevel[i][j] != 0)
-                s << i << "," << j << "=" << dump::Escape(v.MarkCopy[i][j]) << "/" << int(v.MarkLevel[i][j]) << " ";
-    for (int i = 0; i <= puzzle::TForm3::MaxAssumptions; ++i) s << int(v.AssumeCols[i]) << "," << int(v.AssumeRows[i]) << " ";
-    s << "\nclues " << v.CluesTransferred << ":";
-    for (const engine::Clue& clue : v.Clues) s << " " << clue.col << "," << clue.row << (clue.mark == engine::Mark::Yes ? "DA" : "NE");
-    return s.str();
-}
-
-// "" when the two texts are equal, else their first line that differs.
-std::string Difference(const std::string& a, const std::string& b) {
-    if (a == b) return "";
-    std::istringstream x(a), y(b);
-    std::string l, m;
-    for (int n = 1;; ++n) {
-        const bool more = static_cast<bool>(std::getline(x, l)), more2 = static_cast<bool>(std::getline(y, m));
-        if (!more && !more2) return "texts differ";
-        if (l != m || more != more2) return "line " + std::to_string(n) + ": \"" + l.substr(0, 300) + "\" against \"" + m.substr(0, 300) + "\"";
-    }
-}
 
 // A small started puzzle: 3 x 3, the composer started with two picks, the solver started with the
 // clues transferred.
@@ -491,18 +430,10 @@ std::string AllDumps() {
     return s;
 }
 
-struct DriverRun {
-    int status;
-    std::string out, err;
-};
-
 DriverRun Drive(const std::string& dir, const std::string& name, const std::string& script) {
     const std::string path = dir + "/" + name + ".script", out = dir + "/" + name + ".out", err = dir + "/" + name + ".err";
     std::ofstream(path, std::ios::binary) << script;
-    const std::string command = "cd '" + dir + "' && QT_QPA_PLATFORM=offscreen '" + std::string(LOGICGRID_SCRIPT) + "' '" +
-                                path + "' > '" + out + "' 2> '" + err + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return test_support::RunDriver(LOGICGRID_SCRIPT, path, out, err, dir);
 }
 
 std::string Commands(const std::vector<Action>& list, std::size_t from, std::size_t to, Runner& runner) {

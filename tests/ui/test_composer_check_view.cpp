@@ -2,6 +2,7 @@
 // their legend, and the live count after every pick; the next pick clears the highlights.
 #include "StringGridView.h"
 #include "Windows.h"
+#include "view_test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,14 +29,8 @@ protected:
         auto& main = app.program().Mainform;
         main.Edit1.Text = std::to_string(A);
         main.Edit2.Text = std::to_string(R);
-        Click(&app.mainWindow(), "dimenzije");
-        Click(&app.composer(), "Button1");
-    }
-    void Click(QWidget* window, const char* name) {
-        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
+        ClickButton(&app.mainWindow(), "dimenzije");
+        ClickButton(&app.composer(), "Button1");
     }
     ui::StringGridView* grid() { return app.composer().panel()->grid(); }
     void Pick(int col, int row) {
@@ -64,7 +59,7 @@ TEST_F(ComposerCheckTest, TwoSolutionsTintTheCellsWhereTheSecondDiffers) {
     const QColor plain = pixel(4, 1, 3, 3);
     Pick(1, 1); // "DA": attribute 1 decided, attribute 2 open
     EXPECT_EQ(status(), QString::fromUtf8("namigi na mreži dopuščajo še več rešitev"));
-    Click(&app.composer(), "Check");
+    ClickButton(&app.composer(), "Check");
     EXPECT_TRUE(status().startsWith(QString::fromUtf8("preveri: dve ali več rešitev")));
     // The second solution swaps the values of attribute 2: its pairings with attribute 0 (columns
     // 3, 4) and with attribute 1 (rows 3, 4) differ from the hidden ones.
@@ -78,7 +73,7 @@ TEST_F(ComposerCheckTest, TwoSolutionsTintTheCellsWhereTheSecondDiffers) {
     EXPECT_FALSE(legend()->isVisibleTo(&app.composer()));
     EXPECT_EQ(pixel(3, 1, 3, 3), pixel(2, 2, 3, 3)) << "the tint is gone (both now \"da\")";
     EXPECT_EQ(status(), QString::fromUtf8("namigi na mreži že določajo eno samo rešitev"));
-    Click(&app.composer(), "Check");
+    ClickButton(&app.composer(), "Check");
     EXPECT_EQ(status(), QString::fromUtf8("preveri: ena sama rešitev, noben namig ni odvečen"));
     EXPECT_TRUE(grid()->highlights().empty());
 }
@@ -87,7 +82,7 @@ TEST_F(ComposerCheckTest, RedundantCluesAreOutlined) {
     Start(3, 3);
     // "NE" on A-b, then "DA" on B-2 and b-2: these two imply the "NE", which stays a clue.
     for (auto [col, row] : {std::pair{2, 1}, {5, 2}, {2, 5}, {3, 1}, {6, 1}}) Pick(col, row);
-    Click(&app.composer(), "Check");
+    ClickButton(&app.composer(), "Check");
     EXPECT_TRUE(status().startsWith(QString::fromUtf8("preveri: ena sama rešitev; odvečnih namigov")));
     EXPECT_TRUE(status().endsWith(QStringLiteral(": 1")));
     EXPECT_EQ(highlighted(Kind::Outline), (CellSet{{2, 1}}));
@@ -109,7 +104,7 @@ TEST_F(ComposerCheckTest, TheAnswerAndTheStatusLineAreBothShownInFull) {
     Start(4, 4);
     app.composer().resize(780, 720);
     Pick(2, 1);
-    Click(&app.composer(), "Check");
+    ClickButton(&app.composer(), "Check");
     QApplication::processEvents();
     auto* line = app.composer().findChild<QLabel*>(QStringLiteral("status"));
     auto* answer = app.composer().findChild<QLabel*>(QStringLiteral("checkStatus"));

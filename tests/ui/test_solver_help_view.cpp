@@ -5,6 +5,7 @@
 #include "LogPaneView.h"
 #include "StringGridView.h"
 #include "Windows.h"
+#include "view_test_support.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -33,20 +34,14 @@ protected:
         auto& main = app.program().Mainform;
         main.Edit1.Text = "3";
         main.Edit2.Text = "3";
-        Click(&app.mainWindow(), "dimenzije");
-        Click(&app.mainWindow(), "Button5");
+        ClickButton(&app.mainWindow(), "dimenzije");
+        ClickButton(&app.mainWindow(), "Button5");
         puzzle::StringGrid& composer = app.program().Form2.StringGrid3;
         puzzle::FillBody(composer, 3, 3);
         for (auto [col, row] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{2, 3}}) composer.SetCell(col, row, "NE");
         for (auto [col, row] : {std::pair{5, 2}, std::pair{1, 4}, std::pair{3, 6}}) composer.SetCell(col, row, "DA");
-        Click(&app.solver(), "Button1");
-        Click(&app.solver(), "Button2");
-    }
-    void Click(QWidget* window, const char* name) {
-        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
+        ClickButton(&app.solver(), "Button1");
+        ClickButton(&app.solver(), "Button2");
     }
     void Release(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         ui::StringGridView* grid = app.solver().panel()->grid();
@@ -74,7 +69,7 @@ protected:
 
 TEST_F(SolverHelpViewTest, HintShowsItsCellAndPremisesUntilTheMove) {
     const std::size_t lines = app.program().Form3.Memo1.Lines().size();
-    Click(&app.solver(), "Hint");
+    ClickButton(&app.solver(), "Hint");
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{5, 1}}));
     EXPECT_EQ(Shown(Kind::Outline), (CellSet{{5, 2}}));
     const QString status = app.solver().status();
@@ -91,10 +86,10 @@ TEST_F(SolverHelpViewTest, HintShowsItsCellAndPremisesUntilTheMove) {
 
 TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgain) {
     Release(6, 1, Qt::AltModifier); // DA(A,3): wrong
-    Click(&app.solver(), "Progress");
+    ClickButton(&app.solver(), "Progress");
     EXPECT_TRUE(Shown(Kind::Tint).empty());
     EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("napačnih oznak 1"))) << app.solver().status().toStdString();
-    Click(&app.solver(), "Progress");
+    ClickButton(&app.solver(), "Progress");
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
     Release(1, 1, Qt::ControlModifier); // any change of the grid
     EXPECT_TRUE(Shown(Kind::Tint).empty());
@@ -113,12 +108,12 @@ TEST_F(SolverHelpViewTest, AStepLinePointsAtItsCells) {
 }
 
 TEST_F(SolverHelpViewTest, TheMainReportsProofPointsAtTheComposersGrid) {
-    Click(&app.mainWindow(), "Button3"); // permutiraj
-    Click(&app.composer(), "Button1");
+    ClickButton(&app.mainWindow(), "Button3"); // permutiraj
+    ClickButton(&app.composer(), "Button1");
     ui::StringGridView* grid = app.composer().panel()->grid();
     QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(3, 1).center()); // a clue in row A
     QApplication::processEvents();
-    Click(&app.mainWindow(), "Button4"); // the proof into the report
+    ClickButton(&app.mainWindow(), "Button4"); // the proof into the report
     const auto& lines = app.program().Mainform.Memo1.Lines();
     int line = -1;
     for (std::size_t i = 0; i < lines.size(); ++i)

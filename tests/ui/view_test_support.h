@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +27,14 @@ public:
     }
     std::vector<std::string> messages;
 };
+
+// Clicks the window's push button `name` and lets the events run; fails the test when there is none.
+inline void ClickButton(QWidget* window, const char* name) {
+    auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
 
 // The number of pages of a PDF document that Qt wrote.
 inline int PageCount(const QByteArray& pdf) {

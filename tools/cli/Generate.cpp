@@ -21,16 +21,6 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return error == std::errc() && at == end && value >= low && value <= high;
 }
 
-engine::Puzzle ToPuzzle(const generator::GeneratedPuzzle& g) {
-    engine::Puzzle p;
-    p.attributes = g.attributes;
-    p.records = g.records;
-    p.solution = g.solution;
-    for (std::size_t i = 0; i < g.clues.size(); ++i)
-        p.clues.push_back({g.clues[i].col, g.clues[i].row, g.yes[i] ? engine::Mark::Yes : engine::Mark::No});
-    return p;
-}
-
 } // namespace
 
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -66,7 +56,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     generator::GeneratePuzzles(static_cast<int>(options[0].value), static_cast<int>(options[1].value),
                                static_cast<std::uint64_t>(options[2].value), static_cast<int>(options[3].value),
                                static_cast<int>(options[4].value), {},
-                               [&out](const generator::GeneratedPuzzle& g) { out << files::WritePuzzle(ToPuzzle(g)) << '\n'; });
+                               [&out](const generator::GeneratedPuzzle& g) { out << files::WritePuzzle(generator::ToPuzzle(g)) << '\n'; });
     out.flush();
     return out ? ExitOk : ExitNo;
 }

@@ -1,0 +1,27 @@
+# The comparison that run_cli.cmake and run_scenario.cmake share: a run's standard output `out`
+# against NAME.expected in `dir`, its exit status `status` against NAME.status (0 when there is
+# none) and its standard error `err` against NAME.stderr when that exists. With `actual` set, a
+# differing output is also written there.
+function(compare_output dir name out err status actual)
+  set(expected_status 0)
+  if(EXISTS ${dir}/${name}.status)
+    file(STRINGS ${dir}/${name}.status expected_status LIMIT_COUNT 1)
+  endif()
+  file(READ ${dir}/${name}.expected expected)
+  if(NOT out STREQUAL expected)
+    if(actual)
+      file(WRITE ${actual} "${out}")
+      message(FATAL_ERROR "output differs from ${name}.expected (actual in ${actual}):\n${out}\nstderr:\n${err}")
+    endif()
+    message(FATAL_ERROR "output differs from ${name}.expected:\n${out}\nstderr:\n${err}")
+  endif()
+  if(NOT status STREQUAL expected_status)
+    message(FATAL_ERROR "exit status ${status}, expected ${expected_status}; stderr:\n${err}")
+  endif()
+  if(EXISTS ${dir}/${name}.stderr)
+    file(READ ${dir}/${name}.stderr expected_err)
+    if(NOT err STREQUAL expected_err)
+      message(FATAL_ERROR "stderr differs from ${name}.stderr:\n${err}")
+    endif()
+  endif()
+endfunction()
