@@ -814,7 +814,9 @@ QString SolverWindow::hintText() const {
 QString SolverWindow::progressText() const {
     const puzzle::ProgressResult& p = help_.progress;
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
-    QString text = tr("preveri: napačnih oznak %1; odločenih celic %2, odprtih %3").arg(p.wrong).arg(p.decided).arg(p.open);
+    QString text = tr("preveri: %1; %2, %3")
+                       .arg(tr("%n napačnih oznak", nullptr, p.wrong), tr("%n odločenih celic", nullptr, p.decided),
+                            tr("%n odprtih", nullptr, p.open));
     if (!p.transferred)
         text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev");
     else if (p.solutions == 0)

@@ -93,7 +93,7 @@ TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgai
     Release(6, 1, Qt::AltModifier); // DA(A,3): wrong
     Click(&app.solver(), "Progress");
     EXPECT_TRUE(Shown(Kind::Tint).empty());
-    EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("napačnih oznak 1"))) << app.solver().status().toStdString();
+    EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("1 napačna oznaka"))) << app.solver().status().toStdString();
     Click(&app.solver(), "Progress");
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
     Release(1, 1, Qt::ControlModifier); // any change of the grid
