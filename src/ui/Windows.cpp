@@ -236,12 +236,22 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     setCentralWidget(central);
     addStatusLine(this);
     refresh();
-    resize(640, 610);
+
+    // The first size shows the tables whole at their designed cell size up to the largest counts
+    // (7 attributes, 9 records), beside the permutation grid, over a log pane of a dozen lines,
+    // as far as the screen has room.
+    const int table = 1 + 7 * 81, tables = 100 + 2 * (1 + 9 * 19) + 18 + 8;
+    const QSize fit(8 + table + 8 + upper->spacing() + dock->width(),
+                    menuBar()->sizeHint().height() + tables + 2 + splitter->handleWidth() + 200 +
+                        statusBar()->sizeHint().height());
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    resize(std::min(fit.width(), room.width() - 24), std::min(fit.height(), room.height() - 48));
 }
 
 void MainWindow::placeGrids() {
-    // The two tables share the width the window gives them; a column is never narrower than 80.
-    const int cols = std::max(1, valueTable_->model().ColCount());
+    // The two tables share the width the window gives them (before "dimenzije" the label grid
+    // has more columns than the value table); a column is never narrower than 80.
+    const int cols = std::max({1, valueTable_->model().ColCount(), labelGrid_->model().ColCount()});
     const int room = topArea_ ? topArea_->viewport()->width() - 16 - cols : 0;
     const int width = std::max(80, room / cols);
     valueTable_->setMinimumCellSize(width, 18);
@@ -951,6 +961,11 @@ void App::placeWindows() {
     const QPoint mainAt(screen.left() + 8, screen.top() + 8);
     main_->move(mainAt);
     const int beside = mainAt.x() + main_->width() + frame + 8;
+    // On a small screen they take the room there is beside the main window ("auto" zoom fits
+    // the grid to it), down to a width that still shows a grid beside the controls.
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_})
+        w->resize(std::clamp(screen.right() - beside - frame, 480, w->width()),
+                  std::clamp(screen.bottom() - mainAt.y() - 48 - 3 * frame, 400, w->height()));
     composer_->move(beside, mainAt.y());
     if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
         solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
