@@ -91,10 +91,14 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
-void WindowViews::addStatusLine(QMainWindow* window) {
+void WindowViews::addStatusLine(QMainWindow* window, int lines) {
     status_ = new QLabel(window);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
+    // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
+    // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
+    status_->setWordWrap(true);
+    status_->setMinimumHeight(lines * status_->fontMetrics().lineSpacing());
     window->statusBar()->addWidget(status_, 1);
 }
 
@@ -226,7 +230,9 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     upper->addWidget(dock);
     splitter->addWidget(upperPart);
     splitter->addWidget(memo_);
-    splitter->setStretchFactor(0, 1);
+    // The tables keep the height they need (placeGrids); the log pane takes what the window
+    // gains or loses, also when the status line wraps.
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({286, 300});
     auto* layout = new QVBoxLayout(central);
@@ -241,7 +247,8 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     // (7 attributes, 9 records), beside the permutation grid, over a log pane of a dozen lines,
     // as far as the screen has room.
     const int table = 1 + 7 * 81, tables = 100 + 2 * (1 + 9 * 19) + 18 + 8;
-    const QSize fit(8 + table + 8 + upper->spacing() + dock->width(),
+    // (A short screen scrolls them: the width has room for the scroll bar.)
+    const QSize fit(8 + table + 8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + upper->spacing() + dock->width(),
                     menuBar()->sizeHint().height() + tables + 2 + splitter->handleWidth() + 200 +
                         statusBar()->sizeHint().height());
     const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
@@ -357,7 +364,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
-    addStatusLine(this);
+    addStatusLine(this, 2); // a hint with its gesture takes two lines in the window's first width
 
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));

@@ -274,6 +274,12 @@ TEST(Windows, TheMainWindowOpensWithItsTablesWhole) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_TRUE(whole("StringGrid1"));
     EXPECT_TRUE(whole("StringGrid2"));
+    app.program().Mainform.Edit2.Text = "3";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    QApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "smaller tables give the log pane their room";
     app.program().Mainform.Edit1.Text = "7";
     app.program().Mainform.Edit2.Text = "9";
     app.refreshAll();
