@@ -189,15 +189,15 @@ QString Translate(const Source& s, int n) {
 }
 
 // `text` in the new language, or a null text when no tr() call of the old one gave it. With
-// `countsOnly`, only a text with a count (%n) counts: what fills a placeholder is data, unless it
-// is a count with its noun, which a text builds with a tr() call of its own ("Mreža: %1, %2.").
-QString Again(const QString& text, const Shown& shown, const QObject* object, bool countsOnly = false) {
-    if (const auto it = shown.exact.find(text); it != shown.exact.end() && !countsOnly) {
+// `inner`, only a text with placeholders of its own counts: what fills a placeholder is data,
+// unless it is such a text, which a status line builds with a tr() call of its own ("Mreža: %1,
+// %2." with its counts, a hint with its rule and gesture).
+QString Again(const QString& text, const Shown& shown, const QObject* object, bool inner = false) {
+    if (const auto it = shown.exact.find(text); it != shown.exact.end() && !inner) {
         const Source& s = Pick(it.value(), object);
         return Translate(s, s.n);
     }
     for (const Shown::Template& t : shown.templates) {
-        if (countsOnly && !t.order.contains(kCount)) continue;
         const QRegularExpressionMatch m = t.pattern.match(text);
         if (!m.hasMatch()) continue;
         // Each placeholder of the translation gets what it stood for, in one pass, so that a value
@@ -212,8 +212,8 @@ QString Again(const QString& text, const Shown& shown, const QObject* object, bo
                 if (!ok) n = -1;
                 continue;
             }
-            const QString count = countsOnly ? QString() : Again(value, shown, object, true);
-            filled[t.order[g]] = count.isNull() ? value : count;
+            const QString again = inner ? QString() : Again(value, shown, object, true);
+            filled[t.order[g]] = again.isNull() ? value : again;
         }
         if (t.order.contains(kCount) && n < 0) continue; // a number too large for a count
         const QString translated = Translate(Pick(t.sources, object), n);
