@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -98,7 +99,7 @@ void WindowViews::addStatusLine(QMainWindow* window, int lines) {
     // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
     // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
     status_->setWordWrap(true);
-    status_->setMinimumHeight(lines * status_->fontMetrics().lineSpacing());
+    status_->setMinimumHeight(lines * QFontMetrics(window->font()).lineSpacing());
     window->statusBar()->addWidget(status_, 1);
 }
 
