@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLocale>
@@ -99,7 +100,9 @@ public:
     // Loads the language's catalogue; returns what was shown so far.
     QHash<QString, QList<Source>> switchTo(Language language) {
         catalogue_ = std::make_unique<QTranslator>();
-        if (!catalogue_->load(QStringLiteral(":/i18n/logicgrid_%1.qm").arg(LanguageCode(language)))) catalogue_.reset();
+        QFile file(QStringLiteral(":/i18n/logicgrid_%1.qm").arg(LanguageCode(language)));
+        data_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!catalogue_->load(reinterpret_cast<const uchar*>(data_.constData()), int(data_.size()))) catalogue_.reset();
         english_ = language == Language::English;
         translations_.clear();
         return std::exchange(shown_, {});
@@ -116,6 +119,7 @@ public:
 
 private:
     std::unique_ptr<QTranslator> catalogue_;
+    QByteArray data_; // the catalogue's bytes, which the translator reads in place
     bool english_ = false;
     mutable QHash<QString, QList<Source>> shown_;
     mutable QSet<QString> translations_;
