@@ -1000,10 +1000,6 @@
         <translation>check: solving has not started yet (start)</translation>
     </message>
     <message>
-        <source>preveri: napačnih oznak %1; odločenih celic %2, odprtih %3</source>
-        <translation>check: %1 wrong marks; %2 cells decided, %3 open</translation>
-    </message>
-    <message>
         <source>; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev</source>
         <translation>; the clues are not transferred (transfer), so only marks that no solution has are wrong</translation>
     </message>
@@ -1047,25 +1043,34 @@
         <source>Datoteka, v katero »shrani« zapiše rešitev</source>
         <translation>File that “save” writes the solution to</translation>
     </message>
+    <message>
+        <source>preveri: %1; %2, %3</source>
+        <translation>check: %1; %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n napačnih oznak</source>
+        <translation>
+            <numerusform>%n wrong mark</numerusform>
+            <numerusform>%n wrong marks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odločenih celic</source>
+        <translation>
+            <numerusform>%n cell decided</numerusform>
+            <numerusform>%n cells decided</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odprtih</source>
+        <translation>
+            <numerusform>%n open</numerusform>
+            <numerusform>%n open</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>
-    <message>
-        <source>Mreža: %1 lastnosti, %2 zapisov.</source>
-        <translation>Grid: %1 attributes, %2 records.</translation>
-    </message>
-    <message>
-        <source>Vneseno %1 lastnosti in %2 zapisov; uporabljeno %3 lastnosti (2 do 7) in %4 zapisov (1 do 9).</source>
-        <translation>Entered %1 attributes and %2 records; used %3 attributes (2 to 7) and %4 records (1 to 9).</translation>
-    </message>
-    <message>
-        <source>Začeto: %1 lastnosti, %2 zapisov.</source>
-        <translation>Started: %1 attributes, %2 records.</translation>
-    </message>
-    <message>
-        <source>Začeto z %1 lastnostmi in %2 zapisi (glavno okno jih ima %3 in %4).</source>
-        <translation>Started with %1 attributes and %2 records (the main window has %3 and %4).</translation>
-    </message>
     <message>
         <source>Okno se odpre, ko v glavnem oknu nastavite velikost z gumbom »dimenzije«.</source>
         <translation>The window opens once you set the size with “dimensions” in the main window.</translation>
@@ -1077,10 +1082,6 @@
     <message>
         <source>Ta celica ni del mreže (glava ali zunaj trikotnika).</source>
         <translation>This cell is not part of the grid (a header or outside the triangle).</translation>
-    </message>
-    <message>
-        <source>Izbrano %1 %2: odločenih %3 celic, odprtih še %4.</source>
-        <translation>Picked %1 %2: %3 cells decided, %4 still open.</translation>
     </message>
     <message>
         <source>Pogoj %1 dodan v vrstico.</source>
@@ -1127,10 +1128,6 @@
         <translation>Wrote %1 in %2.</translation>
     </message>
     <message>
-        <source>Vpisanih %1 oznak.</source>
-        <translation>Wrote %1 marks.</translation>
-    </message>
-    <message>
         <source>Nivo predpostavke %1.</source>
         <translation>Assumption level %1.</translation>
     </message>
@@ -1163,10 +1160,6 @@
         <translation>Solved: every cell is decided without a contradiction.</translation>
     </message>
     <message>
-        <source>Preneseno %1 pogojev NE in %2 pogojev DA.</source>
-        <translation>Transferred %1 NO clues and %2 YES clues.</translation>
-    </message>
-    <message>
         <source>Pogoji so taki, kot jih je pustil »prik. NE-DA«.</source>
         <translation>The clues are as “show NO-YES” left them.</translation>
     </message>
@@ -1179,20 +1172,8 @@
         <translation>“show NO-YES” needs a grid: press “start” first.</translation>
     </message>
     <message>
-        <source>»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.</source>
-        <translation>“show NO-YES” lists the conditions once every cell is decided; %1 are still open.</translation>
-    </message>
-    <message>
         <source>Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.</source>
         <translation>Clues left to list: %1. “new line” starts a new condition; a click on a clue adds it to the condition.</translation>
-    </message>
-    <message>
-        <source>»predlagaj« je izbral pogojev: %1. Vse celice so odločene.</source>
-        <translation>“suggest” picked %1 clues. Every cell is decided.</translation>
-    </message>
-    <message>
-        <source>»predlagaj« je izbral pogojev: %1; odprtih je še %2 celic.</source>
-        <translation>“suggest” picked %1 clues; %2 cells are still open.</translation>
     </message>
     <message>
         <source>»predlagaj« je preklican; mreža je ostala, kot je bila.</source>
@@ -1205,6 +1186,97 @@
     <message>
         <source>»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.</source>
         <translation>“suggest” needs a grid with a hidden solution: press “start” first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lastnosti</source>
+        <translation>
+            <numerusform>%n attribute</numerusform>
+            <numerusform>%n attributes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zapisov</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>odprtih je še %n celic</source>
+        <translation>
+            <numerusform>%n cell is still open</numerusform>
+            <numerusform>%n cells are still open</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mreža: %1, %2.</source>
+        <translation>Grid: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Lastnosti: vneseno %1, uporabljeno %2 (2 do 7); zapisi: vneseno %3, uporabljeno %4 (1 do 9).</source>
+        <translation>Attributes: entered %1, used %2 (2 to 7); records: entered %3, used %4 (1 to 9).</translation>
+    </message>
+    <message>
+        <source>Začeto: %1, %2.</source>
+        <translation>Started: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Začeto: %1, %2 (v glavnem oknu: %3, %4).</source>
+        <translation>Started: %1, %2 (in the main window: %3, %4).</translation>
+    </message>
+    <message>
+        <source>Izbrano %1 %2: %3, %4.</source>
+        <translation>Picked %1 %2: %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>odločenih %n celic</source>
+        <translation>
+            <numerusform>%n cell decided</numerusform>
+            <numerusform>%n cells decided</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1.</source>
+        <translation>“show NO-YES” lists the conditions once every cell is decided; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>»predlagaj« je izbral %n pogojev. Vse celice so odločene.</source>
+        <translation>
+            <numerusform>“suggest” picked %n clue. Every cell is decided.</numerusform>
+            <numerusform>“suggest” picked %n clues. Every cell is decided.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>»predlagaj« je izbral %n pogojev; %1.</source>
+        <translation>
+            <numerusform>“suggest” picked %n clue; %1.</numerusform>
+            <numerusform>“suggest” picked %n clues; %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vpisanih %n oznak.</source>
+        <translation>
+            <numerusform>Wrote %n mark.</numerusform>
+            <numerusform>Wrote %n marks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preneseno: %1 in %2.</source>
+        <translation>Transferred %1 and %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pogojev NE</source>
+        <translation>
+            <numerusform>%n NO clue</numerusform>
+            <numerusform>%n NO clues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pogojev DA</source>
+        <translation>
+            <numerusform>%n YES clue</numerusform>
+            <numerusform>%n YES clues</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

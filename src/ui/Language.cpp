@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLocale>
@@ -43,19 +44,27 @@ const QRegularExpression& Placeholder() {
     return placeholder;
 }
 
-// A text with %1 ... %9 in it as a pattern that matches it filled in; `order` gets the number of
-// each placeholder in the order of the pattern's groups. An empty pattern when the text has none,
-// or nothing but placeholders (which would match anything).
+// The same and the count (%n) that tr() itself fills in; the count stands as placeholder 0.
+const QRegularExpression& PlaceholderOrCount() {
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9n])"));
+    return placeholder;
+}
+constexpr int kCount = 0;
+
+// A text with %1 ... %9 or %n in it as a pattern that matches it filled in; `order` gets the
+// number of each placeholder in the order of the pattern's groups. An empty pattern when the text
+// has none, or nothing but placeholders (which would match anything).
 QRegularExpression TemplatePattern(const QString& text, QList<int>* order = nullptr) {
     QString pattern;
     qsizetype at = 0;
     bool anyText = false;
-    for (auto it = Placeholder().globalMatch(text); it.hasNext();) {
+    for (auto it = PlaceholderOrCount().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString before = text.mid(at, m.capturedStart() - at);
         anyText = anyText || !before.trimmed().isEmpty();
-        pattern += QRegularExpression::escape(before) + QStringLiteral("(.*?)");
-        if (order) order->push_back(m.captured(1).toInt());
+        const bool count = m.captured(1) == QLatin1String("n");
+        pattern += QRegularExpression::escape(before) + (count ? QStringLiteral("([0-9]+)") : QStringLiteral("(.*?)"));
+        if (order) order->push_back(count ? kCount : m.captured(1).toInt());
         at = m.capturedEnd();
     }
     if (at == 0) return QRegularExpression(); // no placeholder
@@ -67,17 +76,17 @@ QRegularExpression TemplatePattern(const QString& text, QList<int>* order = null
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
-// Sits in front of the English catalogue (or of none, for Slovenian) and notes, for every text of
-// the program's own contexts, which tr() call gave it. Switching the language translates those
-// calls anew.
+// Sits in front of the language's catalogue (English, or Slovenian with only the forms of the
+// texts with a count) and notes, for every text of the program's own contexts, which tr() call
+// gave it. Switching the language translates those calls anew.
 class Catalogue : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
         if (!context || !sourceText || !OwnContext(context)) return {};
-        QString text = english_ ? english_->translate(context, sourceText, disambiguation, n) : QString();
-        if (!text.isEmpty()) translations_.insert(text);
-        else text = QString::fromUtf8(sourceText);
+        QString text = catalogue_ ? catalogue_->translate(context, sourceText, disambiguation, n) : QString();
+        if (!text.isEmpty() && english_) translations_.insert(text);
+        if (text.isEmpty()) text = QString::fromUtf8(sourceText);
         QList<Source>& sources = shown_[text];
         const Source source{context, sourceText, disambiguation, n};
         const bool known = std::any_of(sources.begin(), sources.end(), [&](const Source& s) {
@@ -88,13 +97,13 @@ public:
     }
     bool isEmpty() const override { return false; }
 
-    // Loads the English catalogue, or drops it for Slovenian; returns what was shown so far.
+    // Loads the language's catalogue; returns what was shown so far.
     QHash<QString, QList<Source>> switchTo(Language language) {
-        english_.reset();
-        if (language == Language::English) {
-            english_ = std::make_unique<QTranslator>();
-            if (!english_->load(QStringLiteral(":/i18n/logicgrid_en.qm"))) english_.reset();
-        }
+        catalogue_ = std::make_unique<QTranslator>();
+        QFile file(QStringLiteral(":/i18n/logicgrid_%1.qm").arg(LanguageCode(language)));
+        data_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!catalogue_->load(reinterpret_cast<const uchar*>(data_.constData()), int(data_.size()))) catalogue_.reset();
+        english_ = language == Language::English;
         translations_.clear();
         return std::exchange(shown_, {});
     }
@@ -109,7 +118,9 @@ public:
     }
 
 private:
-    std::unique_ptr<QTranslator> english_;
+    std::unique_ptr<QTranslator> catalogue_;
+    QByteArray data_; // the catalogue's bytes, which the translator reads in place
+    bool english_ = false;
     mutable QHash<QString, QList<Source>> shown_;
     mutable QSet<QString> translations_;
 };
@@ -126,6 +137,7 @@ QSettings Settings() { return QSettings(QStringLiteral("logicgrid"), QStringLite
 Catalogue& TheCatalogue() {
     if (!catalogue) {
         catalogue = new Catalogue;
+        catalogue->switchTo(current); // Slovenian needs its catalogue, too
         catalogue->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(catalogue);
     }
@@ -176,21 +188,39 @@ bool IsCaptionProperty(const QObject* object, const char* property) {
            qobject_cast<const QAction*>(object);
 }
 
-QString Translate(const Source& s) {
-    return QCoreApplication::translate(s.context.constData(), s.text.constData(), s.disambiguation.constData(), s.n);
+QString Translate(const Source& s, int n) {
+    return QCoreApplication::translate(s.context.constData(), s.text.constData(), s.disambiguation.constData(), n);
 }
 
-// `text` in the new language, or a null text when no tr() call of the old one gave it.
-QString Again(const QString& text, const Shown& shown, const QObject* object) {
-    if (const auto it = shown.exact.find(text); it != shown.exact.end()) return Translate(Pick(it.value(), object));
+// `text` in the new language, or a null text when no tr() call of the old one gave it. With
+// `inner`, only a text with placeholders of its own counts: what fills a placeholder is data,
+// unless it is such a text, which a status line builds with a tr() call of its own ("Mreža: %1,
+// %2." with its counts, a hint with its rule and gesture).
+QString Again(const QString& text, const Shown& shown, const QObject* object, bool inner = false) {
+    if (const auto it = shown.exact.find(text); it != shown.exact.end() && !inner) {
+        const Source& s = Pick(it.value(), object);
+        return Translate(s, s.n);
+    }
     for (const Shown::Template& t : shown.templates) {
         const QRegularExpressionMatch m = t.pattern.match(text);
         if (!m.hasMatch()) continue;
         // Each placeholder of the translation gets what it stood for, in one pass, so that a value
-        // that holds a "%2" stays as it is.
+        // that holds a "%2" stays as it is; the count picks the translation's form.
         QString filled[10];
-        for (qsizetype g = 0; g < t.order.size(); ++g) filled[t.order[g]] = m.captured(int(g) + 1);
-        const QString translated = Translate(Pick(t.sources, object));
+        int n = -1;
+        for (qsizetype g = 0; g < t.order.size(); ++g) {
+            const QString value = m.captured(int(g) + 1);
+            if (t.order[g] == kCount) {
+                bool ok = false;
+                n = value.toInt(&ok);
+                if (!ok) n = -1;
+                continue;
+            }
+            const QString again = inner ? QString() : Again(value, shown, object, true);
+            filled[t.order[g]] = again.isNull() ? value : again;
+        }
+        if (t.order.contains(kCount) && n < 0) continue; // a number too large for a count
+        const QString translated = Translate(Pick(t.sources, object), n);
         QString again;
         qsizetype at = 0;
         for (auto it = Placeholder().globalMatch(translated); it.hasNext();) {

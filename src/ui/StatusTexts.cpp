@@ -20,21 +20,26 @@ QString CellName(const puzzle::StringGrid& labels1, const puzzle::StringGrid& la
 
 QString MarkName(const std::string& mark) { return ToDisplay(mark).trimmed(); }
 
+// Counts with their nouns, each number in its own tr() call: the noun takes the form the number
+// asks for (Slovenian has four: 1 zapis, 2 zapisa, 3 zapisi, 5 zapisov; 101 like 1).
+QString Attributes(int n) { return StatusTexts::tr("%n lastnosti", nullptr, n); }
+QString Records(int n) { return StatusTexts::tr("%n zapisov", nullptr, n); }
+QString StillOpen(int n) { return StatusTexts::tr("odprtih je še %n celic", nullptr, n); }
+
 } // namespace
 
 QString StatusTexts::counts(const puzzle::CountsUsed& used) {
     if (!used.clamped)
-        return tr("Mreža: %1 lastnosti, %2 zapisov.").arg(used.usedA).arg(used.usedR);
-    return tr("Vneseno %1 lastnosti in %2 zapisov; uporabljeno %3 lastnosti (2 do 7) in %4 zapisov (1 do 9).")
-        .arg(used.typedA)
-        .arg(used.typedR)
-        .arg(used.usedA)
-        .arg(used.usedR);
+        return tr("Mreža: %1, %2.").arg(Attributes(used.usedA), Records(used.usedR));
+    // The typed numbers may be below 0, which a count's form has none for.
+    return tr("Lastnosti: vneseno %1, uporabljeno %2 (2 do 7); zapisi: vneseno %3, uporabljeno %4 (1 do 9).")
+        .arg(QString::number(used.typedA), QString::number(used.usedA), QString::number(used.typedR),
+             QString::number(used.usedR));
 }
 
 QString StatusTexts::started(int A, int R, int typedA, int typedR) {
-    if (A == typedA && R == typedR) return tr("Začeto: %1 lastnosti, %2 zapisov.").arg(A).arg(R);
-    return tr("Začeto z %1 lastnostmi in %2 zapisi (glavno okno jih ima %3 in %4).").arg(A).arg(R).arg(typedA).arg(typedR);
+    if (A == typedA && R == typedR) return tr("Začeto: %1, %2.").arg(Attributes(A), Records(R));
+    return tr("Začeto: %1, %2 (v glavnem oknu: %3, %4).").arg(Attributes(A), Records(R), Attributes(typedA), Records(typedR));
 }
 
 QString StatusTexts::waitingForDimensions() {
@@ -48,7 +53,8 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
     case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
     case ReleaseOutcome::NotInTriangle: text = tr("Ta celica ni del mreže (glava ali zunaj trikotnika)."); break;
     case ReleaseOutcome::Marked:
-        text = tr("Izbrano %1 %2: odločenih %3 celic, odprtih še %4.").arg(MarkName(fb.mark), cell).arg(fb.changed).arg(fb.open);
+        text = tr("Izbrano %1 %2: %3, %4.")
+                   .arg(MarkName(fb.mark), cell, tr("odločenih %n celic", nullptr, fb.changed), StillOpen(fb.open));
         break;
     case ReleaseOutcome::Listed: text = tr("Pogoj %1 dodan v vrstico.").arg(cell); break;
     default:
@@ -67,7 +73,7 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
 QString StatusTexts::listing(const puzzle::TForm2& f) {
     if (f.AttrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
     if (!f.ListingMode)
-        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount);
+        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1.").arg(StillOpen(f.OpenCount));
     return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
         .arg(QString::fromLatin1(f.Edit3.Text.c_str()));
 }
@@ -75,8 +81,8 @@ QString StatusTexts::listing(const puzzle::TForm2& f) {
 QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::TForm2& f) {
     switch (outcome.kind) {
     case SuggestOutcome::Kind::Finished:
-        if (f.OpenCount == 0) return tr("»predlagaj« je izbral pogojev: %1. Vse celice so odločene.").arg(outcome.picks);
-        return tr("»predlagaj« je izbral pogojev: %1; odprtih je še %2 celic.").arg(outcome.picks).arg(f.OpenCount);
+        if (f.OpenCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
+        return tr("»predlagaj« je izbral %n pogojev; %1.", nullptr, outcome.picks).arg(StillOpen(f.OpenCount));
     case SuggestOutcome::Kind::Cancelled: return tr("»predlagaj« je preklican; mreža je ostala, kot je bila.");
     case SuggestOutcome::Kind::NotStarted: break;
     }
@@ -109,7 +115,7 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzz
         break;
     case ReleaseOutcome::Marked:
         text = fb.changed == 1 ? tr("Vpisano %1 v %2.").arg(MarkName(fb.mark), cell)
-                               : tr("Vpisanih %1 oznak.").arg(fb.changed);
+                               : tr("Vpisanih %n oznak.", nullptr, fb.changed);
         if (fb.level > 0) text += QLatin1Char(' ') + tr("Nivo predpostavke %1.").arg(fb.level);
         break;
     case ReleaseOutcome::EntryFirst: text = tr("Prehodni vpis: prva celica %1, izberite drugo.").arg(cell); break;
@@ -129,7 +135,8 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzz
 }
 
 QString StatusTexts::transfer(const puzzle::TransferFeedback& t) {
-    const QString counts = tr("Preneseno %1 pogojev NE in %2 pogojev DA.").arg(t.givenNo).arg(t.givenYes);
+    const QString counts =
+        tr("Preneseno: %1 in %2.").arg(tr("%n pogojev NE", nullptr, t.givenNo), tr("%n pogojev DA", nullptr, t.givenYes));
     if (t.composerListed) return counts + QLatin1Char(' ') + tr("Pogoji so taki, kot jih je pustil »prik. NE-DA«.");
     return counts + QLatin1Char(' ') +
            tr("Sestavljanje še ni pognalo »prik. NE-DA«: prenesena je mreža, kot je zdaj, z vsemi izpeljanimi oznakami.");

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -91,10 +92,14 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
-void WindowViews::addStatusLine(QMainWindow* window) {
+void WindowViews::addStatusLine(QMainWindow* window, int lines) {
     status_ = new QLabel(window);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
+    // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
+    // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
+    status_->setWordWrap(true);
+    status_->setMinimumHeight(lines * QFontMetrics(window->font()).lineSpacing());
     window->statusBar()->addWidget(status_, 1);
 }
 
@@ -226,7 +231,9 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     upper->addWidget(dock);
     splitter->addWidget(upperPart);
     splitter->addWidget(memo_);
-    splitter->setStretchFactor(0, 1);
+    // The tables keep the height they need (placeGrids); the log pane takes what the window
+    // gains or loses, also when the status line wraps.
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({286, 300});
     auto* layout = new QVBoxLayout(central);
@@ -236,12 +243,23 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     setCentralWidget(central);
     addStatusLine(this);
     refresh();
-    resize(640, 610);
+
+    // The first size shows the tables whole at their designed cell size up to the largest counts
+    // (7 attributes, 9 records), beside the permutation grid, over a log pane of a dozen lines,
+    // as far as the screen has room.
+    const int table = 1 + 7 * 81, tables = 100 + 2 * (1 + 9 * 19) + 18 + 8;
+    // (A short screen scrolls them: the width has room for the scroll bar.)
+    const QSize fit(8 + table + 8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + upper->spacing() + dock->width(),
+                    menuBar()->sizeHint().height() + tables + 2 + splitter->handleWidth() + 200 +
+                        statusBar()->sizeHint().height());
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    resize(std::min(fit.width(), room.width() - 24), std::min(fit.height(), room.height() - 48));
 }
 
 void MainWindow::placeGrids() {
-    // The two tables share the width the window gives them; a column is never narrower than 80.
-    const int cols = std::max(1, valueTable_->model().ColCount());
+    // The two tables share the width the window gives them (before "dimenzije" the label grid
+    // has more columns than the value table); a column is never narrower than 80.
+    const int cols = std::max({1, valueTable_->model().ColCount(), labelGrid_->model().ColCount()});
     const int room = topArea_ ? topArea_->viewport()->width() - 16 - cols : 0;
     const int width = std::max(80, room / cols);
     valueTable_->setMinimumCellSize(width, 18);
@@ -347,7 +365,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
-    addStatusLine(this);
+    addStatusLine(this, 2); // a hint with its gesture takes two lines in the window's first width
 
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));
@@ -814,7 +832,9 @@ QString SolverWindow::hintText() const {
 QString SolverWindow::progressText() const {
     const puzzle::ProgressResult& p = help_.progress;
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
-    QString text = tr("preveri: napačnih oznak %1; odločenih celic %2, odprtih %3").arg(p.wrong).arg(p.decided).arg(p.open);
+    QString text = tr("preveri: %1; %2, %3")
+                       .arg(tr("%n napačnih oznak", nullptr, p.wrong), tr("%n odločenih celic", nullptr, p.decided),
+                            tr("%n odprtih", nullptr, p.open));
     if (!p.transferred)
         text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev");
     else if (p.solutions == 0)
@@ -949,6 +969,11 @@ void App::placeWindows() {
     const QPoint mainAt(screen.left() + 8, screen.top() + 8);
     main_->move(mainAt);
     const int beside = mainAt.x() + main_->width() + frame + 8;
+    // On a small screen they take the room there is beside the main window ("auto" zoom fits
+    // the grid to it), down to a width that still shows a grid beside the controls.
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_})
+        w->resize(std::clamp(screen.right() - beside - frame, 480, w->width()),
+                  std::clamp(screen.bottom() - mainAt.y() - 48 - 3 * frame, 400, w->height()));
     composer_->move(beside, mainAt.y());
     if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
         solver_->move(beside + composer_->width() + frame + 8, mainAt.y());

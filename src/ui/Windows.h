@@ -52,8 +52,8 @@ public:
     void addWindowMenu(QMainWindow* window, App& app);
 
 protected:
-    // Puts the status line into the window's status bar.
-    void addStatusLine(QMainWindow* window);
+    // Puts the status line into the window's status bar, with room for `lines` lines of text.
+    void addStatusLine(QMainWindow* window, int lines = 1);
 
     QLabel* status_ = nullptr;
     std::vector<EditView*> edits_;

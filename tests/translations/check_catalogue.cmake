@@ -1,11 +1,14 @@
-# Checks the English catalogue against the code: lupdate collects every tr() text of SOURCE_DIR
-# into a copy of TS, the way the update_translations target does; every text must then have a
-# finished translation, and the catalogue must hold no text that the code no longer has.
+# Checks a catalogue against the code: lupdate collects every tr() text of SOURCE_DIR into a copy
+# of TS, the way the update_translations target does (with OPTIONS, e.g. -pluralonly for the
+# Slovenian catalogue, which holds only the texts with a count); every text must then have a
+# finished translation, each of its forms filled in, and the catalogue must hold no text that the
+# code no longer has.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${TS} NAME)
 file(COPY ${TS} DESTINATION ${WORK})
-execute_process(COMMAND ${LUPDATE} -source-language sl -locations none -no-obsolete
+separate_arguments(OPTIONS)
+execute_process(COMMAND ${LUPDATE} -source-language sl -locations none -no-obsolete ${OPTIONS}
                         ${SOURCE_DIR} -ts ${WORK}/${name}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
@@ -26,8 +29,16 @@ foreach(message IN LISTS messages)
     string(APPEND unfinished "  ${source}\n")
   endif()
 endforeach()
+# A form of a text with a count that was left empty.
+string(REPLACE "<message" ";<message" entries "${after}")
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "<numerusform>[ \n]*</numerusform>|<numerusform */>")
+    string(REGEX REPLACE ".*<source>([^<]*)</source>.*" "\\1" source "${entry}")
+    string(APPEND unfinished "  ${source} (a form is empty)\n")
+  endif()
+endforeach()
 if(NOT unfinished STREQUAL "")
-  message(FATAL_ERROR "texts without a finished English translation in ${name} (update it with the "
+  message(FATAL_ERROR "texts without a finished translation in ${name} (update it with the "
                       "update_translations target, then translate them):\n${unfinished}")
 endif()
 

@@ -23,6 +23,12 @@ void Start(ui::App& app, int A, int R) {
     app.refreshAll();
 }
 
+// The Slovenian form that goes with the count n: for 1, 2, 3 or 4 in its last two digits, else many.
+QString Form(int n, const char* one, const char* two, const char* few, const char* many) {
+    const int last = n % 100;
+    return QString::fromUtf8(last == 1 ? one : last == 2 ? two : last == 3 || last == 4 ? few : many);
+}
+
 // Watches for the progress box; cancels it once seen when `cancel` is set.
 struct ProgressWatcher {
     bool seen = false;
@@ -76,7 +82,9 @@ TEST(SuggestRunner, TheStatusLineSaysWhatTheProposalDid) {
         if (line.ends_with("- IZBRANO;")) ++picks;
     EXPECT_GT(author, 0);
     EXPECT_EQ(app.composer().status(),
-              QString::fromUtf8("»predlagaj« je izbral pogojev: %1. Vse celice so odločene.").arg(picks - 1));
+              QString::fromUtf8("»predlagaj« je izbral %1 %2. Vse celice so odločene.")
+                  .arg(picks - 1)
+                  .arg(Form(picks - 1, "pogoj", "pogoja", "pogoje", "pogojev")));
 
     button->click();
     EXPECT_EQ(app.composer().status(), QString::fromUtf8("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje."));
@@ -94,7 +102,10 @@ TEST(SuggestRunner, ListingSaysHowManyCluesAreLeft) {
     ASSERT_NE(listing, nullptr);
     listing->click();
     EXPECT_EQ(app.composer().status(),
-              QString::fromUtf8("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; odprtih je še %1.").arg(f.OpenCount));
+              QString::fromUtf8("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1 še %2 %3.")
+                  .arg(Form(f.OpenCount, "odprta je", "odprti sta", "odprte so", "odprtih je"))
+                  .arg(f.OpenCount)
+                  .arg(Form(f.OpenCount, "celica", "celici", "celice", "celic")));
     app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"))->click();
     listing->click();
     int clues = 0;

@@ -258,6 +258,38 @@ TEST(Windows, AClosedWindowComesBackFromTheWindowMenuAsItWas) {
     }
 }
 
+// The main window's first size shows the value table and the label grid whole, at the start (when
+// the label grid has more columns than the value table) and at the widest counts.
+TEST(Windows, TheMainWindowOpensWithItsTablesWhole) {
+    ui::App app;
+    app.show();
+    QApplication::processEvents();
+    auto* area = app.mainWindow().findChild<QScrollArea*>(QStringLiteral("tableArea"));
+    ASSERT_NE(area, nullptr);
+    const auto whole = [&](const char* name) {
+        const auto* table = app.mainWindow().findChild<ui::StringGridView*>(QString::fromLatin1(name));
+        return table->mapTo(area->viewport(), table->rect().bottomRight()).x() < area->viewport()->width();
+    };
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(whole("StringGrid1"));
+    EXPECT_TRUE(whole("StringGrid2"));
+    app.program().Mainform.Edit2.Text = "3";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    QApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "smaller tables give the log pane their room";
+    app.program().Mainform.Edit1.Text = "7";
+    app.program().Mainform.Edit2.Text = "9";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    QApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "7 columns fit the first width";
+    EXPECT_TRUE(whole("StringGrid1"));
+    EXPECT_TRUE(whole("StringGrid2"));
+}
+
 TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
     ui::App app;
     app.show();

@@ -5,7 +5,9 @@
 #include "HelpMenu.h"
 #include "Language.h"
 #include "LogPaneView.h"
+#include "StatusTexts.h"
 #include "StringGridView.h"
+#include "SuggestRunner.h"
 #include "Widgets.h"
 #include "Windows.h"
 
@@ -161,11 +163,29 @@ TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
     ui::MainWindow& main = app.mainWindow();
     QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
     const QString counts = main.status();
-    EXPECT_EQ(counts, QStringLiteral("Mreža: 3 lastnosti, 4 zapisov."));
+    EXPECT_EQ(counts, QStringLiteral("Mreža: 3 lastnosti, 4 zapisi."));
     Switch(Language::English);
     EXPECT_EQ(main.status(), QStringLiteral("Grid: 3 attributes, 4 records."));
     Switch(Language::Slovenian);
     EXPECT_EQ(main.status(), counts);
+
+    // A count keeps its number and takes the form the new language gives it, also inside a text
+    // with a placeholder of its own.
+    main.findChild<ui::EditView*>(QStringLiteral("Edit2"))->setText(QStringLiteral("1"));
+    app.program().Mainform.Edit2.Text = "1";
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
+    EXPECT_EQ(main.status(), QStringLiteral("Mreža: 3 lastnosti, 1 zapis."));
+    Switch(Language::English);
+    EXPECT_EQ(main.status(), QStringLiteral("Grid: 3 attributes, 1 record."));
+    Switch(Language::Slovenian);
+    EXPECT_EQ(main.status(), QStringLiteral("Mreža: 3 lastnosti, 1 zapis."));
+    app.program().Form2.OpenCount = 102;
+    main.showStatus(ui::StatusTexts::suggest({ui::SuggestOutcome::Kind::Finished, 3}, app.program().Form2));
+    EXPECT_EQ(main.status(), QString::fromUtf8("»predlagaj« je izbral 3 pogoje; odprti sta še 102 celici."));
+    Switch(Language::English);
+    EXPECT_EQ(main.status(), QString::fromUtf8("“suggest” picked 3 clues; 102 cells are still open."));
+    Switch(Language::Slovenian);
+    EXPECT_EQ(main.status(), QString::fromUtf8("»predlagaj« je izbral 3 pogoje; odprti sta še 102 celici."));
 
     // What fills a placeholder stays as it is, a "%2" in it too.
     main.showStatus(QCoreApplication::translate("ui::Document", "Shranjeno: %1").arg(QStringLiteral("a%2b.logicgrid")));
@@ -175,6 +195,60 @@ TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
     main.showStatus(QStringLiteral("Shranjeno"));
     Switch(Language::Slovenian);
     EXPECT_EQ(main.status(), QStringLiteral("Shranjeno"));
+}
+
+QString FirstSentence(const QString& text) { return text.left(text.indexOf(QStringLiteral(". ")) + 1); }
+
+// Slovenian nouns take four forms after a number: 1 (and 101, 201 ...), 2 (102 ...), 3 and 4
+// (103, 104 ...), and the rest (0, 5 to 100, 11 to 14 too); English two.
+TEST_F(LanguageTest, ACountTakesTheFormOfItsNumberInEitherLanguage) {
+    struct Case {
+        int n;
+        const char *record, *attribute, *clue, *clues, *open; // "zapis" as a subject, "pogoj" picked
+    };
+    const Case cases[] = {
+        {1, "1 zapis", "1 lastnost", "1 pogoj", "1 pogoj", "odprta je še 1 celica"},
+        {2, "2 zapisa", "2 lastnosti", "2 pogoja", "2 pogoja", "odprti sta še 2 celici"},
+        {3, "3 zapisi", "3 lastnosti", "3 pogoji", "3 pogoje", "odprte so še 3 celice"},
+        {4, "4 zapisi", "4 lastnosti", "4 pogoji", "4 pogoje", "odprte so še 4 celice"},
+        {5, "5 zapisov", "5 lastnosti", "5 pogojev", "5 pogojev", "odprtih je še 5 celic"},
+        {0, "0 zapisov", "0 lastnosti", "0 pogojev", "0 pogojev", "odprtih je še 0 celic"},
+        {11, "11 zapisov", "11 lastnosti", "11 pogojev", "11 pogojev", "odprtih je še 11 celic"},
+        {101, "101 zapis", "101 lastnost", "101 pogoj", "101 pogoj", "odprta je še 101 celica"},
+        {102, "102 zapisa", "102 lastnosti", "102 pogoja", "102 pogoja", "odprti sta še 102 celici"},
+        {103, "103 zapisi", "103 lastnosti", "103 pogoji", "103 pogoje", "odprte so še 103 celice"},
+    };
+    puzzle::TForm2& composer = app.program().Form2;
+    for (const Case& c : cases) {
+        const QString n = QString::number(c.n);
+        const QString s = c.n == 1 ? QString() : QStringLiteral("s");
+        // One line each: the counts, the transfer's first sentence, and "predlagaj" (with the
+        // open cells, or that there are none).
+        const auto texts = [&] {
+            composer.OpenCount = c.n;
+            const puzzle::CountsUsed counts{false, 0, 0, c.n, c.n};
+            return (QStringList{ui::StatusTexts::counts(counts), FirstSentence(ui::StatusTexts::transfer({c.n, c.n, true})),
+                                ui::StatusTexts::suggest({ui::SuggestOutcome::Kind::Finished, c.n}, composer)})
+                .join(u'\n')
+                .toStdString();
+        };
+        const auto u = [](const char* text) { return QString::fromUtf8(text); };
+        Switch(Language::Slovenian);
+        EXPECT_EQ(texts(), (QStringList{u("Mreža: %1, %2.").arg(u(c.attribute), u(c.record)),
+                                        u("Preneseno: %1 NE in %1 DA.").arg(u(c.clue)),
+                                        c.n == 0 ? u("»predlagaj« je izbral 0 pogojev. Vse celice so odločene.")
+                                                 : u("»predlagaj« je izbral %1; %2.").arg(u(c.clues), u(c.open))})
+                               .join(u'\n')
+                               .toStdString());
+        Switch(Language::English);
+        EXPECT_EQ(texts(), (QStringList{u("Grid: %1 attribute%2, %1 record%2.").arg(n, s),
+                                        u("Transferred %1 NO clue%2 and %1 YES clue%2.").arg(n, s),
+                                        c.n == 0 ? u("“suggest” picked 0 clues. Every cell is decided.")
+                                                 : u("“suggest” picked %1 clue%2; %1 cell%2 %3 still open.")
+                                                       .arg(n, s, c.n == 1 ? u("is") : u("are"))})
+                               .join(u'\n')
+                               .toStdString());
+    }
 }
 
 TEST_F(LanguageTest, TheMenuChoiceIsAppliedToEveryWindowAndRemembered) {

@@ -1,6 +1,7 @@
 // "namig" and "preveri" in the solver window (highlights and the status line, gone with the next
 // change of the grid), and log lines that point at their cells: the solver's steps, the composer's
 // proof and the main report's transferred proof.
+#include "Language.h"
 #include "Layout.h"
 #include "LogPaneView.h"
 #include "StringGridView.h"
@@ -8,6 +9,8 @@
 #include "view_test_support.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,7 +91,7 @@ TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgai
     Release(6, 1, Qt::AltModifier); // DA(A,3): wrong
     ClickButton(&app.solver(), "Progress");
     EXPECT_TRUE(Shown(Kind::Tint).empty());
-    EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("napačnih oznak 1"))) << app.solver().status().toStdString();
+    EXPECT_TRUE(app.solver().status().contains(QString::fromUtf8("1 napačna oznaka"))) << app.solver().status().toStdString();
     ClickButton(&app.solver(), "Progress");
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
     Release(1, 1, Qt::ControlModifier); // any change of the grid
@@ -164,6 +167,49 @@ TEST(SolverHelpView, ALineScrollsTheGridToItsCells) {
     for (const auto& h : app.solver().highlightLayer(Layer::Line)) named.emplace(h.col, h.row);
     EXPECT_EQ(named, (CellSet{{col, row}}));
     EXPECT_TRUE(inSight());
+}
+
+// The longest hint, a transitive entry that first ends one already waiting, is shown whole in the
+// status line at the window's first size, in either language: it wraps rather than being cut.
+TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
+    ui::App app;
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "3";
+    main.Edit2.Text = "3";
+    for (const char* name : {"dimenzije", "Button5"})
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    ui::SolverWindow& solver = app.solver();
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QApplication::processEvents();
+    ui::StringGridView* grid = solver.panel()->grid();
+    const auto release = [&](int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+        QTest::mouseClick(grid, button, mods, grid->cellRect(col, row).center());
+    };
+    // DA(A,a) with NE in its block row and column, NE(A,1); then an entry waits from NE(A,b).
+    release(1, 1, Qt::LeftButton, Qt::AltModifier);
+    for (auto [col, row] : {std::pair{2, 1}, std::pair{3, 1}, std::pair{1, 2}, std::pair{1, 3}, std::pair{4, 1}})
+        release(col, row, Qt::LeftButton, Qt::ControlModifier);
+    release(2, 1, Qt::RightButton, Qt::ShiftModifier);
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Hint")), Qt::LeftButton);
+    auto* status = solver.findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_NE(status, nullptr);
+    for (ui::Language language : {ui::Language::Slovenian, ui::Language::English}) {
+        ui::SetLanguage(language);
+        for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+        const QString text = status->text();
+        EXPECT_TRUE(text.contains(language == ui::Language::English ? QStringLiteral("once more") : QString::fromUtf8("še enkrat")))
+            << text.toStdString();
+        EXPECT_GT(status->fontMetrics().horizontalAdvance(text), status->width()) << "longer than one line";
+        // Whole: on one line that is wide enough, or wrapped onto lines that all have room.
+        const QRect room = status->contentsRect();
+        const bool whole = status->wordWrap()
+                               ? status->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()
+                               : status->fontMetrics().horizontalAdvance(text) <= room.width();
+        EXPECT_TRUE(whole) << text.toStdString();
+        EXPECT_LE(status->geometry().right(), solver.statusBar()->width());
+    }
+    ui::SetLanguage(ui::Language::Slovenian);
 }
 
 } // namespace
