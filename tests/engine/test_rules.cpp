@@ -308,8 +308,10 @@ TEST(SolverSteps, AgreeWithEveryRuleOnRandomBoards) {
     std::mt19937 rng(11);
     const Mark marks[] = {Mark::Open, Mark::Open, Mark::Open, Mark::No, Mark::DerivedNo, Mark::Yes, Mark::DerivedYes};
     const auto byRowThenColumn = [](Decision d) {
-        std::sort(d.premises.cells, d.premises.cells + d.premises.count,
-                  [](Cell x, Cell y) { return std::pair(x.row, x.col) < std::pair(y.row, y.col); });
+        // Sorted in a vector: sorting the fixed array in place draws a false -Warray-bounds from g++ 12 -O3.
+        std::vector<Cell> cells(d.premises.cells, d.premises.cells + d.premises.count);
+        std::sort(cells.begin(), cells.end(), [](Cell x, Cell y) { return std::pair(x.row, x.col) < std::pair(y.row, y.col); });
+        std::copy(cells.begin(), cells.end(), d.premises.cells);
         return d;
     };
     int withSteps = 0, none = 0;
