@@ -20,25 +20,27 @@ struct Gesture {
     ShiftState shift;
 };
 
+// A release with button b and the modifiers held.
+inline Gesture MakeGesture(MouseButton b, bool shift = false, bool ctrl = false, bool alt = false) {
+    Gesture g;
+    g.button = b;
+    g.shift.Shift = shift;
+    g.shift.Ctrl = ctrl;
+    g.shift.Alt = alt;
+    return g;
+}
+
 // The gesture a release is handled as while `tool` is chosen; the plain tool keeps the gesture
 // as it was made.
 inline Gesture ApplyTool(MarkTool tool, Gesture made) {
-    const auto with = [](MouseButton b, bool shift, bool ctrl, bool alt) {
-        Gesture g;
-        g.button = b;
-        g.shift.Shift = shift;
-        g.shift.Ctrl = ctrl;
-        g.shift.Alt = alt;
-        return g;
-    };
     switch (tool) {
     case MarkTool::Plain: return made;
-    case MarkTool::GivenNo: return with(MouseButton::Left, false, true, false);
-    case MarkTool::AssumeNo: return with(MouseButton::Right, false, true, false);
-    case MarkTool::Complement: return with(MouseButton::Left, true, false, false);
-    case MarkTool::GivenYes: return with(MouseButton::Left, false, false, true);
-    case MarkTool::AssumeYes: return with(MouseButton::Right, false, false, true);
-    case MarkTool::Transitive: return with(MouseButton::Right, true, false, false);
+    case MarkTool::GivenNo: return MakeGesture(MouseButton::Left, false, true, false);
+    case MarkTool::AssumeNo: return MakeGesture(MouseButton::Right, false, true, false);
+    case MarkTool::Complement: return MakeGesture(MouseButton::Left, true, false, false);
+    case MarkTool::GivenYes: return MakeGesture(MouseButton::Left, false, false, true);
+    case MarkTool::AssumeYes: return MakeGesture(MouseButton::Right, false, false, true);
+    case MarkTool::Transitive: return MakeGesture(MouseButton::Right, true, false, false);
     }
     return made;
 }

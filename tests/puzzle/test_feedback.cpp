@@ -16,12 +16,7 @@ using puzzle::ReleaseFeedback;
 using puzzle::ReleaseOutcome;
 
 Gesture G(MouseButton button, bool shift = false, bool ctrl = false, bool alt = false) {
-    Gesture g;
-    g.button = button;
-    g.shift.Shift = shift;
-    g.shift.Ctrl = ctrl;
-    g.shift.Alt = alt;
-    return g;
+    return puzzle::MakeGesture(button, shift, ctrl, alt);
 }
 const Gesture kGivenNo = G(MouseButton::Left, false, true);
 const Gesture kGivenYes = G(MouseButton::Left, false, false, true);
