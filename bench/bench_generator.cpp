@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         generator::GeneratePuzzles(7, 9, 1, count, 2, {}, [&](const generator::GeneratedPuzzle& g) {
             bytes += files::WritePuzzle(generator::ToPuzzle(g)).size();
+            return true;
         });
         const double s = bench::Seconds(t0, Clock::now());
         char total[32];

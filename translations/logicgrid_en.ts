@@ -155,6 +155,14 @@
         <source>&amp;Reševanje</source>
         <translation>&amp;Solving</translation>
     </message>
+    <message>
+        <source>napaka naprave pri branju ali pisanju</source>
+        <translation>a device error while reading or writing</translation>
+    </message>
+    <message>
+        <source>datoteka je v uporabi</source>
+        <translation>the file is in use</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComposerWindow</name>
@@ -394,14 +402,6 @@
         <translation>The file %1 does not exist.</translation>
     </message>
     <message>
-        <source>Datoteke %1 ni mogoče brati.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
-    <message>
-        <source>Datoteka %1 je prevelika za delovno datoteko.</source>
-        <translation>The file %1 is too large for a work file.</translation>
-    </message>
-    <message>
         <source>Delo je ostalo, kot je bilo.</source>
         <translation>The work is as it was.</translation>
     </message>
@@ -432,6 +432,50 @@
     <message>
         <source>Shranjeno: %1</source>
         <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 ni veljaven JSON.</source>
+        <translation>The file %1 is not a logicgrid work file: line %2 is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 je bajt 0.</source>
+        <translation>The file %1 is not a logicgrid work file: line %2 holds a NUL byte.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 je gnezdenje pregloboko.</source>
+        <translation>The file %1 is not a logicgrid work file: line %2 is nested too deep.</translation>
+    </message>
+    <message>
+        <source>Datoteke %1 ni mogoče odpreti: simbolne povezave vodijo v krog (ali jih je preveč).</source>
+        <translation>The file %1 cannot be opened: its symbolic links go round in a loop (or there are too many of them).</translation>
+    </message>
+    <message>
+        <source>%1 je mapa, ne datoteka.</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 ni običajna datoteka (je naprava, cev ali vtičnica).</source>
+        <translation>%1 is not a regular file (it is a device, a pipe or a socket).</translation>
+    </message>
+    <message>
+        <source>Datoteke %1 ni dovoljeno brati.</source>
+        <translation>You have no permission to read the file %1.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 je prevelika za delovno datoteko (več kot %2 MiB).</source>
+        <translation>The file %1 is too large for a work file (more than %2 MiB).</translation>
+    </message>
+    <message>
+        <source>Datoteke %1 ni mogoče brati (%2).</source>
+        <translation>The file %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo želite prepisati?</source>
+        <translation>The file %1 has changed on disk since this program opened or saved it. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>v mapi ni mogoče ustvariti nove datoteke, prepis na mestu pa bi datoteko ob prekinitvi pokvaril; shranite delo drugam</source>
+        <translation>no new file can be created in the folder, and writing over the file in place would damage it if interrupted; save the work elsewhere</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "PuzzleJson.h"
 
 #include "Cp1250Utf8.h"
+#include "JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,8 @@ namespace {
 // Where each value of a JSON text starts ------------------------------------------------------------
 
 // The line of every value, by its path ("clues/2/col"; "" for the whole). The text is already
-// known to be valid JSON, so the walk needs only to find where values begin and end.
+// known to be valid JSON nested at most MaxJsonDepth deep, so the walk needs only to find where
+// values begin and end, and its recursion is bounded.
 class LineMap {
 public:
     LineMap(std::string_view text, int firstLine) : s_(text), line_(firstLine) {
@@ -109,10 +111,12 @@ public:
         const json& format = need("format");
         if (!format.is_string() || format.get<std::string>() != "logicgrid-puzzle")
             fail("format", "is not \"logicgrid-puzzle\": this is not a logicgrid puzzle");
-        const int version = integer("version", 1, 1000000000);
-        if (version > PuzzleFormatVersion)
-            fail("version", "the file is of a newer version (" + std::to_string(version) +
-                                ") than this program reads (" + std::to_string(PuzzleFormatVersion) + ")");
+        // Any number above this program's version is a newer one, however it is written.
+        const json& version = need("version");
+        if (NumberAbove(version, PuzzleFormatVersion))
+            fail("version", "the file is of a newer version (" + version.dump() + ") than this program reads (" +
+                                std::to_string(PuzzleFormatVersion) + ")");
+        integer("version", 1, PuzzleFormatVersion);
         p.attributes = integer("attributes", engine::MinAttributes, engine::MaxAttributes);
         p.records = integer("records", engine::MinRecords, engine::MaxRecords);
         if (j_.contains("labels")) readLabels(p);
@@ -155,10 +159,10 @@ private:
     int integer(const std::string& path, int lo, int hi) const {
         const json& n = need(path);
         if (!n.is_number_integer()) fail(path, "is not a whole number");
-        const auto value = n.get<long long>();
-        if (value < lo || value > hi)
-            fail(path, std::to_string(value) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
-        return static_cast<int>(value);
+        // A number above the range of long long is unsigned: compared and shown as it stands.
+        if (NumberAbove(n, hi) || n.get<long long>() < lo)
+            fail(path, n.dump() + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+        return static_cast<int>(n.get<long long>());
     }
     void shape(const std::string& path, std::size_t size, const std::string& what) const {
         const json& n = node(path);
@@ -235,23 +239,17 @@ private:
     const LineMap& lines_;
 };
 
+// The library's own exceptions (a value of an unexpected kind deep inside) end here as well.
 Puzzle ReadOne(std::string_view text, int firstLine) {
-    const json j = json::parse(text.begin(), text.end());
-    const LineMap lines(text, firstLine);
-    return Reader(j, lines).read();
-}
-
-// The line of a byte offset.
-int LineOf(std::string_view text, std::size_t offset, int firstLine) {
-    offset = std::min(offset, text.size());
-    return firstLine + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-}
-
-std::string ParseMessage(const json::parse_error& e) {
-    // nlohmann's message starts with "[json.exception.parse_error.101] parse error at line ..."
-    std::string m = e.what();
-    const auto colon = m.find(": ");
-    return "not valid JSON (" + (colon == std::string::npos ? m : m.substr(colon + 2)) + ")";
+    try {
+        const json j = ParseJsonText(text);
+        const LineMap lines(text, firstLine);
+        return Reader(j, lines).read();
+    } catch (const JsonTextError& e) {
+        throw PuzzleFileError(firstLine - 1 + LineOfOffset(text, e.offset), "not valid JSON (" + std::string(e.what()) + ")");
+    } catch (const json::exception& e) {
+        throw PuzzleFileError(firstLine, "not valid JSON (" + std::string(e.what()) + ")");
+    }
 }
 
 bool Blank(std::string_view line) {
@@ -264,6 +262,11 @@ std::vector<Puzzle> ReadPuzzles(std::string_view text) {
     // One object over any number of lines, or failing that, one object a line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a byte order mark
     if (Blank(text)) throw PuzzleFileError(1, "the file holds no puzzle");
+    try {
+        CheckJsonBytes(text); // a NUL would end a line's JSON early, so it is refused first
+    } catch (const JsonTextError& e) {
+        throw PuzzleFileError(LineOfOffset(text, e.offset), e.what());
+    }
     if (json::accept(text.begin(), text.end())) return {ReadOne(text, 1)};
 
     std::vector<std::string_view> lines;
@@ -274,23 +277,11 @@ std::vector<Puzzle> ReadPuzzles(std::string_view text) {
     }
     std::size_t firstFull = 0;
     while (Blank(lines[firstFull])) ++firstFull;
-    if (!json::accept(lines[firstFull].begin(), lines[firstFull].end())) {
-        // Not JSON Lines either: the fault is where the parse of the whole text stops.
-        try {
-            [[maybe_unused]] const json whole = json::parse(text.begin(), text.end());
-        } catch (const json::parse_error& e) {
-            throw PuzzleFileError(LineOf(text, e.byte == 0 ? 0 : e.byte - 1, 1), ParseMessage(e));
-        }
-    }
+    // Not JSON Lines either: the fault is where the parse of the whole text stops.
+    if (!json::accept(lines[firstFull].begin(), lines[firstFull].end())) ReadOne(text, 1);
     std::vector<Puzzle> puzzles;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (Blank(lines[n])) continue;
-        try {
-            puzzles.push_back(ReadOne(lines[n], static_cast<int>(n) + 1));
-        } catch (const json::parse_error& e) {
-            throw PuzzleFileError(static_cast<int>(n) + 1, ParseMessage(e));
-        }
-    }
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        if (!Blank(lines[n])) puzzles.push_back(ReadOne(lines[n], static_cast<int>(n) + 1));
     return puzzles;
 }
 

@@ -240,34 +240,6 @@ bool CreateTemporary(int dir, mode_t mode, Fd& fd, std::string& name) {
     return false;
 }
 
-// The earlier file, written where it stands: the space for the whole text is reserved first, so
-// that a full disk or a size limit leaves the file as it was.
-Outcome WriteInPlace(const Place& place, const struct stat& earlier, std::string_view bytes) {
-    // Read access too where it is allowed: the C library's stand-in for a file system without
-    // fallocate reads before it writes.
-    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
-    Fd fd(::openat(place.dir.get(), place.name.c_str(), O_RDWR | flags));
-    if (!fd.ok() && errno == EACCES) fd.Reset(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | flags));
-    if (!fd.ok()) return CannotCreate("opening the file");
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return CannotCreate("looking at the file");
-    if (!S_ISREG(st.st_mode) || !SameFile(st, earlier)) return CannotCreate("the file changed", EAGAIN);
-    const off_t oldSize = st.st_size;
-    const auto newSize = static_cast<off_t>(bytes.size());
-    // Holes in the earlier file need room too.
-    if (newSize > 0) {
-        if (const int e = ::posix_fallocate(fd.get(), 0, newSize); e != 0) {
-            if (::fstat(fd.get(), &st) == 0 && st.st_size != oldSize) (void)::ftruncate(fd.get(), oldSize);
-            return CannotWrite("reserving space", e);
-        }
-    }
-    if (!WriteAll(fd.get(), bytes, 0)) return CannotWrite("writing");
-    if (newSize < oldSize && ::ftruncate(fd.get(), newSize) != 0) return CannotWrite("cutting the file to size");
-    if (!Sync(fd.get())) return CannotWrite("flushing");
-    if (!fd.Close()) return CannotWrite("closing");
-    return {};
-}
-
 Outcome WriteDevice(const Place& place, const struct stat& earlier, std::string_view bytes) {
     Fd fd(::openat(place.dir.get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return CannotCreate("opening the device");
@@ -306,10 +278,10 @@ Outcome Write(const std::string& path, std::string_view bytes) {
     Fd fd;
     std::string temp;
     // A replaced file's content stays private to its owner until the mode carries over.
-    if (!CreateTemporary(dir, exists ? 0600 : 0666, fd, temp)) {
-        if (exists) return WriteInPlace(place, st, bytes);
-        return CannotCreate("creating the file");
-    }
+    // Where no temporary file can be made, the earlier file is left alone: written in place, a
+    // kill during the write would leave it neither old nor new.
+    if (!CreateTemporary(dir, exists ? 0600 : 0666, fd, temp))
+        return CannotCreate(exists ? NoNewFileReason : "creating the file");
     const auto discard = [&](Outcome outcome) {
         ::unlinkat(dir, temp.c_str(), 0);
         return outcome;
@@ -324,8 +296,7 @@ Outcome Write(const std::string& path, std::string_view bytes) {
     // The lock is held until the rename is done, so no clean-up takes the file before it.
     if (::renameat(dir, temp.c_str(), dir, place.name.c_str()) != 0) {
         const int e = errno;
-        discard({});
-        if (exists) return WriteInPlace(place, st, bytes); // a mount point, a sticky folder
+        discard({}); // a mount point, a sticky folder: the earlier file stays
         return CannotCreate("replacing the file", e);
     }
     fd.Close(); // its data is flushed already

@@ -22,11 +22,10 @@
 //   the next save into that folder: only regular files of this user with one link that no save
 //   holds. A save holds a lock on its temporary file for as long as it exists, so two saves at
 //   once never take each other's file.
-// - Where no temporary file can be made or renamed (a folder that takes no new file, a target
-//   that is a mount point), an existing target is written in place, but only after the space
-//   for the whole text is reserved (posix_fallocate) and the text is known to fit the size limit
-//   of the process (RLIMIT_FSIZE); where that fails the file is left as it was. On a file system
-//   that copies on write, an in-place write can still run out of room after the first byte.
+// - Where no temporary file can be made or renamed (a folder that takes no new file, no free
+//   inodes, a target that is a mount point), the save is refused (CannotCreate, reason "the
+//   folder takes no new file" or "replacing the file") and the earlier file is not touched: it is
+//   never written in place, since a kill or a crash during such a write would leave it torn.
 // - A text longer than the process's file size limit is refused before a byte is written, so a
 //   save never raises SIGXFSZ.
 // - An existing target without any write bit is refused even where the user could write it.
@@ -42,6 +41,9 @@ enum class WriteError {
     CannotCreate, // the file could not be made or opened, or is no file to write; nothing changed
     CannotWrite,  // the bytes could not all be written; the earlier file is as it was
 };
+
+// The reason of a save refused because no new file can be made beside the earlier one.
+inline constexpr std::string_view NoNewFileReason = "the folder takes no new file";
 
 // Why a write failed, for callers that want to say so.
 struct WriteFailure {

@@ -1,6 +1,7 @@
 #include "WorkFile.h"
 
 #include "Cp1250Utf8.h"
+#include "JsonText.h"
 #include "Layout.h"
 #include "State.h"
 #include "Text.h"
@@ -354,20 +355,14 @@ std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState
     return file.dump(1) + "\n";
 }
 
-void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerCheckState* check) {
-    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) Fail(Kind::Empty, "");
-    json file;
-    try {
-        file = json::parse(bytes);
-    } catch (const json::parse_error& e) {
-        Fail(e.byte >= bytes.size() ? Kind::CutShort : Kind::NotJson, "");
-    }
+namespace {
+
+void ReadFields(const json& file, puzzle::Program& into, puzzle::ComposerCheckState* check) {
     if (!file.is_object() || !file.contains("format") || file["format"] != WorkFileFormat) Fail(Kind::NotWorkFile, "");
+    // Any number above this program's version is a newer one, however it is written (2.0, 2^64-1).
     const json& version = Field(file, "version", "version");
+    if (NumberAbove(version, WorkFileVersion)) throw WorkFileError(Kind::NewerVersion, "version", 0, version.dump());
     if (!version.is_number_integer() || version.get<long long>() < 1) Fail(Kind::NotWorkFile, "version");
-    if (version.get<long long>() > WorkFileVersion)
-        throw WorkFileError(Kind::NewerVersion, "version",
-                            static_cast<int>(std::min<long long>(version.get<long long>(), std::numeric_limits<int>::max())));
     puzzle::VisitMainState(Reader<puzzle::TMainform>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main"});
     puzzle::VisitComposerState(
         Reader<puzzle::TForm2>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
@@ -378,6 +373,29 @@ void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerC
     ValidateMain(into.Mainform);
     ValidateComposer(into.Form2);
     ValidateSolver(into.Form3);
+}
+
+} // namespace
+
+void ReadWork(const std::string& bytes, puzzle::Program& into, puzzle::ComposerCheckState* check) {
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) Fail(Kind::Empty, "");
+    json file;
+    try {
+        file = ParseJsonText(bytes);
+    } catch (const JsonTextError& e) {
+        using Text = JsonTextError::Kind;
+        const Kind kind = e.kind == Text::CutShort ? Kind::CutShort
+                          : e.kind == Text::Nul    ? Kind::NulByte
+                          : e.kind == Text::TooDeep ? Kind::TooDeep
+                                                    : Kind::NotJson;
+        throw WorkFileError(kind, "", LineOfOffset(bytes, e.offset));
+    }
+    // The library's own exceptions (a value of an unexpected kind) end here too: not a work file.
+    try {
+        ReadFields(file, into, check);
+    } catch (const json::exception&) {
+        Fail(Kind::NotWorkFile, "");
+    }
 }
 
 } // namespace files

@@ -13,12 +13,15 @@ namespace files {
 inline constexpr int WorkFileVersion = 1;
 inline constexpr const char* WorkFileFormat = "logicgrid-work";
 
-// Why a work file cannot be opened; `where` names the field (e.g. "solver.MarkLevel[3][7]").
+// Why a work file cannot be opened; `where` names the field (e.g. "solver.MarkLevel[3][7]"),
+// `line` the line for a fault of the text itself, `version` the newer version as the file writes it.
 struct WorkFileError : std::runtime_error {
     enum class Kind {
         Empty,        // no bytes at all
-        CutShort,     // the JSON text ends before it is complete
-        NotJson,      // not a JSON text
+        CutShort,     // the JSON text ends before it is complete (or ends in NUL bytes)
+        NotJson,      // not a JSON text (a number beyond the range of a double included); `line`
+        NulByte,      // a NUL byte inside the text; `line`
+        TooDeep,      // lists and objects nested deeper than files::MaxJsonDepth; `line`
         NotWorkFile,  // JSON, but not a logicgrid work file
         NewerVersion, // made by a newer version of the program (`version`)
         Missing,      // a field is missing
@@ -30,11 +33,12 @@ struct WorkFileError : std::runtime_error {
         NotAMark,     // a logic grid cell or MarkCopy entry holds no mark
         Inconsistent, // counters that do not agree with each other
     };
-    WorkFileError(Kind k, std::string w, int v = 0)
-        : std::runtime_error(w), kind(k), where(std::move(w)), version(v) {}
+    WorkFileError(Kind k, std::string w, int l = 0, std::string v = {})
+        : std::runtime_error(w), kind(k), where(std::move(w)), line(l), version(std::move(v)) {}
     Kind kind;
     std::string where;
-    int version;
+    int line;
+    std::string version;
 };
 
 // The work file's bytes for the program's state and the composer window's last "preveri" (none

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -58,40 +58,51 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
 }
 
 void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, const SearchOptions& options,
-                     const std::function<void(const GeneratedPuzzle&)>& emit) {
+                     const std::function<bool(const GeneratedPuzzle&)>& emit) {
     if (count <= 0) return;
     jobs = std::max(1, std::min(jobs, count));
+    // At most `window` puzzles are begun and not yet handed on, so memory grows with the jobs,
+    // not with the count; twice the jobs keeps every thread busy while the oldest one finishes.
+    const int window = 2 * jobs;
     std::mutex mutex;
-    std::condition_variable ready;
-    std::vector<std::optional<GeneratedPuzzle>> done(static_cast<std::size_t>(count));
-    int next = 0;
+    std::condition_variable ready, room;
+    std::map<int, GeneratedPuzzle> done;
+    int next = 0, emitted = 0;
+    bool stop = false;
     const auto work = [&] {
         for (;;) {
             int i;
             {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (next >= count) return;
+                std::unique_lock<std::mutex> lock(mutex);
+                room.wait(lock, [&] { return stop || next >= count || next < emitted + window; });
+                if (stop || next >= count) return;
                 i = next++;
             }
             GeneratedPuzzle p = GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options);
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                done[static_cast<std::size_t>(i)] = std::move(p);
+                done.emplace(i, std::move(p));
             }
             ready.notify_all();
         }
     };
     std::vector<std::thread> pool;
     for (int j = 0; j < jobs; ++j) pool.emplace_back(work);
-    for (int i = 0; i < count; ++i) {
-        std::optional<GeneratedPuzzle> p;
+    for (int i = 0; i < count && !stop; ++i) {
+        GeneratedPuzzle p;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            ready.wait(lock, [&] { return done[static_cast<std::size_t>(i)].has_value(); });
-            p = std::move(done[static_cast<std::size_t>(i)]);
-            done[static_cast<std::size_t>(i)].reset();
+            ready.wait(lock, [&] { return done.count(i) != 0; });
+            p = std::move(done.at(i));
+            done.erase(i);
         }
-        emit(*p);
+        const bool more = emit(p);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            emitted = i + 1;
+            stop = !more;
+        }
+        room.notify_all();
     }
     for (std::thread& t : pool) t.join();
 }

@@ -1,9 +1,11 @@
 #include "Document.h"
 
 #include "Dialogs.h"
+#include "ReadFile.h"
 #include "LogPaneView.h"
 #include "SafeWrite.h"
 #include "StringGridView.h"
+#include "SystemErrors.h"
 #include "Widgets.h"
 #include "Windows.h"
 #include "WorkFile.h"
@@ -18,7 +20,6 @@
 #include <QMenuBar>
 #include <QSettings>
 
-#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -26,7 +27,6 @@ namespace ui {
 namespace {
 
 constexpr int MaxRecent = 8;
-constexpr qint64 MaxWorkFileSize = 256 << 20;
 
 QString Filter() { return Document::tr("Delo logicgrid (*.logicgrid);;Vse datoteke (*)"); }
 
@@ -37,11 +37,19 @@ QString Explain(const files::WorkFileError& e, const QString& name) {
     case Kind::Empty: return Document::tr("Datoteka %1 je prazna.").arg(name);
     case Kind::CutShort: return Document::tr("Datoteka %1 je odrezana: konča se sredi zapisa.").arg(name);
     case Kind::NotJson:
+        return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 ni veljaven JSON.")
+            .arg(name)
+            .arg(e.line);
+    case Kind::NulByte:
+        return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 je bajt 0.").arg(name).arg(e.line);
+    case Kind::TooDeep:
+        return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid: v vrstici %2 je gnezdenje pregloboko.")
+            .arg(name)
+            .arg(e.line);
     case Kind::NotWorkFile: return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid.").arg(name);
     case Kind::NewerVersion:
         return Document::tr("Datoteka %1 je iz novejše različice programa (oblika %2); ta različica bere oblike do %3.")
-            .arg(name)
-            .arg(e.version)
+            .arg(name, QString::fromStdString(e.version))
             .arg(files::WorkFileVersion);
     case Kind::Missing: return Document::tr("V datoteki %1 manjka polje %2.").arg(name, field);
     case Kind::WrongType: return Document::tr("V datoteki %1 ima polje %2 napačno vrsto vrednosti.").arg(name, field);
@@ -55,6 +63,25 @@ QString Explain(const files::WorkFileError& e, const QString& name) {
     case Kind::Inconsistent: return Document::tr("V datoteki %1 se polje %2 ne ujema z ostalimi.").arg(name, field);
     }
     return Document::tr("Datoteka %1 ni delovna datoteka programa logicgrid.").arg(name);
+}
+
+// Why a file could not be read.
+QString Explain(const files::ReadFailure& failure, const QString& name) {
+    using files::ReadError;
+    switch (failure.error) {
+    case ReadError::None: break;
+    case ReadError::Missing: return Document::tr("Datoteka %1 ne obstaja.").arg(name);
+    case ReadError::SymlinkLoop:
+        return Document::tr("Datoteke %1 ni mogoče odpreti: simbolne povezave vodijo v krog (ali jih je preveč).").arg(name);
+    case ReadError::Folder: return Document::tr("%1 je mapa, ne datoteka.").arg(name);
+    case ReadError::NotRegular: return Document::tr("%1 ni običajna datoteka (je naprava, cev ali vtičnica).").arg(name);
+    case ReadError::NoPermission: return Document::tr("Datoteke %1 ni dovoljeno brati.").arg(name);
+    case ReadError::TooLarge:
+        return Document::tr("Datoteka %1 je prevelika za delovno datoteko (več kot %2 MiB).").arg(name).arg(files::MaxReadSize >> 20);
+    case ReadError::CannotRead:
+        return Document::tr("Datoteke %1 ni mogoče brati (%2).").arg(name, SystemErrorText(failure.errnum));
+    }
+    return Document::tr("Datoteke %1 ni mogoče brati (%2).").arg(name, SystemErrorText(failure.errnum));
 }
 
 QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles")).toStringList(); }
@@ -150,6 +177,7 @@ void Document::newWork() {
     app_.composer().checkState() = {};
     history_.Clear();
     path_.clear();
+    stamp_ = {};
     setModified(false);
     showState();
     app_.mainWindow().showStatus(tr("Novo delo."));
@@ -166,14 +194,13 @@ bool Document::openFile(const QString& path) {
     QString problem;
     auto scratch = std::make_unique<puzzle::Program>();
     puzzle::ComposerCheckState check;
-    QFile file(path);
-    if (!QFileInfo::exists(path)) problem = tr("Datoteka %1 ne obstaja.").arg(name);
-    else if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) problem = tr("Datoteke %1 ni mogoče brati.").arg(name);
-    else if (file.size() > MaxWorkFileSize) problem = tr("Datoteka %1 je prevelika za delovno datoteko.").arg(name);
+    std::string bytes;
+    files::FileStamp stamp;
+    const files::ReadFailure failure = files::ReadFileBounded(QFile::encodeName(path).toStdString(), bytes, files::MaxReadSize, &stamp);
+    if (failure.error != files::ReadError::None) problem = Explain(failure, name);
     else {
-        const QByteArray bytes = file.readAll();
         try {
-            files::ReadWork(bytes.toStdString(), *scratch, &check);
+            files::ReadWork(bytes, *scratch, &check);
         } catch (const files::WorkFileError& e) {
             problem = Explain(e, name);
         }
@@ -186,6 +213,7 @@ bool Document::openFile(const QString& path) {
     app_.composer().checkState() = check;
     history_.Clear();
     path_ = path;
+    stamp_ = stamp;
     setModified(false);
     addRecent(path);
     showState();
@@ -204,18 +232,35 @@ bool Document::saveAs() {
 
 bool Document::saveTo(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    const std::string target = QFile::encodeName(path).toStdString();
+    // Another program (or a second copy of this one) may have saved the file since it was opened
+    // or saved here: overwriting it would lose that work without a word.
+    if (!path_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(path_).absoluteFilePath()) {
+        const files::FileStamp now = files::StampFile(target);
+        if (now.exists && now != stamp_ &&
+            Ask(&app_.mainWindow(), App::title(),
+                tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo želite "
+                   "prepisati?")
+                    .arg(name),
+                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+            return false;
+    }
     files::WriteFailure why;
     const std::string bytes = files::WriteWork(app_.program(), &app_.composer().checkState());
-    const files::WriteError error = files::WriteFileSafely(QFile::encodeName(path).toStdString(), bytes, &why);
+    const files::WriteError error = files::WriteFileSafely(target, bytes, &why);
     if (error != files::WriteError::None) {
         QString reason = error == files::WriteError::CannotCreate ? tr("datoteke ni mogoče ustvariti")
                                                                    : tr("datoteke ni mogoče zapisati do konca");
-        if (why.errnum != 0) reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(why.errnum)));
+        if (why.reason == files::NoNewFileReason)
+            reason = tr("v mapi ni mogoče ustvariti nove datoteke, prepis na mestu pa bi datoteko ob prekinitvi "
+                        "pokvaril; shranite delo drugam");
+        else if (why.errnum != 0) reason += QStringLiteral(" (%1)").arg(SystemErrorText(why.errnum));
         app_.showMessage(&app_.mainWindow(),
                          tr("Dela ni bilo mogoče shraniti v %1: %2. Prejšnja datoteka je ostala, kot je bila.").arg(name, reason));
         return false;
     }
     path_ = path;
+    stamp_ = files::StampFile(target);
     setModified(false);
     addRecent(path);
     app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));

@@ -3,6 +3,7 @@
 // and redo in the composer and the solver.
 #pragma once
 
+#include "ReadFile.h"
 #include "Undo.h"
 
 #include <QObject>
@@ -64,6 +65,7 @@ private:
     App& app_;
     puzzle::UndoHistory history_;
     QString path_;
+    files::FileStamp stamp_; // path_'s file as this program last read or wrote it
     bool modified_ = false;
     QMenu* recent_ = nullptr;
     QAction* undo_[2] = {};

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "SafeWrite.h"
 #include "SheetPages.h"
+#include "SystemErrors.h"
 #include "Windows.h"
 
 #include <QAction>
@@ -17,35 +18,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cerrno>
-
 namespace ui {
 
 using sheets::Sheet;
-
-namespace {
-
-// Why a file could not be written, in words a person reads.
-QString WhyNotWritten(const files::WriteFailure& why) {
-    switch (why.errnum) {
-    case EISDIR: return QObject::tr("pot je mapa");
-    case ENOENT: return QObject::tr("mapa ne obstaja");
-    case ENOTDIR: return QObject::tr("del poti ni mapa");
-    case EACCES:
-    case EPERM: return QObject::tr("ni dovoljenja za pisanje");
-    case EROFS: return QObject::tr("datotečni sistem je le za branje");
-    case ENOSPC:
-    case EDQUOT: return QObject::tr("na disku ni dovolj prostora");
-    case ENODEV: return QObject::tr("to ni običajna datoteka");
-    case ENAMETOOLONG: return QObject::tr("pot je predolga");
-    case EFBIG: return QObject::tr("datoteka bi bila prevelika");
-    case ELOOP: return QObject::tr("preveč simbolnih povezav");
-    case EINVAL: return QObject::tr("neveljavno ime datoteke");
-    default: return QObject::tr("sistemska napaka %1").arg(why.errnum);
-    }
-}
-
-} // namespace
 
 SheetCommands::SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* before)
     : QObject(window), app_(app), window_(window) {
@@ -121,7 +96,7 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
     if (files::WriteFileSafely(bytes, std::string_view(pdf.constData(), pdf.size()), &why) != files::WriteError::None) {
         showError(tr("Izvoz ni uspel: datoteke %1 ni mogoče zapisati (%2). Če je datoteka že obstajala, je ostala "
                      "nespremenjena.")
-                      .arg(path, WhyNotWritten(why)));
+                      .arg(path, SystemErrorText(why.errnum)));
         return;
     }
     app_.mainWindow().showStatus(puzzle ? tr("Uganka je izvožena v %1.").arg(path)
@@ -138,6 +113,9 @@ void SheetCommands::preview(Sheet::Kind kind) {
                      });
 }
 
+QString SheetCommands::noPrinterText() { return tr("Tiskanje ni mogoče: ni privzetega tiskalnika."); }
+QString SheetCommands::printerRefusedText() { return tr("Tiskanje ni uspelo: tiskalnik je zavrnil nalogo."); }
+
 void SheetCommands::print(Sheet::Kind kind) {
     Sheet sheet;
     if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
@@ -150,13 +128,13 @@ void SheetCommands::print(Sheet::Kind kind) {
         printer.setOutputFileName(app_.printFile());
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) return showError(tr("Tiskanje ni mogoče: ni privzetega tiskalnika."));
+        if (info.isNull()) return showError(noPrinterText());
         printer.setPrinterName(info.printerName());
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return showError(tr("Tiskanje ni uspelo: tiskalnik je zavrnil nalogo."));
+    if (!painter.begin(&printer)) return showError(printerRefusedText());
     PaintSheet(painter, printer, sheet);
-    if (!painter.end()) return showError(tr("Tiskanje ni uspelo: tiskalnik je zavrnil nalogo."));
+    if (!painter.end()) return showError(printerRefusedText());
     app_.mainWindow().showStatus(tr("List je poslan v tisk."));
 }
 

@@ -27,6 +27,10 @@ public:
     void preview(sheets::Sheet::Kind kind);
     void print(sheets::Sheet::Kind kind);
 
+    // Why printing failed, for every print command of the program.
+    static QString noPrinterText();
+    static QString printerRefusedText();
+
 private:
     // Whether the program's state holds what the sheet needs; a message tells what it lacks.
     bool canMake(sheets::Sheet::Kind kind);

@@ -1042,15 +1042,15 @@ void App::print(QWidget* clientArea) {
         printer.setFullPage(true);
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) throw puzzle::HandlerError("There is no default printer currently selected");
+        if (info.isNull()) throw puzzle::HandlerError(FromDisplay(SheetCommands::noPrinterText()));
         printer.setPrinterName(info.printerName());
     }
     QPainter painter;
-    if (!painter.begin(&printer)) throw puzzle::HandlerError("Printing failed: the printer refused the job");
+    if (!painter.begin(&printer)) throw puzzle::HandlerError(FromDisplay(SheetCommands::printerRefusedText()));
     const QSizeF size = picture.deviceIndependentSize();
     const QRectF target(0, 0, size.width() * printer.resolution() / 96.0, size.height() * printer.resolution() / 96.0);
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
-    if (!painter.end()) throw puzzle::HandlerError("Printing failed: the printer refused the job");
+    if (!painter.end()) throw puzzle::HandlerError(FromDisplay(SheetCommands::printerRefusedText()));
 }
 
 } // namespace ui

@@ -246,11 +246,12 @@ TEST_F(SafeWrite, EachTargetGetsItsOutcomeAndTheEarlierFileStaysWhole) {
          .limits = small, .outcome = "CannotWrite"},
         {.name = "exactly at the size limit", .make = earlierFile("earlier.txt"), .limits = {.fileSize = kNew.size()},
          .file = "earlier.txt", .replaced = true},
-        // A folder that takes no new file: the earlier file is written in place once its room is sure.
+        // A folder that takes no new file: writing the earlier file in place could be torn by a
+        // kill, so the save is refused and the earlier file stays.
         {.name = "a folder that takes no new file", .make = noCreate(kEarlier), .limits = unprivileged,
-         .file = "earlier.txt", .replaced = true},
+         .outcome = "CannotCreate", .file = "earlier.txt"},
         {.name = "a folder that takes no new file, a longer earlier file", .make = noCreate(longEarlier),
-         .limits = unprivileged, .file = "earlier.txt", .replaced = true, .earlier = longEarlier},
+         .limits = unprivileged, .outcome = "CannotCreate", .file = "earlier.txt", .earlier = longEarlier},
         {.name = "a folder that takes no new file, over the size limit", .make = noCreate(kEarlier),
          .limits = unprivilegedSmall, .outcome = "CannotWrite", .file = "earlier.txt"},
         {.name = "a folder that takes no new file, a new name", .make = [](const std::string& f) {
@@ -511,7 +512,7 @@ TEST_F(SafeWrite, TwoSavesAtOnceBothSucceed) {
 }
 
 // A full disk: a small file system of its own, mounted in a mount namespace of a child process
-// (where the machine allows it). The text does not fit, by the temporary file nor in place.
+// (where the machine allows it). The text does not fit in a temporary file, and is never written in place.
 TEST_F(SafeWrite, AFullDiskLeavesTheEarlierFileWhole) {
     const std::string disk = dir_ + "/disk";
     ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
@@ -530,12 +531,11 @@ TEST_F(SafeWrite, AFullDiskLeavesTheEarlierFileWhole) {
             Write(earlier, kEarlier);
             if (Save(earlier, big) != "CannotWrite") note("the temporary file: no CannotWrite");
             if (test_support::ReadFile(earlier) != kEarlier) note("the temporary file: the earlier file changed");
-            // In place, as a user who may write the file but add none to the folder.
+            // As a user who may write the file but add none to the folder: refused, never in place.
             if (dropping && ::chmod(earlier.c_str(), 0666) == 0 && ::chmod(disk.c_str(), 0555) == 0) {
-                if (Save(earlier, big, {.unprivileged = true}) != "CannotWrite") note("in place: no CannotWrite");
-                if (test_support::ReadFile(earlier) != kEarlier) note("in place: the earlier file changed");
-                if (Save(earlier, kNew, {.unprivileged = true}) != "None") note("in place: a text that fits failed");
-                if (test_support::ReadFile(earlier) != kNew) note("in place: the text that fits is not there");
+                if (Save(earlier, big, {.unprivileged = true}) != "CannotCreate") note("no new file: no CannotCreate");
+                if (Save(earlier, kNew, {.unprivileged = true}) != "CannotCreate") note("no new file: written in place");
+                if (test_support::ReadFile(earlier) != kEarlier) note("no new file: the earlier file changed");
             }
             if (!Temporaries(disk).empty()) note("a temporary file stayed");
         }

@@ -25,8 +25,25 @@ std::string Text(const GeneratedPuzzle& p) {
 
 std::vector<std::string> Batch(int A, int R, std::uint64_t seed, int count, int jobs) {
     std::vector<std::string> out;
-    generator::GeneratePuzzles(A, R, seed, count, jobs, {}, [&](const GeneratedPuzzle& p) { out.push_back(Text(p)); });
+    generator::GeneratePuzzles(A, R, seed, count, jobs, {}, [&](const GeneratedPuzzle& p) {
+        out.push_back(Text(p));
+        return true;
+    });
     return out;
+}
+
+// A stop after the first few: the same puzzles as the whole batch begins with, and nothing is
+// held for the rest (the largest count would take gigabytes if it were).
+TEST(Generate, StopsWhenTheOutputSaysSoWithoutHoldingTheRest) {
+    const std::vector<std::string> first = Batch(3, 3, 5, 4, 1);
+    for (int jobs : {1, 3}) {
+        std::vector<std::string> got;
+        generator::GeneratePuzzles(3, 3, 5, 100000000, jobs, {}, [&](const GeneratedPuzzle& p) {
+            got.push_back(Text(p));
+            return got.size() < 4;
+        });
+        EXPECT_EQ(got, first) << jobs << " jobs";
+    }
 }
 
 TEST(Generate, TheSameSeedGivesTheSamePuzzlesWhateverTheThreads) {

@@ -118,7 +118,7 @@ TEST_F(SaveSafety, EachTypedTargetGetsItsMessageAndTheEarlierFileStays) {
              ASSERT_EQ(::chmod((f + "/n1.txt").c_str(), 0666), 0);
              ASSERT_EQ(::chmod(f.c_str(), 0555), 0);
          },
-         "/n1.txt", {.unprivileged = true}, "", "n1.txt", true},
+         "/n1.txt", {.unprivileged = true}, "Cannot create file ", "n1.txt", false}, // never written in place
         {"a folder that takes no new file, over the size limit",
          [](const std::string& f) {
              Write(f + "/n1.txt", kEarlier);

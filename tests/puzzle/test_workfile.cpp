@@ -239,7 +239,7 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
             EXPECT_EQ(static_cast<int>(e.kind), static_cast<int>(c.kind)) << c.what << " (" << e.where << ")";
             EXPECT_EQ(e.where, c.where) << c.what;
             if (c.kind == Problem::NewerVersion) {
-                EXPECT_EQ(e.version, 2);
+                EXPECT_EQ(e.version, "2");
             }
         }
     }
@@ -551,10 +551,10 @@ TEST(DriverWorkFile, AFailedSaveKeepsTheEarlierFile) {
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);) out.push_back(line);
     ASSERT_EQ(out.size(), 6u) << r.out;
-    EXPECT_EQ(out[0], "message: Dela ni bilo mogo\\xe8e shraniti v folder.logicgrid: datoteke ni mogo\\xe8e ustvariti (" +
-                          std::string(std::strerror(EISDIR)) + "). Prej\\x9anja datoteka je ostala, kot je bila.");
-    EXPECT_EQ(out[1], "message: Dela ni bilo mogo\\xe8e shraniti v x.logicgrid: datoteke ni mogo\\xe8e ustvariti (" +
-                          std::string(std::strerror(ENOENT)) + "). Prej\\x9anja datoteka je ostala, kot je bila.");
+    EXPECT_EQ(out[0], "message: Dela ni bilo mogo\\xe8e shraniti v folder.logicgrid: datoteke ni mogo\\xe8e ustvariti ("
+                          "pot je mapa). Prej\\x9anja datoteka je ostala, kot je bila.");
+    EXPECT_EQ(out[1], "message: Dela ni bilo mogo\\xe8e shraniti v x.logicgrid: datoteke ni mogo\\xe8e ustvariti ("
+                          "mapa ne obstaja). Prej\\x9anja datoteka je ostala, kot je bila.");
     EXPECT_EQ(out[2], "question: Delo ima neshranjene spremembe. Jih \\x9eelite shraniti?") << "still changed";
     EXPECT_EQ(out[4], "text=changed");
     EXPECT_EQ(ReadFile(dir.path() + "/good.logicgrid"), saved);

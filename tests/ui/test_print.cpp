@@ -163,7 +163,7 @@ TEST_F(PrintTest, WithoutAPrinterAMessageSaysSoAndNothingChanges) {
     QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("prin")), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages.front(), "There is no default printer currently selected");
+    EXPECT_EQ(catcher.messages.front(), "Tiskanje ni mogo\xc4\x8d" "e: ni privzetega tiskalnika.") << "as \"Natisni uganko\" says it";
     EXPECT_EQ(app.program().Mainform.Memo1.Text(), pane);
 }
 

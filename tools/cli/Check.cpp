@@ -1,5 +1,6 @@
-// check FILE: for each puzzle, how many solutions its clues leave, a second solution when there
-// are several and, when there is one, the clues that the others imply.
+// check FILE: for each puzzle, how many solutions its clues leave, whether the file's own solution
+// contradicts them, a second solution when there are several and, when there is one, the clues
+// that the others imply.
 #include "Commands.h"
 
 #include "ExactSolver.h"
@@ -16,6 +17,16 @@ void PrintCells(std::ostream& out, const char* name, const std::vector<std::pair
     out << name << '=';
     for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? " " : "") << cells[i].first << ',' << cells[i].second;
     out << '\n';
+}
+
+// Whether the file's own solution gives every clue its mark: a file whose solution does not is
+// wrong, however many solutions its clues leave.
+bool AgreesWithClues(const engine::Puzzle& p) {
+    const std::vector<std::pair<int, int>> yes = engine::YesCells(p.attributes, p.records, p.solution);
+    return std::all_of(p.clues.begin(), p.clues.end(), [&](const engine::Clue& c) {
+        const bool isYes = std::find(yes.begin(), yes.end(), std::make_pair(c.col, c.row)) != yes.end();
+        return isYes == (c.mark == engine::Mark::Yes);
+    });
 }
 
 } // namespace
@@ -42,6 +53,8 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         const engine::ExactResult result = engine::SolveExact(A, R, p.clues, 2);
         out << "puzzle=" << n + 1 << " attributes=" << A << " records=" << R << " clues=" << p.clues.size() << '\n';
         out << "solutions=" << result.solutions << '\n';
+        const bool contradicts = !p.solution.empty() && !AgreesWithClues(p);
+        if (contradicts) out << "solution=contradicts\n";
         std::vector<std::pair<int, int>> second, redundant;
         if (result.solutions == 2) {
             // The one that is not the file's own solution, when the file gives one.
@@ -53,7 +66,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         std::sort(redundant.begin(), redundant.end(), engine::RowThenColumn);
         PrintCells(out, "second", second);
         PrintCells(out, "redundant", redundant);
-        allUnique = allUnique && result.solutions == 1;
+        allUnique = allUnique && result.solutions == 1 && !contradicts;
     }
     return allUnique ? ExitOk : ExitNo;
 }

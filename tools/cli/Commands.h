@@ -8,10 +8,10 @@
 
 namespace cli {
 
-// Exit codes shared by the commands.
+// Exit codes shared by the commands. ExitBadInput also when the output could not be written.
 inline constexpr int ExitOk = 0, ExitNo = 1, ExitBadInput = 2;
 
-// args are the words after the command's name.
+// args are the words after the command's name. main checks that `out` took all of the output.
 using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 struct Command {
@@ -24,7 +24,8 @@ struct Command {
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The file's bytes; false (with a message on err) when it cannot be read.
+// The file's bytes (at most files::MaxReadSize); false (with a message on err) when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err);
+
 
 } // namespace cli

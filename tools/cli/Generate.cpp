@@ -44,6 +44,10 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
         for (Option& o : options)
             if (args[i] == o.name) option = &o;
         if (!option || i + 1 >= args.size()) return usage();
+        if (option->given) {
+            err << "logicgrid-cli: " << option->name << " is given twice\n";
+            return ExitBadInput;
+        }
         if (!ParseNumber(args[i + 1], option->low, option->high, option->value)) {
             err << "logicgrid-cli: " << option->name << " takes a whole number from " << option->low << " to "
                 << option->high << ", not " << args[i + 1] << '\n';
@@ -56,9 +60,11 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     generator::GeneratePuzzles(static_cast<int>(options[0].value), static_cast<int>(options[1].value),
                                static_cast<std::uint64_t>(options[2].value), static_cast<int>(options[3].value),
                                static_cast<int>(options[4].value), {},
-                               [&out](const generator::GeneratedPuzzle& g) { out << files::WritePuzzle(generator::ToPuzzle(g)) << '\n'; });
-    out.flush();
-    return out ? ExitOk : ExitNo;
+                               [&out](const generator::GeneratedPuzzle& g) {
+                                   out << files::WritePuzzle(generator::ToPuzzle(g)) << '\n';
+                                   return static_cast<bool>(out); // no use going on once output fails
+                               });
+    return ExitOk; // main reports output that failed
 }
 
 } // namespace cli

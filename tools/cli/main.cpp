@@ -1,11 +1,10 @@
 // logicgrid-cli: the program's logic from the command line, without a window.
 #include "Commands.h"
 
+#include "ReadFile.h"
+
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace cli {
 
@@ -22,22 +21,21 @@ void Usage(std::ostream& err) {
     for (const Command& c : commands) err << "  logicgrid-cli " << c.name << ' ' << c.usage << "\n      " << c.about << '\n';
 }
 
+// Flushes out; false (with a message on err) when it could not take everything written to it.
+bool Written(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return true;
+    err << "logicgrid-cli: cannot write the results to standard output\n";
+    return false;
+}
+
 } // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "logicgrid-cli: cannot open " << path << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        err << "logicgrid-cli: cannot read " << path << '\n';
-        return false;
-    }
-    text = bytes.str();
-    return true;
+    const files::ReadFailure failure = files::ReadFileBounded(path, text);
+    if (failure.error == files::ReadError::None) return true;
+    err << "logicgrid-cli: cannot read " << path << ": " << files::Describe(failure) << '\n';
+    return false;
 }
 
 } // namespace cli
@@ -48,7 +46,11 @@ int main(int argc, char** argv) {
         return cli::ExitBadInput;
     }
     for (const cli::Command& c : cli::commands)
-        if (std::strcmp(argv[1], c.name) == 0) return c.run({argv + 2, argv + argc}, std::cout, std::cerr);
+        if (std::strcmp(argv[1], c.name) == 0) {
+            const int status = c.run({argv + 2, argv + argc}, std::cout, std::cerr);
+            // Results that never reached standard output (a full disk, a closed pipe) are a failure.
+            return cli::Written(std::cout, std::cerr) ? status : cli::ExitBadInput;
+        }
     std::cerr << "logicgrid-cli: unknown command " << argv[1] << '\n';
     cli::Usage(std::cerr);
     return cli::ExitBadInput;
