@@ -143,6 +143,47 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{HEAD "\"attributes\": 2, \"records\": 2, \"clues\": [],\n\"count\": 1}", 5, "says 1 clues"},
         Bad{GOOD GOOD "{\"format\":\"logicgrid-puzzle\",\"version\":1,\"attributes\":9}\n", 3,
             "field \"attributes\": 9 is out of range"},
-        Bad{GOOD "\n{\"format\":\"logicgrid-puzzle\",\n", 3, "not valid JSON"}));
+        Bad{GOOD "\n{\"format\":\"logicgrid-puzzle\",\n", 3, "not valid JSON"},
+        // A number beyond a double, even in a field the reader skips: once an abort.
+        Bad{HEAD "\"attributes\": 2, \"records\": 2, \"clues\": [],\n\"x\": 1e400}", 5,
+            "not valid JSON (number overflow parsing '1e400')"},
+        Bad{GOOD "{\"x\": [-1e999]}\n", 2, "not valid JSON (number overflow"},
+        // Nesting beyond the limit: once a stack overflow in the walk for the lines.
+        Bad{"\n[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+            2, "nested deeper than 64 levels"},
+        // A newer version however it is written: once "-1 is out of range".
+        Bad{"{\"format\": \"logicgrid-puzzle\",\n\"version\": 18446744073709551615}", 2,
+            "newer version (18446744073709551615)"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2.0}", 1, "newer version (2.0)"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 0}", 1, "field \"version\": 0 is out of range"},
+        Bad{HEAD "\"attributes\": 2, \"records\": 2, \"clues\": [],\n\"count\": 18446744073709551615}", 5,
+            "18446744073709551615 is out of range"}));
+
+// A NUL byte: once the end of the text, so that the puzzles after it were lost in silence.
+TEST(PuzzleJson, ANulByteIsRefusedWithItsLine) {
+    const std::string good = GOOD;
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {{good + std::string("\0\n", 2) + good + good, "line 2: holds a NUL byte"},
+                 {good + std::string(3, '\0'), "line 2: ends in NUL bytes: the file was cut short"},
+                 {"{\"format\": \"logicgrid-puzzle\"\n" + std::string("\0}", 2), "line 2: holds a NUL byte"}};
+    for (const auto& c : cases) {
+        try {
+            files::ReadPuzzles(c.text);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const files::PuzzleFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// Nesting at the limit is read (and its lines found) like any other field.
+TEST(PuzzleJson, NestingAtTheLimitIsRead) {
+    const std::string deep = std::string(63, '[') + std::string(63, ']');
+    const auto read = files::ReadPuzzles(
+        "{\"format\":\"logicgrid-puzzle\",\"version\":1,\"attributes\":2,\"records\":1,\"clues\":[],\"x\":" + deep + "}");
+    EXPECT_EQ(read.size(), 1u);
+}
 
 } // namespace

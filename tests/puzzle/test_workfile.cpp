@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -158,6 +159,47 @@ TEST(WorkFile, TextsOutsideTheCodePageAreRefused) {
 }
 
 // Each row spoils a good file one way; reading it must name the problem and where it lies.
+// Faults of the text itself: the kind, the line, and a newer version as the file writes it,
+// however large or however written.
+TEST(WorkFile, FaultsOfTheTextNameTheirLineAndNewerVersionsTheirNumber) {
+    const std::string good = files::WriteWork(*StartedPuzzle());
+    const int last = static_cast<int>(std::count(good.begin(), good.end(), '\n'));
+    const std::string head = "{\n\"format\": \"logicgrid-work\",\n\"version\": ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        Problem kind;
+        int line;
+        std::string version;
+    } cases[] = {
+        {"a number beyond a double in an ignored field", head + "1,\n\"x\": [1e400]}", Problem::NotJson, 4, ""},
+        {"a negative one", head + "1,\n\n\"x\": -1e999}", Problem::NotJson, 5, ""},
+        {"a NUL byte and garbage after a whole file", good + std::string("\0{}", 3), Problem::NulByte, last + 1, ""},
+        {"a NUL byte inside", head + std::string("1,\n\0\"x\": 1}", 11), Problem::NulByte, 4, ""},
+        {"the second half zeros", good.substr(0, good.size() / 2) + std::string(good.size() / 2 + 1, '\0'),
+         Problem::CutShort, 0, ""},
+        {"nesting 50000 deep", head + "1,\n\"x\": " + std::string(50000, '[') + std::string(50000, ']') + "}",
+         Problem::TooDeep, 4, ""},
+        {"version 2^63", head + "9223372036854775808}", Problem::NewerVersion, 0, "9223372036854775808"},
+        {"version 2^64-1", head + "18446744073709551615}", Problem::NewerVersion, 0, "18446744073709551615"},
+        {"version 2.0", head + "2.0}", Problem::NewerVersion, 0, "2.0"},
+        {"version 1.0", head + "1.0}", Problem::NotWorkFile, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto into = std::make_unique<puzzle::Program>();
+        try {
+            files::ReadWork(c.bytes, *into);
+            ADD_FAILURE() << c.what << ": read without complaint";
+        } catch (const files::WorkFileError& e) {
+            EXPECT_EQ(static_cast<int>(e.kind), static_cast<int>(c.kind)) << c.what;
+            if (c.line != 0) {
+                EXPECT_EQ(e.line, c.line) << c.what;
+            }
+            EXPECT_EQ(e.version, c.version) << c.what;
+        }
+    }
+}
+
 TEST(WorkFile, BrokenFilesNameTheProblem) {
     using nlohmann::json;
     const std::string good = files::WriteWork(*StartedPuzzle());
@@ -498,8 +540,17 @@ TEST(DriverWorkFile, BrokenFilesChangeNothing) {
              j["main"]["PermTable"][0][0] = 1;
              return j.dump();
          }()},
+        // Faults that once ended the program, and with it the unsaved work, or slipped through.
+        {"overflow.logicgrid", good.substr(0, good.rfind('}')) + ",\n\"x\": 1e400}"},
+        {"nul.logicgrid", good + std::string("\0garbage", 8)},
+        {"zeros.logicgrid", good.substr(0, good.size() / 2) + std::string(good.size() - good.size() / 2, '\0')},
+        {"huge-version.logicgrid", "{\"format\": \"logicgrid-work\", \"version\": 18446744073709551615}"},
+        {"deep.logicgrid", std::string(50000, '[') + std::string(50000, ']')},
+        {"folder.logicgrid", ""}, // made a folder below
     };
     for (const auto& [name, bytes] : bad) std::ofstream(dir.path() + "/" + name, std::ios::binary) << bytes;
+    ASSERT_EQ(::unlink((dir.path() + "/folder.logicgrid").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir.path() + "/folder.logicgrid").c_str(), 0755), 0);
     std::string script = "set main.Edit1 3\nset main.Edit2 2\nclick main.dimenzije\nclick composer.Button1\n"
                          "release composer 2 1 left -\nfile mine.logicgrid\nclick main.SaveAs\nset main.Edit3 changed\n";
     script += AllDumps();
@@ -521,8 +572,13 @@ TEST(DriverWorkFile, BrokenFilesChangeNothing) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("message: ", 0) == 0) messages.push_back(line);
     ASSERT_EQ(messages.size(), bad.size() + 1) << r.out.substr(first + before.size(), 3000);
+    const int goodLines = static_cast<int>(std::count(good.begin(), good.end(), '\n'));
+    const std::string overflowLine = "v vrstici " + std::to_string(goodLines + 1) + " ni veljaven JSON";
+    const std::string nulLine = "v vrstici " + std::to_string(goodLines + 1) + " je bajt 0";
     const char* expected[] = {"je prazna", "je odrezana", "ni delovna datoteka", "novej\\x9ae razli\\xe8ice programa (oblika 7)",
-                              "main.PermTable[0] ni permutacija", "ne obstaja"};
+                              "main.PermTable[0] ni permutacija", overflowLine.c_str(), nulLine.c_str(), "je odrezana",
+                              "(oblika 18446744073709551615)", "v vrstici 1 je gnezdenje pregloboko", "je mapa, ne datoteka",
+                              "ne obstaja"};
     for (std::size_t i = 0; i < messages.size(); ++i) {
         EXPECT_NE(messages[i].find(i < bad.size() ? bad[i].first : "missing.logicgrid"), std::string::npos) << messages[i];
         EXPECT_NE(messages[i].find(expected[i]), std::string::npos) << messages[i];

@@ -1,13 +1,16 @@
 // The work as a document in the real windows: the title with its modified mark, what marks the
-// work changed, the recent files and the edit menus.
+// work changed, the recent files, the edit menus and a save over a file changed on disk.
+#include "../files/scratch.h"
 #include "Dialogs.h"
 #include "Document.h"
+#include "SafeWrite.h"
 #include "Widgets.h"
 #include "Windows.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -111,6 +116,57 @@ TEST_F(DocumentTest, EditMenusFollowTheirWindowsStacks) {
     EXPECT_TRUE(redo->isEnabled());
     redo->trigger();
     EXPECT_EQ(app->program().Form2.GridSize, 9);
+}
+
+} // namespace
+
+namespace {
+
+// Two copies of the program on one file: a save over a file that changed on disk since this
+// program opened or saved it asks first, and cancel leaves the other copy's work alone.
+TEST_F(DocumentTest, ASaveOverAFileChangedOnDiskAsksFirst) {
+    QStringList questions;
+    script.questionAsked = [&](const QString& text) { questions << text; };
+    const QString path = dir.filePath(QStringLiteral("shared.logicgrid"));
+    const std::string target = QFile::encodeName(path).toStdString();
+    click(&app->mainWindow(), "dimenzije");
+    script.files = {path};
+    command(&app->mainWindow(), "SaveAs")->trigger();
+    auto* edit = app->mainWindow().findChild<ui::EditView*>(QStringLiteral("Edit3"));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    command(&app->mainWindow(), "Save")->trigger();
+    EXPECT_TRUE(questions.isEmpty()) << "its own saves change nothing on disk behind it";
+
+    const std::string other = "the other copy's work";
+    const std::function<void()> changes[] = {
+        [&] { ASSERT_EQ(files::WriteFileSafely(target, other), files::WriteError::None); }, // saved as this program saves
+        [&] { std::ofstream(target, std::ios::binary | std::ios::trunc) << other; },      // written over in place
+    };
+    for (const auto& change : changes) {
+        change();
+        QTest::keyClicks(edit, QStringLiteral("y"));
+        questions.clear();
+        script.answers = {QMessageBox::Cancel};
+        command(&app->mainWindow(), "Save")->trigger();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("se je na disku spremenila"))) << questions[0].toStdString();
+        EXPECT_EQ(test_support::ReadFile(target), other);
+        EXPECT_TRUE(modified());
+
+        script.answers = {QMessageBox::Yes};
+        command(&app->mainWindow(), "Save")->trigger();
+        EXPECT_EQ(questions.size(), 2);
+        EXPECT_EQ(test_support::ReadFile(target).rfind("{", 0), 0u);
+        EXPECT_FALSE(modified());
+    }
+    // Opened from disk, the file is this program's again.
+    ASSERT_EQ(files::WriteFileSafely(target, test_support::ReadFile(target)), files::WriteError::None);
+    ASSERT_TRUE(app->document().openFile(path));
+    QTest::keyClicks(edit, QStringLiteral("z"));
+    questions.clear();
+    command(&app->mainWindow(), "Save")->trigger();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(modified());
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+# logicgrid-cli on what is no puzzle file and on output that cannot be written: each gets its
+# message on standard error and status 2, and nothing waits or reads for ever.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR}/folder)
+file(CREATE_LINK loop2 ${WORKDIR}/loop1 SYMBOLIC)
+file(CREATE_LINK loop1 ${WORKDIR}/loop2 SYMBOLIC)
+execute_process(COMMAND mkfifo ${WORKDIR}/fifo)
+function(expect_refusal message)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
+  if(NOT status STREQUAL "2" OR NOT out STREQUAL "" OR NOT err STREQUAL "logicgrid-cli: ${message}\n")
+    message(FATAL_ERROR "${ARGN}: status ${status}, output '${out}', stderr '${err}'; expected 'logicgrid-cli: ${message}'")
+  endif()
+endfunction()
+expect_refusal("cannot read ${WORKDIR}/folder: is a folder, not a file" check ${WORKDIR}/folder)
+expect_refusal("cannot read /dev/zero: not a regular file (a device, a FIFO or a socket)" check /dev/zero)
+expect_refusal("cannot read ${WORKDIR}/fifo: not a regular file (a device, a FIFO or a socket)" check ${WORKDIR}/fifo)
+expect_refusal("cannot read ${WORKDIR}/loop1: symbolic links that loop (or too many of them)" check ${WORKDIR}/loop1)
+expect_refusal("cannot read ${WORKDIR}/missing.json: no such file" check ${WORKDIR}/missing.json)
+expect_refusal("--count is given twice" generate --attributes 3 --records 3 --count 2 --count 3)
+expect_refusal("--attributes is given twice" generate --attributes 3 --records 3 --attributes 3)
+
+# Standard output on a full device: the results are lost, so the run fails and says so.
+foreach(command "check;${CLI_CASES}/unique.json" "generate;--attributes;3;--records;3;--count;20;--jobs;2")
+  execute_process(COMMAND ${CLI} ${command} OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+  if(NOT status STREQUAL "2" OR NOT err STREQUAL "logicgrid-cli: cannot write the results to standard output\n")
+    message(FATAL_ERROR "${command} > /dev/full: status ${status}, stderr '${err}'")
+  endif()
+endforeach()
