@@ -4,6 +4,8 @@
 #   ./logicgrid.sh test    installs what is missing, builds and runs every test, then builds and
 #                          runs them again with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./logicgrid.sh bench   installs what is missing, builds and runs the benchmarks
+#   ./logicgrid.sh fuzz S  installs clang, builds the fuzz targets and fuzzes each file reader for
+#                          S seconds (tools/fuzz.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +14,8 @@ packages=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgte
 # The install and package tests: the validators of the menu entry and the metainfo, and
 # dpkg-shlibdeps for the package's dependencies.
 [ "${1:-}" = test ] && packages+=(desktop-file-utils appstream dpkg-dev)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -54,8 +58,12 @@ case "${1:-}" in
     build build-bench -DLOGICGRID_BENCH=ON -DCMAKE_BUILD_TYPE=Release
     ./bench/run.sh build-bench
     ;;
+  fuzz)
+    install_missing
+    exec tools/fuzz.sh "${2:?usage: $0 fuzz SECONDS}"
+    ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|fuzz SECONDS" >&2
     exit 2
     ;;
 esac

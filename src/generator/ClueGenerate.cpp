@@ -8,6 +8,7 @@
 #include <mutex>
 #include <map>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace generator {
@@ -87,7 +88,16 @@ void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, cons
         }
     };
     std::vector<std::thread> pool;
-    for (int j = 0; j < jobs; ++j) pool.emplace_back(work);
+    try {
+        for (int j = 0; j < jobs; ++j) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No room for another thread (a memory limit): go on with those there are.
+    }
+    if (pool.empty()) {
+        for (int i = 0; i < count && emit(GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options)); ++i) {
+        }
+        return;
+    }
     for (int i = 0; i < count && !stop; ++i) {
         GeneratedPuzzle p;
         {

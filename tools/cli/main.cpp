@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <malloc.h>
+
 namespace cli {
 
 namespace {
@@ -41,6 +43,9 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err
 } // namespace cli
 
 int main(int argc, char** argv) {
+    // One heap for all threads: each further heap of the C library reserves 64 MiB of address
+    // space, so that under a limit on it (ulimit -v) a few of generate's threads would take it all.
+    mallopt(M_ARENA_MAX, 1);
     if (argc < 2) {
         cli::Usage(std::cerr);
         return cli::ExitBadInput;
