@@ -203,6 +203,8 @@ bool Document::openFile(const QString& path) {
             files::ReadWork(bytes, *scratch, &check);
         } catch (const files::WorkFileError& e) {
             problem = Explain(e, name);
+        } catch (const std::exception&) { // whatever else: never at the cost of the work on screen
+            problem = Explain(files::WorkFileError(files::WorkFileError::Kind::NotWorkFile, ""), name);
         }
     }
     if (!problem.isEmpty()) {
