@@ -63,28 +63,37 @@ void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, cons
     if (count <= 0) return;
     jobs = std::max(1, std::min(jobs, count));
     // At most `window` puzzles are begun and not yet handed on, so memory grows with the jobs,
-    // not with the count; twice the jobs keeps every thread busy while the oldest one finishes.
-    const int window = 2 * jobs;
+    // not with the count. A result is a few KB (the large state of a generation lives only while
+    // it runs), and with fewer per thread small puzzles are made more slowly than they are written.
+    const int window = 64 * jobs;
     std::mutex mutex;
     std::condition_variable ready, room;
     std::map<int, GeneratedPuzzle> done;
-    int next = 0, emitted = 0;
+    int next = 0, emitted = 0, wanted = 0, waiting = 0;
     bool stop = false;
     const auto work = [&] {
         for (;;) {
             int i;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                room.wait(lock, [&] { return stop || next >= count || next < emitted + window; });
+                if (!stop && next < count && next - emitted >= window) {
+                    // A full window: go on once half of it is free, so that threads are woken in
+                    // batches rather than once for every puzzle written.
+                    ++waiting;
+                    room.wait(lock, [&] { return stop || next - emitted <= window / 2; });
+                    --waiting;
+                }
                 if (stop || next >= count) return;
                 i = next++;
             }
             GeneratedPuzzle p = GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options);
+            bool awaited;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 done.emplace(i, std::move(p));
+                awaited = i == wanted;
             }
-            ready.notify_all();
+            if (awaited) ready.notify_one(); // only the calling thread waits for results
         }
     };
     std::vector<std::thread> pool;
@@ -102,17 +111,20 @@ void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, cons
         GeneratedPuzzle p;
         {
             std::unique_lock<std::mutex> lock(mutex);
+            wanted = i;
             ready.wait(lock, [&] { return done.count(i) != 0; });
             p = std::move(done.at(i));
             done.erase(i);
         }
         const bool more = emit(p);
+        bool wake;
         {
             std::lock_guard<std::mutex> lock(mutex);
             emitted = i + 1;
             stop = !more;
+            wake = waiting > 0 && (stop || next - emitted <= window / 2);
         }
-        room.notify_all();
+        if (wake) room.notify_all();
     }
     for (std::thread& t : pool) t.join();
 }

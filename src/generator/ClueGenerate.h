@@ -30,7 +30,7 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
 
 // Puzzles 0 .. count-1 of the stream, computed on `jobs` threads (at least one) and handed to
 // `emit` in index order on the calling thread, each as soon as it and those before it are done;
-// at most 2 x jobs puzzles are held at any time, whatever the count. emit returns false to stop.
+// at most 64 x jobs finished puzzles are held at any time, whatever the count. emit returns false to stop.
 void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, const SearchOptions& options,
                      const std::function<bool(const GeneratedPuzzle&)>& emit);
 

@@ -61,8 +61,10 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
                                static_cast<std::uint64_t>(options[2].value), static_cast<int>(options[3].value),
                                static_cast<int>(options[4].value), {},
                                [&out](const generator::GeneratedPuzzle& g) {
-                                   out << files::WritePuzzle(generator::ToPuzzle(g)) << '\n';
-                                   return static_cast<bool>(out); // no use going on once output fails
+                                   // Out at once, so a reader of the output (or a kill) never waits
+                                   // for a buffer to fill; no use going on once output fails.
+                                   out << files::WritePuzzle(generator::ToPuzzle(g)) << '\n' << std::flush;
+                                   return static_cast<bool>(out);
                                });
     return ExitOk; // main reports output that failed
 }
