@@ -202,7 +202,7 @@ private:
             else fail(path + "/mark", "is not \"NE\" or \"DA\"");
             if (!seen.emplace(c.col, c.row).second)
                 fail(path, "cell " + std::to_string(c.col) + "," + std::to_string(c.row) + " is given twice");
-            p.clues.push_back(c);
+            p.clues.push_back(engine::PuzzleClue::FromCell(c));
         }
     }
 
@@ -309,8 +309,10 @@ std::string WritePuzzle(const Puzzle& p) {
         }
     }
     auto& clues = j["clues"] = nlohmann::ordered_json::array();
-    for (const Clue& c : p.clues)
+    for (const engine::PuzzleClue& clue : p.clues) {
+        const Clue& c = clue.cell;
         clues.push_back({{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}});
+    }
     if (!p.solution.empty()) j["solution"] = p.solution;
     j["count"] = p.clues.size();
     return j.dump();

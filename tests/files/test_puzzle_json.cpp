@@ -15,7 +15,8 @@ Puzzle Sample() {
     p.attributes = 3;
     p.records = 4;
     p.labels = {{"Ana", "Bor", "Cene", "Dora"}, {"a", "b", "c", "d"}, {"1", "2", "3", "4"}};
-    p.clues = {{3, 1, Mark::Yes}, {5, 2, Mark::No}, {1, 8, Mark::No}};
+    for (engine::Clue c : {engine::Clue{3, 1, Mark::Yes}, engine::Clue{5, 2, Mark::No}, engine::Clue{1, 8, Mark::No}})
+        p.clues.push_back(engine::PuzzleClue::FromCell(c));
     p.solution = {{0, 2, 1}, {1, 0, 3}, {2, 3, 0}, {3, 1, 2}};
     return p;
 }

@@ -39,7 +39,9 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     for (std::size_t n = 0; n < puzzles.size(); ++n) {
         const engine::Puzzle& p = puzzles[n];
         const int A = p.attributes, R = p.records;
-        const engine::ExactResult result = engine::SolveExact(A, R, p.clues, 2);
+        std::vector<engine::Clue> cells;
+        for (const engine::PuzzleClue& c : p.clues) cells.push_back(c.cell);
+        const engine::ExactResult result = engine::SolveExact(A, R, cells, 2);
         out << "puzzle=" << n + 1 << " attributes=" << A << " records=" << R << " clues=" << p.clues.size() << '\n';
         out << "solutions=" << result.solutions << '\n';
         std::vector<std::pair<int, int>> second, redundant;
@@ -49,7 +51,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             second = engine::YesCells(A, R, result.found[firstIsGiven ? 1 : 0]);
         }
         if (result.solutions == 1)
-            for (int i : engine::RedundantClues(A, R, p.clues)) redundant.emplace_back(p.clues[i].col, p.clues[i].row);
+            for (int i : engine::RedundantClues(A, R, cells)) redundant.emplace_back(cells[i].col, cells[i].row);
         std::sort(redundant.begin(), redundant.end(), engine::RowThenColumn);
         PrintCells(out, "second", second);
         PrintCells(out, "redundant", redundant);
