@@ -28,9 +28,10 @@ engine::Puzzle SolvablePuzzle(std::mt19937& rng, int A, int R, int first, int ba
 // left out by the optimiser.
 std::size_t SolveWithSentences(const engine::Puzzle& p, int& steps) {
     const explain::Explanation e = explain::Explain(p);
+    const wording::Sentences sentences(p, wording::Language::Slovenian);
     std::size_t bytes = 0;
-    for (const engine::PuzzleClue& c : p.clues) bytes += wording::ClueSentence(p, c, wording::Language::Slovenian).size();
-    for (const explain::Step& s : e.steps) bytes += wording::StepSentence(p, s, wording::Language::Slovenian).size();
+    for (const engine::PuzzleClue& c : p.clues) bytes += sentences.Clue(c).size();
+    for (const explain::Step& s : e.steps) bytes += sentences.Step(s).size();
     steps = e.difficulty.steps;
     return bytes;
 }

@@ -76,7 +76,9 @@ bool Evaluate(const PuzzleClue& c, int nValues, At at, Number number, Mark cellM
 }
 
 constexpr int MaxVars = 10;
-constexpr long NodeBudget = 200000;
+// The most worlds a search tries before it gives up (and decides nothing); a search that leaves
+// out a premise to see whether the step needs it tries fewer (and keeps the premise).
+constexpr long NodeBudget = 200000, RelaxBudget = 2000;
 
 // Every way some clues can be true on the grid: each value of the clues is placed in a record,
 // the record named by its value of the reference attribute `ref`. The grid limits where a value
@@ -96,6 +98,7 @@ struct Worlds {
     ClueVars clues[2];
     int nClues = 0;
     bool tooMany = false;
+    long budget_ = NodeBudget;
 
     // Results of Run.
     long worlds = 0, nodes = 0;
@@ -142,8 +145,9 @@ struct Worlds {
         return m == Mark::Yes ? 1 : m == Mark::No ? -1 : 0;
     }
 
-    bool Run(std::uint64_t relaxed) {
+    bool Run(std::uint64_t relaxed, long budget = NodeBudget) {
         worlds = nodes = 0;
+        budget_ = budget;
         std::fill(std::begin(where), std::end(where), 0);
         for (auto& row : shared) std::fill(std::begin(row), std::end(row), 0);
         if (tooMany) return false;
@@ -200,7 +204,7 @@ struct Worlds {
     }
 
     bool Place(int i, const std::uint16_t* domain, int (*relation)[MaxVars], int* at) {
-        if (++nodes > NodeBudget) return false;
+        if (++nodes > budget_) return false;
         if (i == n) {
             if (!Holds(at)) return true;
             ++worlds;
@@ -311,10 +315,11 @@ public:
     }
 
     // Set by the solver's loop: an enumeration of clues against a ref that found nothing is
-    // skipped while none of the grid blocks it reads changed (`changed`: the step of a block's
-    // last change).
+    // skipped while none of the grid lines it reads changed (`changed`: the step of the last
+    // change of the line of each value against each attribute).
     bool remember = false; // keep quiet enumerations (the solver's loop sets it)
-    const int (*changed)[engine::MaxAttributes] = nullptr; // step of the last change of a block
+    using LineSteps = int[engine::MaxAttributes][engine::MaxRecords][engine::MaxAttributes];
+    const LineSteps* changed = nullptr;
     int stepNumber = 0;
 
 private:
@@ -508,10 +513,10 @@ private:
         if (!slot || *slot < 0) return false;
         for (int i = 0; i < w.n; ++i) {
             const int ai = w.vars[i].attribute;
-            if (ai != w.ref && changed[ai][w.ref] > *slot) return false;
+            if (ai != w.ref && (*changed)[ai][w.vars[i].value][w.ref] > *slot) return false;
             for (int j = i + 1; j < w.n; ++j) {
                 const int aj = w.vars[j].attribute;
-                if (ai != aj && changed[ai][aj] > *slot) return false;
+                if (ai != aj && (*changed)[ai][w.vars[i].value][aj] > *slot) return false;
             }
         }
         return true;
@@ -539,7 +544,7 @@ private:
         std::vector<CellMark> again;
         auto tryRelax = [&](int bit) {
             const std::uint64_t trial = relaxed | std::uint64_t(1) << bit;
-            if (!w.Run(trial) || w.worlds == 0) return;
+            if (!w.Run(trial, RelaxBudget) || w.worlds == 0) return;
             again.clear();
             w.Conclusions(again);
             if (Contains(again, found)) relaxed = trial;
@@ -718,9 +723,9 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     Explanation result;
     Grid grid(A, R);
     Finder finder(puzzle, grid);
-    int changed[engine::MaxAttributes][engine::MaxAttributes]{};
+    Finder::LineSteps changed{};
     finder.remember = true;
-    finder.changed = changed;
+    finder.changed = &changed;
     Step step;
     int stepNumber = 0, clueWithGrid = 0;
     bool progress = true;
@@ -737,7 +742,8 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
                 if (grid.At(p.column, p.row) != Mark::Open || (c.mark == Mark::Yes && secondYes))
                     finder.contradiction = true;
                 grid.Set(p.column, p.row, c.mark);
-                changed[p.column.attribute][p.row.attribute] = changed[p.row.attribute][p.column.attribute] = stepNumber;
+                changed[p.column.attribute][p.column.value][p.row.attribute] = stepNumber;
+                changed[p.row.attribute][p.row.value][p.column.attribute] = stepNumber;
             }
             ++result.difficulty.uses[r];
             if (rules[r].level == 2 && !step.premises.empty()) ++clueWithGrid;

@@ -98,9 +98,10 @@ TEST(Wording, WorkedPuzzleClues) {
         "Med vrednostmi $24, $25, $26 in $27: tista, ki spada skupaj z vrednostjo merlot, je manjša kot tista, ki spada skupaj z vrednostjo Dora.",
         "Cene in $24 spadata skupaj.",
     };
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (std::size_t i = 0; i < p.clues.size(); ++i) {
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, p.clues[i], Language::English)), english[i]);
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, p.clues[i], Language::Slovenian)), slovenian[i]);
+        EXPECT_EQ(Utf8(inEnglish.Clue(p.clues[i])), english[i]);
+        EXPECT_EQ(Utf8(inSlovenian.Clue(p.clues[i])), slovenian[i]);
     }
 }
 
@@ -110,11 +111,12 @@ TEST(Wording, WorkedPuzzleSteps) {
     ASSERT_TRUE(e.solved);
     ASSERT_EQ(e.steps.size(), std::size(englishSteps));
     ASSERT_EQ(e.steps.size(), std::size(slovenianSteps));
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (std::size_t i = 0; i < e.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         EXPECT_STREQ(explain::RuleName(e.steps[i].rule), englishSteps[i].rule);
-        EXPECT_EQ(Utf8(wording::StepSentence(p, e.steps[i], Language::English)), englishSteps[i].text);
-        EXPECT_EQ(Utf8(wording::StepSentence(p, e.steps[i], Language::Slovenian)), slovenianSteps[i].text);
+        EXPECT_EQ(Utf8(inEnglish.Step(e.steps[i])), englishSteps[i].text);
+        EXPECT_EQ(Utf8(inSlovenian.Step(e.steps[i])), slovenianSteps[i].text);
     }
 }
 
@@ -144,14 +146,15 @@ TEST(Wording, KindsNamesAndUnits) {
         {Make(ClueKind::Apart, {{0, 0}, {0, 1}}, 1, 2), "The mesto of Ana and the mesto of Bor differ by 2.",
          "Vrednost lastnosti mesto pri vrednosti Ana in vrednost lastnosti mesto pri vrednosti Bor se razlikujeta za 2."},
     };
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, c.clue, Language::English)), c.english);
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, c.clue, Language::Slovenian)), c.slovenian);
+        EXPECT_EQ(Utf8(inEnglish.Clue(c.clue)), c.english);
+        EXPECT_EQ(Utf8(inSlovenian.Clue(c.clue)), c.slovenian);
     }
     // Without labels or names, a value is its number within its attribute.
     engine::Puzzle bare;
     bare.attributes = 3;
     bare.records = 3;
-    EXPECT_EQ(Utf8(wording::ValueName(bare, {2, 1}, Language::English)), "2 (attribute 3)");
-    EXPECT_EQ(Utf8(wording::ValueName(bare, {2, 1}, Language::Slovenian)), "2 (lastnost 3)");
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "2 (attribute 3)");
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::Slovenian).Name({2, 1})), "2 (lastnost 3)");
 }
