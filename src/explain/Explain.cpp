@@ -98,6 +98,7 @@ struct Worlds {
     ClueVars clues[2];
     int nClues = 0;
     bool tooMany = false;
+    bool saturated = false; // Run stopped early: the worlds so far leave nothing to conclude
     long budget_ = NodeBudget;
 
     // Results of Run.
@@ -148,6 +149,7 @@ struct Worlds {
     bool Run(std::uint64_t relaxed, long budget = NodeBudget) {
         worlds = nodes = 0;
         budget_ = budget;
+        saturated = false;
         std::fill(std::begin(where), std::end(where), 0);
         for (auto& row : shared) std::fill(std::begin(row), std::end(row), 0);
         if (tooMany) return false;
@@ -212,9 +214,13 @@ struct Worlds {
                 where[a] = std::uint16_t(where[a] | 1u << at[a]);
                 for (int b = a + 1; b < n; ++b) shared[a][b] |= at[a] == at[b] ? 1 : 2;
             }
+            if (worlds % 16 == 0 && NothingLeft()) {
+                saturated = true; // more worlds cannot make a conclusion
+                return false;
+            }
             return true;
         }
-        for (std::uint16_t left = domain[i]; left; left = std::uint16_t(left & (left - 1))) {
+        for (std::uint16_t left = EitherAllows(i, domain[i], at); left; left = std::uint16_t(left & (left - 1))) {
             const int r = std::countr_zero(left);
             bool fits = true;
             for (int j = 0; j < i && fits; ++j) {
@@ -225,6 +231,45 @@ struct Worlds {
             at[i] = r;
             if (!Place(i + 1, domain, relation, at)) return false;
         }
+        return true;
+    }
+
+    // An either clue's options, placed after its value a, meet a exactly once: an option after
+    // the one that met a does not; the last one meets a if none before it did.
+    std::uint16_t EitherAllows(int i, std::uint16_t allowed, const int* at) const {
+        for (int k = 0; k < nClues; ++k) {
+            const ClueVars& cv = clues[k];
+            if (cv.clue->kind != ClueKind::Either || cv.at[0] >= i) continue;
+            const int a = at[cv.at[0]];
+            int met = 0, later = 0;
+            bool option = false;
+            for (int o = 1; o < cv.count; ++o) {
+                if (cv.at[o] == cv.at[0]) return allowed; // a among its options: left to the whole clue
+                if (cv.at[o] < i) met += at[cv.at[o]] == a;
+                else if (cv.at[o] > i) ++later;
+                else option = true;
+            }
+            if (!option) continue;
+            if (met > 0) allowed = std::uint16_t(allowed & ~(1u << a));
+            else if (later == 0) allowed = std::uint16_t(allowed & (1u << a));
+        }
+        return allowed;
+    }
+
+    // Whether the worlds found so far already differ on every open cell that a conclusion could
+    // decide.
+    bool NothingLeft() const {
+        for (int i = 0; i < n; ++i) {
+            if (vars[i].attribute == ref) continue;
+            for (int r = 0; r < grid.R(); ++r)
+                if (grid.At(vars[i], {ref, r}) == Mark::Open && (!(where[i] >> r & 1) || where[i] == (1u << r))) return false;
+        }
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const Value x = vars[i], y = vars[j];
+                if (x.attribute == y.attribute || x.attribute == ref || y.attribute == ref) continue;
+                if (shared[i][j] != 3 && grid.At(x, y) == Mark::Open) return false;
+            }
         return true;
     }
 
@@ -525,7 +570,7 @@ private:
     // The step that the worlds of some clues against `ref` give, with the fewest premises.
     bool FromWorlds(Worlds& w, Step& step, int* slot) {
         if (Quiet(slot, w)) return false;
-        if (!w.Run(0)) { // too many to try: no step from here
+        if (!w.Run(0)) { // too many to try, or nothing to conclude: no step from here
             if (slot) *slot = stepNumber;
             return false;
         }
@@ -729,7 +774,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     Step step;
     int stepNumber = 0, clueWithGrid = 0;
     bool progress = true;
-    while (progress && !finder.contradiction) {
+    while (progress && !finder.contradiction && !grid.Complete()) {
         progress = false;
         for (int r = 0; r < RuleCount && !finder.contradiction; ++r) {
             finder.stepNumber = stepNumber;
