@@ -1,6 +1,6 @@
 // The explaining solver with its sentences, as `logicgrid-cli solve` runs it: at 3 x 4 and at
 // 7 x 9, each puzzle a random hidden solution with random true clues of every kind (one attribute
-// with numbers), added until the rules solve it. Prints the rows of the results table: one run,
+// with numbers), added until the rules solve it; and the tests' worked 3 x 4 puzzle. Prints the rows of the results table: one run,
 // the median and the worst over the puzzles, each solved once after an untimed first solve.
 //
 //     bench_explain [--quick]
@@ -63,10 +63,29 @@ void Row(int A, int R, int puzzles, int first, int batch, double goal, std::uint
     if (bytes == 0) std::cout << "(no sentences)\n";
 }
 
+// The worked 3 x 4 puzzle of the tests (5 published-style clues), solved again and again.
+void WorkedRow(int runs) {
+    const engine::Puzzle p = explain_test::WorkedPuzzle(true);
+    std::vector<double> times;
+    std::size_t bytes = 0;
+    int steps = 0;
+    for (int i = 0; i <= runs; ++i) {
+        const auto t0 = Clock::now();
+        bytes += SolveWithSentences(p, steps);
+        if (i > 0) times.push_back(bench::Seconds(t0, Clock::now()));
+    }
+    const double median = bench::Median(times);
+    std::cout << bench::Row("solve with its sentences, the worked 3 x 4 puzzle (5 clues, " + std::to_string(steps) + " steps, " +
+                                std::to_string(runs) + " runs)",
+                            bench::Ms(median), bench::Ms(bench::Worst(times)), "median <= 1.000 ms", bench::Verdict(median <= 1e-3));
+    if (bytes == 0) std::cout << "(no sentences)\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    WorkedRow(quick ? 100 : 1000);
     Row(3, 4, quick ? 50 : 500, 4, 1, 1e-3, 1);
     Row(7, 9, quick ? 5 : 30, 40, 5, 20e-3, 2);
     return 0;

@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator; do
+for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator bench_explain; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -65,6 +65,7 @@ printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
 printf '%s\n' "$generator" | sed '/^$/,$d'
+"${pin[@]}" "$bin/bench_explain" "${quick[@]}"
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo

@@ -670,17 +670,17 @@ private:
                 if (c2.kind == ClueKind::Cell || c2.kind == ClueKind::Is || c2.kind == ClueKind::Not) continue;
                 if (IsComparison(c1.kind) && IsComparison(c2.kind) && c1.by != c2.by) continue;
                 const std::vector<Value>& v2 = values_[j];
-                // Two clues are read together where they speak of one value.
-                bool shared = false;
-                for (const Value& v : v1) shared = shared || std::find(v2.begin(), v2.end(), v) != v2.end();
-                if (!shared) continue;
-                std::uint32_t attributes = 0;
-                for (const Value& v : v1) attributes |= 1u << v.attribute;
-                for (const Value& v : v2) attributes |= 1u << v.attribute;
+                // Two clues are read together through an attribute both speak of.
+                std::uint32_t attr1 = 0, attr2 = 0;
+                for (const Value& v : v1) attr1 |= 1u << v.attribute;
+                for (const Value& v : v2) attr2 |= 1u << v.attribute;
+                if (IsComparison(c1.kind)) attr1 |= 1u << c1.by;
+                if (IsComparison(c2.kind)) attr2 |= 1u << c2.by;
+                if (!(attr1 & attr2)) continue;
                 for (int ref = 0; ref < A_; ++ref) {
                     if (IsComparison(c1.kind) && ref != c1.by) continue;
                     if (IsComparison(c2.kind) && ref != c2.by) continue;
-                    if (!IsComparison(c1.kind) && !IsComparison(c2.kind) && !(attributes >> ref & 1)) continue;
+                    if (!((attr1 | attr2) >> ref & 1)) continue;
                     Worlds w(puzzle_, grid_, ref);
                     w.AddClue(c1, v1);
                     w.AddClue(c2, v2);

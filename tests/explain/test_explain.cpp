@@ -283,8 +283,9 @@ TEST(Explain, StuckAndContradiction) {
 //   1. Dora's price is less than the shiraz's.   2. The shiraz's price is $5 more than the port's.
 //   3. $35 belongs with exactly one of Cene or shiraz.
 //   4. Of Bor and zinfandel, one has $30 and the other $35.
-// Clues 3 and 4 together: $35 is Bor's or the zinfandel's, so not the shiraz's and so Cene's
-// if it is the zinfandel's; either way not Ana's, nor the merlot's or the port's.
+// Clues 2 and 4 together: were the shiraz $35, the port would be $30; but $30 and $35 are Bor's
+// and the zinfandel's, so Bor would have the port and the zinfandel $35, not the shiraz. So the
+// shiraz is not $35, and the port not $30.
 TEST(Explain, TwoCluesTogether) {
     Puzzle p = Blank(3, 4);
     p.numbers[2] = {25, 30, 35, 40};
@@ -293,11 +294,11 @@ TEST(Explain, TwoCluesTogether) {
     const explain::Explanation e = explain::Explain(p);
     ASSERT_TRUE(e.solved);
     EXPECT_EQ(e.solution, (Solution{{0, 0, 3}, {1, 2, 1}, {2, 3, 2}, {3, 1, 0}}));
-    EXPECT_EQ(e.difficulty.uses[int(Rule::TwoClues)], 2);
+    EXPECT_EQ(e.difficulty.uses[int(Rule::TwoClues)], 1);
     EXPECT_EQ(e.difficulty.level, 4);
     const auto two = std::find_if(e.steps.begin(), e.steps.end(), [](const Step& s) { return s.rule == Rule::TwoClues; });
     ASSERT_NE(two, e.steps.end());
-    EXPECT_EQ(two->clues, (std::vector<int>{3, 4}));
-    const engine::Cell ana35 = explain::CellOf(3, 4, {0, 0}, {2, 2});
-    EXPECT_EQ(two->cells, (std::vector<CellMark>{{ana35.col, ana35.row, engine::Mark::No}}));
+    EXPECT_EQ(two->clues, (std::vector<int>{2, 4}));
+    const engine::Cell shiraz35 = explain::CellOf(3, 4, {1, 2}, {2, 2}), port30 = explain::CellOf(3, 4, {1, 1}, {2, 1});
+    EXPECT_EQ(two->cells, (std::vector<CellMark>{{shiraz35.col, shiraz35.row, engine::Mark::No}, {port30.col, port30.row, engine::Mark::No}}));
 }
