@@ -76,7 +76,11 @@ struct Text {
                 return false;
             }
         }
-        return !(before.empty() && after.empty());
+        if (before.empty() && after.empty()) return false;
+        // A time of day is no unit of an amount: "1 pm" later makes no sense.
+        for (const char* clock : {"am", "pm", "a.m.", "p.m.", ":"})
+            if (after.find(clock) != std::string::npos || before.find(clock) != std::string::npos) return false;
+        return true;
     }
     std::string Amount(int k, std::int64_t n) const {
         std::string before, after;

@@ -151,6 +151,15 @@ TEST(Wording, KindsNamesAndUnits) {
         EXPECT_EQ(Utf8(inEnglish.Clue(c.clue)), c.english);
         EXPECT_EQ(Utf8(inSlovenian.Clue(c.clue)), c.slovenian);
     }
+    // A time of day is no unit: an amount of hours stays a bare number.
+    engine::Puzzle party;
+    party.attributes = 2;
+    party.records = 3;
+    party.labels = {{"Eva", "Filip", "Gaja"}, {"6 pm", "7 pm", "8 pm"}};
+    party.names = {"guest", "arrival"};
+    party.numbers = {{}, {6, 7, 8}};
+    EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2))),
+              "The arrival of Eva is 2 more than the arrival of Filip.");
     // Without labels or names, a value is its number within its attribute.
     engine::Puzzle bare;
     bare.attributes = 3;
