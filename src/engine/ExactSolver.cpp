@@ -34,40 +34,17 @@ public:
         return remove(p.colAttribute, p.rowAttribute, p.colValue, yes ? static_cast<Bits>(mask & ~bit) : bit);
     }
 
-    // Narrows the sets until nothing changes; false on a contradiction.
+    // Narrows the sets until nothing changes; false on a contradiction. Only the rules that read
+    // a pair of attributes whose sets changed run again, which reaches the same sets as running
+    // every rule until none changes anything.
     bool propagate() {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            // One to one: a value paired for sure takes its partner from the other values.
-            for (int a = 0; a < A_; ++a)
-                for (int b = 0; b < A_; ++b) {
-                    if (a == b) continue;
-                    for (int v = 0; v < R_; ++v) {
-                        const Bits mask = at(a, b, v);
-                        if (mask == 0) return false;
-                        if (!std::has_single_bit(mask)) continue;
-                        for (int u = 0; u < R_; ++u)
-                            if (u != v && (at(a, b, u) & mask)) {
-                                if (!remove(a, b, u, mask)) return false;
-                                changed = true;
-                            }
-                    }
-                }
-            // Transitivity: v of a can go with w of b only through some value of every third c.
-            for (int a = 0; a < A_; ++a)
-                for (int b = a + 1; b < A_; ++b)
-                    for (int c = 0; c < A_; ++c) {
-                        if (c == a || c == b) continue;
-                        for (int v = 0; v < R_; ++v) {
-                            Bits through = 0;
-                            for (Bits us = at(a, c, v); us; us &= us - 1) through |= at(c, b, std::countr_zero(us));
-                            const Bits drop = static_cast<Bits>(at(a, b, v) & ~through);
-                            if (!drop) continue;
-                            if (!remove(a, b, v, drop)) return false;
-                            changed = true;
-                        }
-                    }
+        while (dirty_) {
+            const int index = std::countr_zero(dirty_);
+            dirty_ &= dirty_ - 1;
+            const int a = index / MaxAttributes, b = index % MaxAttributes;
+            if (!oneToOne(a, b) || !oneToOne(b, a)) return false;
+            for (int c = 0; c < A_; ++c)
+                if (c != a && c != b && (!through(a, c, b) || !through(b, c, a))) return false;
         }
         return true;
     }
@@ -105,6 +82,7 @@ public:
     bool remove(int a, int b, int v, Bits drop) {
         drop &= at(a, b, v);
         if (!drop) return at(a, b, v) != 0;
+        dirty_ |= std::uint64_t{1} << (std::min(a, b) * MaxAttributes + std::max(a, b));
         at(a, b, v) &= static_cast<Bits>(~drop);
         const Bits bit = static_cast<Bits>(1u << v);
         for (; drop; drop &= drop - 1) at(b, a, std::countr_zero(drop)) &= static_cast<Bits>(~bit);
@@ -112,30 +90,60 @@ public:
     }
 
 private:
+    // One to one: a value of a paired for sure takes its partner of b from the other values.
+    bool oneToOne(int a, int b) {
+        for (int v = 0; v < R_; ++v) {
+            const Bits mask = at(a, b, v);
+            if (mask == 0) return false;
+            if (!std::has_single_bit(mask)) continue;
+            for (int u = 0; u < R_; ++u)
+                if (u != v && (at(a, b, u) & mask) && !remove(a, b, u, mask)) return false;
+        }
+        return true;
+    }
+    // Transitivity: v of x can go with w of y only through some value of c.
+    bool through(int x, int y, int c) {
+        for (int v = 0; v < R_; ++v) {
+            Bits reach = 0;
+            for (Bits us = at(x, c, v); us; us &= us - 1) reach |= at(c, y, std::countr_zero(us));
+            const Bits drop = static_cast<Bits>(at(x, y, v) & ~reach);
+            if (drop && !remove(x, y, v, drop)) return false;
+        }
+        return true;
+    }
+
     int A_, R_;
+    std::uint64_t dirty_ = 0; // bit a * MaxAttributes + b (a < b): the sets of a and b changed
     std::array<Bits, MaxAttributes * MaxAttributes * MaxRecords> m_;
 };
 
-// Depth-first search below a propagated board; stops once `limit` solutions are found.
-// `propagate` narrows a board after a choice (false on a contradiction).
-template <class Propagate>
-void Search(const Board& board, int limit, std::vector<Solution>& found, const Propagate& propagate) {
+// Depth-first search below a propagated board; stops once `limit` solutions are found. `rules`
+// narrows a board after a choice (propagate, false on a contradiction) and picks the set to
+// choose from (pick, false when every set is a single value).
+template <class Rules>
+void Search(const Board& board, int limit, std::vector<Solution>& found, const Rules& rules) {
     int a = 0, b = 0, v = 0;
-    if (!board.pickOpen(a, b, v)) {
+    if (!rules.pick(board, a, b, v)) {
         found.push_back(board.solution());
         return;
     }
     for (Bits ws = board.at(a, b, v); ws && static_cast<int>(found.size()) < limit; ws &= ws - 1) {
         Board next = board;
         const Bits keep = static_cast<Bits>(ws & -ws);
-        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && propagate(next))
-            Search(next, limit, found, propagate);
+        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && rules.propagate(next))
+            Search(next, limit, found, rules);
     }
 }
 
+// The rules of the grid alone (cell clues).
+struct GridRules {
+    static bool propagate(Board& board) { return board.propagate(); }
+    static bool pick(const Board& board, int& a, int& b, int& v) { return board.pickOpen(a, b, v); }
+};
+
 ExactResult Run(Board& board, int limit) {
     ExactResult result;
-    if (board.propagate()) Search(board, limit, result.found, [](Board& b) { return b.propagate(); });
+    if (board.propagate()) Search(board, limit, result.found, GridRules{});
     result.solutions = static_cast<int>(result.found.size());
     return result;
 }
@@ -378,6 +386,29 @@ bool Narrow(Board& board, const Active& active) {
     }
 }
 
+// The grid's rules and the active constraints. The search chooses first among the sets that the
+// constraints read, so that a clue that cannot hold fails near the top of the search.
+struct ClueRules {
+    const Active& active;
+    bool propagate(Board& board) const { return Narrow(board, active); }
+    bool pick(const Board& board, int& a, int& b, int& v) const {
+        int best = 99;
+        const auto consider = [&](int x, int y, int u) {
+            if (x == y) return;
+            const int n = std::popcount(board.at(x, y, u));
+            if (n > 1 && n < best) best = n, a = x, b = y, v = u;
+        };
+        for (const Constraint* c : active) {
+            if (c->type == Constraint::Type::Relation) {
+                consider(c->a.attribute, c->by, c->a.value);
+                consider(c->b.attribute, c->by, c->b.value);
+            }
+            for (const Together& t : c->facts) consider(t.x.attribute, t.y.attribute, t.x.value);
+        }
+        return best != 99 || board.pickOpen(a, b, v);
+    }
+};
+
 // Finds the clues in [lo, hi) that the others imply. `board` holds every clue outside [lo, hi),
 // narrowed; `possible` is false when those clues contradict each other, which makes every clue
 // implied. Each half is tested on the board with the other half added, so a clue is added
@@ -392,9 +423,9 @@ void FindImplied(const Board& board, bool possible, Active& active, const Compil
     if (hi - lo == 1) {
         Board next = board;
         std::vector<Solution> found;
-        const auto narrow = [&](Board& b) { return Narrow(b, active); };
-        if (Add(next, clues.opposite[static_cast<std::size_t>(lo)], active) && narrow(next))
-            Search(next, 1, found, narrow);
+        const ClueRules rules{active};
+        if (Add(next, clues.opposite[static_cast<std::size_t>(lo)], active) && rules.propagate(next))
+            Search(next, 1, found, rules);
         if (found.empty()) implied.push_back(lo);
         active.resize(before);
         return;
@@ -475,8 +506,8 @@ ExactResult SolveExact(const Puzzle& p, int limit) {
     for (const Compiled& clue : clues.plain)
         if (!Add(board, clue, active)) return {};
     ExactResult result;
-    const auto narrow = [&](Board& b) { return Narrow(b, active); };
-    if (narrow(board)) Search(board, std::max(limit, 1), result.found, narrow);
+    const ClueRules rules{active};
+    if (rules.propagate(board)) Search(board, std::max(limit, 1), result.found, rules);
     result.solutions = static_cast<int>(result.found.size());
     return result;
 }
