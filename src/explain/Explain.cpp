@@ -752,17 +752,6 @@ bool FindStep(const Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, boo
     return found;
 }
 
-bool Holds(const Puzzle& puzzle, const engine::Solution& solution, const PuzzleClue& clue) {
-    const int A = puzzle.attributes, R = puzzle.records;
-    int record[engine::MaxAttributes][engine::MaxRecords];
-    for (int r = 0; r < R; ++r)
-        for (int a = 0; a < A; ++a) record[a][solution[r][a]] = r;
-    const std::vector<Value> values = ValuesOfClue(A, R, clue);
-    auto at = [&](int i) { return record[values[i].attribute][values[i].value]; };
-    auto number = [&](int r) { return puzzle.numbers[clue.by][solution[r][clue.by]]; };
-    return Evaluate(clue, int(values.size()), at, number, clue.cell.mark);
-}
-
 Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     const int A = puzzle.attributes, R = puzzle.records;
     Explanation result;
@@ -812,7 +801,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
                 s[r][a] = std::countr_zero(yes);
             }
         }
-        for (const PuzzleClue& c : puzzle.clues) whole = whole && Holds(puzzle, s, c);
+        for (const PuzzleClue& c : puzzle.clues) whole = whole && engine::Satisfies(puzzle, s, c);
         if (whole) {
             result.solved = true;
             result.solution = std::move(s);

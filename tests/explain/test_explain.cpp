@@ -4,6 +4,7 @@
 // worked puzzle step by step.
 #include "Explain.h"
 #include "random_puzzle.h"
+#include "../engine/random_clues.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,30 @@ TEST(Explain, RandomPuzzlesNeverMarkWrong) {
         }
     }
     EXPECT_GT(solved, runs / 10); // the rules do solve puzzles
+}
+
+// The same on the exact solver's random clues, which draw their values more freely (a pair of
+// any four values, numbers on several attributes, some negative): still no wrong mark, and what
+// the rules solve is the one solution the exact solver finds.
+TEST(Explain, RandomCluesOfTheExactSolversTests) {
+    std::mt19937 rng(11);
+    int solved = 0;
+    for (const auto& [A, R, trials, clues] : {std::tuple(3, 4, 300, 7), std::tuple(4, 4, 100, 10), std::tuple(5, 5, 20, 18)}) {
+        for (int t = 0; t < trials; ++t) {
+            Puzzle p = testing_clues::RandomFrame(A, R, rng);
+            const Solution hidden = testing_clues::RandomSolution(A, R, rng);
+            for (int i = 0; i < clues; ++i) p.clues.push_back(testing_clues::RandomTrueClue(p, hidden, rng));
+            const explain::Explanation e = explain::Explain(p);
+            ASSERT_FALSE(e.contradiction);
+            for (const Step& s : e.steps)
+                for (const CellMark& c : s.cells) ASSERT_TRUE(TrueMark(p, hidden, c.col, c.row, c.mark)) << Describe(p, s);
+            if (!e.solved) continue;
+            ++solved;
+            EXPECT_EQ(e.solution, hidden);
+            EXPECT_EQ(engine::SolveExact(p).solutions, 1);
+        }
+    }
+    EXPECT_GT(solved, 20);
 }
 
 // The worked puzzle (solved by hand in worked_puzzle.h): solved, with the hand's solution, at
