@@ -204,7 +204,12 @@ struct Text {
             std::sort(others.begin(), others.end(), [](Value a, Value b) {
                 return a.attribute != b.attribute ? a.attribute < b.attribute : a.value < b.value;
             });
-            parts.push_back(Name(best) + W(" ne spada skupaj z nobeno od vrednosti ", " belongs with none of ") + And(Names(others)));
+            const std::vector<std::string> listed = Names(others);
+            if (listed.size() == 2)
+                parts.push_back(Name(best) + W(" ne spada skupaj ne z vrednostjo ", " belongs with neither ") + listed[0] +
+                                W(" ne z vrednostjo ", " nor ") + listed[1]);
+            else
+                parts.push_back(Name(best) + W(" ne spada skupaj z nobeno od vrednosti ", " belongs with none of ") + Or(listed));
         }
         std::string out;
         for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
