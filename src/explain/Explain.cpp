@@ -78,7 +78,7 @@ bool Evaluate(const PuzzleClue& c, int nValues, At at, Number number, Mark cellM
 constexpr int MaxVars = 10;
 // The most worlds a search tries before it gives up (and decides nothing); a search that leaves
 // out a premise to see whether the step needs it tries fewer (and keeps the premise).
-constexpr long NodeBudget = 200000, RelaxBudget = 2000;
+constexpr long NodeBudget = 50000, RelaxBudget = 2000;
 
 // Every way some clues can be true on the grid: each value of the clues is placed in a record,
 // the record named by its value of the reference attribute `ref`. The grid limits where a value
