@@ -276,6 +276,8 @@ struct Text {
                        W(" več", " left in common") + W(", torej ", ", and ") + decided + ".";
                 return out;
             }
+            if (s.premises.empty()) // one value an attribute: nothing was ruled out
+                return decided + W(" (edina možnost).", " (the only option).");
             const bool one = premises.find("; ") == std::string::npos;
             out += W(one ? ", zato " : "; zato ", one ? ", so " : "; so ") + decided;
             if (s.rule == Rule::OnlyOption) out += W(" (edina možnost, ki ostane)", " (the only option left)");

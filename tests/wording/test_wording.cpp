@@ -160,6 +160,15 @@ TEST(Wording, KindsNamesAndUnits) {
     party.numbers = {{}, {6, 7, 8}};
     EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2))),
               "The arrival of Eva is 2 more than the arrival of Filip.");
+    // One record: the one cell is the only option, with nothing ruled out before it.
+    engine::Puzzle one;
+    one.attributes = 2;
+    one.records = 1;
+    one.labels = {{"Ana"}, {"port"}};
+    const explain::Explanation e = explain::Explain(one);
+    ASSERT_EQ(e.steps.size(), 1u);
+    EXPECT_EQ(Utf8(wording::Sentences(one, Language::English).Step(e.steps[0])), "Ana and port belong together (the only option).");
+    EXPECT_EQ(Utf8(wording::Sentences(one, Language::Slovenian).Step(e.steps[0])), "Ana in port spadata skupaj (edina možnost).");
     // Without labels or names, a value is its number within its attribute.
     engine::Puzzle bare;
     bare.attributes = 3;
