@@ -108,13 +108,23 @@ struct Text {
         for (int v = 0; v < p.records; ++v) all.push_back({k, v});
         return all;
     }
+    // The values of a compared attribute without a name, each with its number where its label
+    // does not show it: "merlot (1), port (3), ...".
+    std::string NumberedValues(int k) const {
+        std::vector<std::string> out;
+        for (int v = 0; v < p.records; ++v) {
+            const std::string number = std::to_string(p.numbers[k][v]);
+            out.push_back(Label({k, v}).find(number) == std::string::npos ? Name({k, v}) + " (" + number + ")" : Name({k, v}));
+        }
+        return And(out);
+    }
     // A comparison of a and b by k: "a RELATION b", the relation in the sentence's language.
     std::string Compare(const PuzzleClue& c, const std::string& relation) const {
         const Value a = c.values[0], b = c.values[1];
         const int k = c.by;
         if (Named(k)) return NumberOf(a, k, true) + relation + NumberOf(b, k) + ".";
-        if (en) return "Of " + And(Names(ValuesOf(k))) + ", " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
-        return Cp("Med vrednostmi ") + And(Names(ValuesOf(k))) + ": " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+        if (en) return "Of " + NumberedValues(k) + ", " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+        return Cp("Med vrednostmi ") + NumberedValues(k) + ": " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
     }
     std::string Apart(const PuzzleClue& c) const {
         const Value a = c.values[0], b = c.values[1];
@@ -122,7 +132,7 @@ struct Text {
         const std::string amount = Amount(k, c.amount);
         if (Named(k))
             return NumberOf(a, k, true) + W(" in ", " and ") + NumberOf(b, k) + W(" se razlikujeta za ", " differ by ") + amount + ".";
-        const std::string values = And(Names(ValuesOf(k)));
+        const std::string values = NumberedValues(k);
         if (en) return "Of " + values + ", " + OneWith(a, k, false) + " and " + OneWith(b, k, false) + " differ by " + amount + ".";
         if (a.attribute == k || b.attribute == k) {
             const Value x = a.attribute == k ? a : b, y = a.attribute == k ? b : a;
@@ -271,9 +281,11 @@ struct Text {
                 const explain::ValuePair q = explain::ValuesOf(p.attributes, p.records, {s.premises[0].col, s.premises[0].row});
                 const int a = d.column.attribute, b = d.row.attribute;
                 const int k = q.column.attribute != a && q.column.attribute != b ? q.column.attribute : q.row.attribute;
-                out += W("; zato nimata ", "; so ") + Name(d.column) + W(" in ", " and ") + Name(d.row) +
-                       W(" nobene skupne možnosti za lastnost ", " have no ") + AttributeName(k) +
-                       W(" več", " left in common") + W(", torej ", ", and ") + decided + ".";
+                const bool rowFirst = d.row.attribute < d.column.attribute; // as Fact orders them
+                out += W("; zato ", "; so ") + Name(rowFirst ? d.row : d.column) + W(" in ", " and ") +
+                       Name(rowFirst ? d.column : d.row) +
+                       W(" nimata več nobene skupne možnosti med vrednostmi ", " have none of ") + List(Names(ValuesOf(k)), Pick(" in ", " or ")) +
+                       W("", " left in common") + W(", torej ", ", and ") + decided + ".";
                 return out;
             }
             if (s.premises.empty()) // one value an attribute: nothing was ruled out

@@ -176,3 +176,29 @@ TEST(Wording, KindsNamesAndUnits) {
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "2 (attribute 3)");
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::Slovenian).Name({2, 1})), "2 (lastnost 3)");
 }
+
+// A step of the grid through a third attribute, and a comparison whose labels do not show their
+// numbers (the numbers are added to the list).
+TEST(Wording, CrossReferenceAndHiddenNumbers) {
+    engine::Puzzle p;
+    p.attributes = 3;
+    p.records = 3;
+    p.labels = {{"Ana", "Bor", "Cene"}, {"merlot", "port", "shiraz"}, {"zgodaj", "opoldne", "pozno"}};
+    p.numbers = {{}, {}, {8, 12, 18}};
+    explain::Grid g(3, 3);
+    g.Set({0, 0}, {2, 0}, engine::Mark::No);
+    g.Set({0, 0}, {2, 1}, engine::Mark::No);
+    g.Set({1, 2}, {2, 2}, engine::Mark::No);
+    explain::Step step;
+    bool contradiction = false;
+    ASSERT_TRUE(explain::FindStep(p, g, explain::Rule::CrossReference, step, contradiction));
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::English).Step(step)),
+              "Ana belongs with neither zgodaj nor opoldne; shiraz and pozno do not belong together; so Ana and shiraz have "
+              "none of zgodaj, opoldne or pozno left in common, and Ana and shiraz do not belong together.");
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::Slovenian).Step(step)),
+              "Ana ne spada skupaj ne z vrednostjo zgodaj ne z vrednostjo opoldne; shiraz in pozno ne spadata skupaj; zato Ana "
+              "in shiraz nimata več nobene skupne možnosti med vrednostmi zgodaj, opoldne in pozno, torej Ana in shiraz ne spadata "
+              "skupaj.");
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::English).Clue(Make(ClueKind::Less, {{0, 0}, {1, 1}}, 2))),
+              "Of zgodaj (8), opoldne (12) and pozno (18), the one with Ana is less than the one with port.");
+}
