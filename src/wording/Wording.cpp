@@ -84,8 +84,23 @@ struct Text {
     }
     std::string Amount(int k, std::int64_t n) const {
         std::string before, after;
-        if (Unit(k, before, after)) return before + std::to_string(n) + after;
-        return std::to_string(n);
+        if (!Unit(k, before, after)) return std::to_string(n);
+        return before + std::to_string(n) + UnitFor(after, n);
+    }
+    // The labels' unit as the amount's number asks for it: "1 year" of "years", the Slovenian
+    // forms of "let" (1 leto, 2 leti, 3 and 4 leta, 5 let; 101 like 1).
+    static std::string UnitFor(const std::string& unit, std::int64_t n) {
+        if (unit == " let") {
+            switch (n % 100) {
+            case 1: return " leto";
+            case 2: return " leti";
+            case 3:
+            case 4: return " leta";
+            default: return unit;
+            }
+        }
+        if (n == 1 && unit.size() > 2 && unit[0] == ' ' && unit.back() == 's') return unit.substr(0, unit.size() - 1);
+        return unit;
     }
     bool Named(int k) const { return k < int(p.names.size()) && !p.names[k].empty(); }
     // A compared number, where attribute k has a name: "the price of Ana", "vrednost lastnosti

@@ -151,6 +151,24 @@ TEST(Wording, KindsNamesAndUnits) {
         EXPECT_EQ(Utf8(inEnglish.Clue(c.clue)), c.english);
         EXPECT_EQ(Utf8(inSlovenian.Clue(c.clue)), c.slovenian);
     }
+    // A unit takes the form its amount asks for.
+    engine::Puzzle ages;
+    ages.attributes = 2;
+    ages.records = 3;
+    ages.labels = {{"Ana", "Bor", "Cene"}, {"20 let", "21 let", "23 let"}};
+    ages.numbers = {{}, {20, 21, 23}};
+    const struct {
+        std::int64_t amount;
+        const char* slovenian;
+    } forms[] = {{1, "za 1 leto"}, {2, "za 2 leti"}, {3, "za 3 leta"}, {5, "za 5 let"}, {101, "za 101 leto"}, {11, "za 11 let"}};
+    for (const auto& f : forms)
+        EXPECT_NE(Utf8(wording::Sentences(ages, Language::Slovenian).Clue(Make(ClueKind::Apart, {{0, 0}, {0, 1}}, 1, f.amount)))
+                      .find(f.slovenian),
+                  std::string::npos)
+            << f.slovenian;
+    ages.labels[1] = {"20 years", "21 years", "23 years"};
+    EXPECT_EQ(Utf8(wording::Sentences(ages, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 1))),
+              "Of 20 years, 21 years and 23 years, the one with Ana is 1 year more than the one with Bor.");
     // A time of day is no unit: an amount of hours stays a bare number.
     engine::Puzzle party;
     party.attributes = 2;
