@@ -487,16 +487,11 @@ ExactResult SolveExact(int A, int R, const std::vector<Clue>& clues, int limit) 
 }
 
 std::vector<int> RedundantClues(int A, int R, const std::vector<Clue>& clues) {
-    std::vector<int> redundant;
-    if (!InRange(A, R)) return redundant;
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-        Board board(A, R);
-        bool possible = board.apply(clues[i], true);
-        for (std::size_t j = 0; j < clues.size() && possible; ++j)
-            if (j != i) possible = board.apply(clues[j]);
-        if (!possible || Run(board, 1).solutions == 0) redundant.push_back(static_cast<int>(i));
-    }
-    return redundant;
+    Puzzle p;
+    p.attributes = A;
+    p.records = R;
+    for (const Clue& clue : clues) p.clues.push_back(PuzzleClue::FromCell(clue));
+    return RedundantClues(p);
 }
 
 bool Satisfies(int A, int R, const Solution& solution, const Clue& clue) {
@@ -519,10 +514,6 @@ std::vector<std::pair<int, int>> YesCells(int A, int R, const Solution& solution
     std::sort(cells.begin(), cells.end(), RowThenColumn);
     return cells;
 }
-
-} // namespace engine
-
-namespace engine {
 
 ExactResult SolveExact(const Puzzle& p, int limit) {
     if (!InRange(p.attributes, p.records)) return {};
