@@ -185,7 +185,7 @@ private:
 };
 
 struct Side {
-    std::vector<double> times;
+    std::vector<double> times, solving; // solving: the SAT side's solves alone, without the encoding
 };
 
 // Both sides on every puzzle, `runs` times each; false when they disagree.
@@ -199,9 +199,11 @@ bool Compare(const std::vector<Puzzle>& puzzles, int runs, Side& exact, Side& sa
             exact.times.push_back(bench::Seconds(t0, t1));
             t0 = Clock::now();
             SatPuzzle encoded(p);
+            const auto encodedAt = Clock::now();
             const std::vector<int> theirs = encoded.Redundant();
             t1 = Clock::now();
             sat.times.push_back(bench::Seconds(t0, t1));
+            sat.solving.push_back(bench::Seconds(encodedAt, t1));
             agree = agree && ours == theirs;
             most = std::max(most, ours.size());
         }
@@ -218,14 +220,16 @@ std::string Rows(const std::string& what, const std::vector<Puzzle>& puzzles, in
     Side exact, sat;
     std::size_t most = 0;
     const bool agree = Compare(puzzles, runs, exact, sat, most);
-    const double ours = bench::Median(exact.times), theirs = bench::Median(sat.times);
-    char ratio[64];
-    std::snprintf(ratio, sizeof ratio, "%.1fx faster at the median", ours > 0 ? theirs / ours : 0.0);
+    const double ours = bench::Median(exact.times), theirs = bench::Median(sat.times), solving = bench::Median(sat.solving);
+    char ratio[96];
+    std::snprintf(ratio, sizeof ratio, "%.1fx faster than its solves alone at the median", ours > 0 ? solving / ours : 0.0);
     const std::string about = what + ", " + std::to_string(puzzles.size()) + " puzzles of " + Range(puzzles) +
                               " (up to " + std::to_string(most) + " redundant; " + std::to_string(exact.times.size()) + " runs)";
     return bench::Row("all redundant clues, exact solver: " + about + (agree ? "" : ", ANSWERS DIFFER"), bench::Ms(ours),
-                      bench::Ms(bench::Worst(exact.times)), "median below CaDiCaL's", bench::Verdict(agree && ours < theirs) + ", " + ratio) +
-           bench::Row("all redundant clues, CaDiCaL (encoding and one solve per clue): " + about, bench::Ms(theirs),
+                      bench::Ms(bench::Worst(exact.times)), "median below CaDiCaL's solves", bench::Verdict(agree && ours < solving) + ", " + ratio) +
+           bench::Row("all redundant clues, CaDiCaL, one solve per clue (encoding not counted): " + about, bench::Ms(solving),
+                      bench::Ms(bench::Worst(sat.solving)), "", "") +
+           bench::Row("all redundant clues, CaDiCaL, encoding and solves: " + about, bench::Ms(theirs),
                       bench::Ms(bench::Worst(sat.times)), "", "");
 }
 
@@ -277,6 +281,23 @@ int main(int argc, char** argv) {
 
     std::vector<Puzzle> relational;
     for (int i = 0; i < count; ++i) relational.push_back(UniqueRelational(random));
+    {
+        // The count to two where the search must rule out every second solution.
+        std::vector<double> times;
+        int unique = 0;
+        for (int run = 0; run < runs * 5; ++run)
+            for (const Puzzle& p : relational) {
+                const auto t0 = Clock::now();
+                const int n = engine::SolveExact(p, 2).solutions;
+                times.push_back(bench::Seconds(t0, Clock::now()));
+                unique += run == 0 && n == 1;
+            }
+        rows += bench::Row("check, exact solver's count to two: random true relational clues until unique, " +
+                               std::to_string(count) + " puzzles of " + Range(relational) + " (" + std::to_string(unique) +
+                               " unique; " + std::to_string(times.size()) + " runs)",
+                           bench::Ms(bench::Median(times)), bench::Ms(bench::Worst(times)), "median <= 1 ms",
+                           bench::Verdict(bench::Median(times) <= 1e-3));
+    }
     rows += Rows("random true relational clues until unique", relational, runs);
 
     std::printf("%s", rows.c_str());
