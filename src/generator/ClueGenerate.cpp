@@ -135,7 +135,7 @@ engine::Puzzle ToPuzzle(const GeneratedPuzzle& g) {
     p.records = g.records;
     p.solution = g.solution;
     for (std::size_t i = 0; i < g.clues.size(); ++i)
-        p.clues.push_back({g.clues[i].col, g.clues[i].row, g.yes[i] ? engine::Mark::Yes : engine::Mark::No});
+        p.clues.push_back(engine::PuzzleClue::FromCell({g.clues[i].col, g.clues[i].row, g.yes[i] ? engine::Mark::Yes : engine::Mark::No}));
     return p;
 }
 

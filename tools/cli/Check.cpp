@@ -1,10 +1,9 @@
 // check FILE: for each puzzle, how many solutions its clues leave, whether the file's own solution
 // contradicts them, a second solution when there are several and, when there is one, the clues
-// that the others imply.
+// that the others imply (as cells, and as clue numbers for clues of every kind).
 #include "Commands.h"
 
 #include "ExactSolver.h"
-#include "PuzzleJson.h"
 
 #include <algorithm>
 #include <ostream>
@@ -22,11 +21,8 @@ void PrintCells(std::ostream& out, const char* name, const std::vector<std::pair
 // Whether the file's own solution gives every clue its mark: a file whose solution does not is
 // wrong, however many solutions its clues leave.
 bool AgreesWithClues(const engine::Puzzle& p) {
-    const std::vector<std::pair<int, int>> yes = engine::YesCells(p.attributes, p.records, p.solution);
-    return std::all_of(p.clues.begin(), p.clues.end(), [&](const engine::Clue& c) {
-        const bool isYes = std::find(yes.begin(), yes.end(), std::make_pair(c.col, c.row)) != yes.end();
-        return isYes == (c.mark == engine::Mark::Yes);
-    });
+    return std::all_of(p.clues.begin(), p.clues.end(),
+                       [&](const engine::PuzzleClue& c) { return engine::Satisfies(p, p.solution, c); });
 }
 
 } // namespace
@@ -36,36 +32,36 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "usage: logicgrid-cli check FILE\n";
         return ExitBadInput;
     }
-    std::string text;
-    if (!ReadWholeFile(args[0], text, err)) return ExitBadInput;
     std::vector<engine::Puzzle> puzzles;
-    try {
-        puzzles = files::ReadPuzzles(text);
-    } catch (const files::PuzzleFileError& e) {
-        err << "logicgrid-cli: " << args[0] << ": " << e.what() << '\n';
-        return ExitBadInput;
-    }
+    if (!ReadPuzzleFile(args[0], puzzles, err)) return ExitBadInput;
 
     bool allUnique = true;
     for (std::size_t n = 0; n < puzzles.size(); ++n) {
         const engine::Puzzle& p = puzzles[n];
         const int A = p.attributes, R = p.records;
-        const engine::ExactResult result = engine::SolveExact(A, R, p.clues, 2);
+        const engine::ExactResult result = engine::SolveExact(p, 2);
         out << "puzzle=" << n + 1 << " attributes=" << A << " records=" << R << " clues=" << p.clues.size() << '\n';
         out << "solutions=" << result.solutions << '\n';
         const bool contradicts = !p.solution.empty() && !AgreesWithClues(p);
         if (contradicts) out << "solution=contradicts\n";
         std::vector<std::pair<int, int>> second, redundant;
+        std::vector<int> redundantClues;
         if (result.solutions == 2) {
             // The one that is not the file's own solution, when the file gives one.
             const bool firstIsGiven = !p.solution.empty() && result.found[0] == p.solution;
             second = engine::YesCells(A, R, result.found[firstIsGiven ? 1 : 0]);
         }
-        if (result.solutions == 1)
-            for (int i : engine::RedundantClues(A, R, p.clues)) redundant.emplace_back(p.clues[i].col, p.clues[i].row);
+        if (result.solutions == 1) redundantClues = engine::RedundantClues(p);
+        for (int i : redundantClues) {
+            const engine::PuzzleClue& c = p.clues[static_cast<std::size_t>(i)];
+            if (c.kind == engine::ClueKind::Cell) redundant.emplace_back(c.cell.col, c.cell.row);
+        }
         std::sort(redundant.begin(), redundant.end(), engine::RowThenColumn);
         PrintCells(out, "second", second);
         PrintCells(out, "redundant", redundant);
+        out << "redundant-clues=";
+        for (std::size_t k = 0; k < redundantClues.size(); ++k) out << (k ? " " : "") << redundantClues[k] + 1;
+        out << '\n';
         allUnique = allUnique && result.solutions == 1 && !contradicts;
     }
     return allUnique ? ExitOk : ExitNo;

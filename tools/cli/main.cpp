@@ -1,6 +1,7 @@
 // logicgrid-cli: the program's logic from the command line, without a window.
 #include "Commands.h"
 
+#include "PuzzleJson.h"
 #include "ReadFile.h"
 
 #include <cstring>
@@ -16,6 +17,7 @@ const Command commands[] = {
     {"check", "FILE", "solution count, a second solution and the redundant clues of each puzzle in FILE", Check},
     {"generate", "--attributes A --records R [--seed S] [--count N] [--jobs J]",
      "N puzzles (1), each a random hidden solution with proposed clues, as JSON Lines; J threads (all cores)", Generate},
+    {"solve", "FILE [--lang sl|en]", "each puzzle in FILE solved step by step by the rules, with sentences (Slovenian), as JSON Lines", Solve},
 };
 
 void Usage(std::ostream& err) {
@@ -38,6 +40,18 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err
     if (failure.error == files::ReadError::None) return true;
     err << "logicgrid-cli: cannot read " << path << ": " << files::Describe(failure) << '\n';
     return false;
+}
+
+bool ReadPuzzleFile(const std::string& path, std::vector<engine::Puzzle>& puzzles, std::ostream& err) {
+    std::string text;
+    if (!ReadWholeFile(path, text, err)) return false;
+    try {
+        puzzles = files::ReadPuzzles(text);
+    } catch (const files::PuzzleFileError& e) {
+        err << "logicgrid-cli: " << path << ": " << e.what() << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace cli
