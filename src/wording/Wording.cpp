@@ -316,9 +316,9 @@ struct Text {
         for (int n : s.clues) numbers.push_back(std::to_string(n));
         const bool several = s.clues.size() > 1;
         if (s.premises.empty())
-            return W(several ? "Namiga " : "Namig ", several ? "Clues " : "Clue ") + And(numbers) + ": " + decided + ".";
+            return W(several ? "Pogoja " : "Pogoj ", several ? "Clues " : "Clue ") + And(numbers) + ": " + decided + ".";
         if (en) return (several ? "Clues " : "Clue ") + And(numbers) + ", given that " + premises + (several ? ", show: " : ", shows: ") + decided + ".";
-        return Cp(several ? "Iz namigov " : "Iz namiga ") + And(numbers) + Cp(" in iz tega, da ") + premises + Cp(", sledi: ") +
+        return Cp(several ? "Iz pogojev " : "Iz pogoja ") + And(numbers) + Cp(" in iz tega, da ") + premises + Cp(", sledi: ") +
                decided + ".";
     }
 };
