@@ -2,10 +2,10 @@
 // clue counts by size against random picking, the gap to the fewest clues possible where an
 // exhaustive search can find them, and logicgrid-cli generate's 1000 puzzles on two threads.
 // Prints Markdown: the rows of the results table first, then the two tables by size.
-#include "ClueSuggest.h"
-#include "ClueGenerate.h"
-#include "MainUnit.h"
-#include "PuzzleJson.h"
+#include "generator/ClueSuggest.h"
+#include "generator/ClueGenerate.h"
+#include "puzzle/MainUnit.h"
+#include "files/PuzzleJson.h"
 #include "Session.h"
 #include "Stats.h"
 

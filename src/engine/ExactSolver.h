@@ -8,7 +8,7 @@
 // soon as it has found as many solutions as it was asked for.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <utility>
 #include <vector>

@@ -2,8 +2,8 @@
 // the value labels, the clues as marked cells of the logic grid and, when known, the solution.
 #pragma once
 
-#include "Geometry.h"
-#include "Marks.h"
+#include "engine/Geometry.h"
+#include "engine/Marks.h"
 
 #include <string>
 #include <vector>

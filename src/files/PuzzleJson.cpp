@@ -1,6 +1,6 @@
-#include "PuzzleJson.h"
+#include "files/PuzzleJson.h"
 
-#include "Cp1250Utf8.h"
+#include "files/Cp1250Utf8.h"
 
 #include <nlohmann/json.hpp>
 

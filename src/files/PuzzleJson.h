@@ -2,7 +2,7 @@
 // format is described in docs/puzzle-format.md; this program reads and writes version 1.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <stdexcept>
 #include <string>

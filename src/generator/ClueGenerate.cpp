@@ -1,7 +1,7 @@
-#include "ClueGenerate.h"
+#include "generator/ClueGenerate.h"
 
-#include "ClueSuggest.h"
-#include "Program.h"
+#include "generator/ClueSuggest.h"
+#include "puzzle/Program.h"
 
 #include <algorithm>
 #include <condition_variable>

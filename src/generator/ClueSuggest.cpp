@@ -1,8 +1,8 @@
-#include "ClueSuggest.h"
+#include "generator/ClueSuggest.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Unit2.h"
+#include "puzzle/Layout.h"
+#include "puzzle/MainUnit.h"
+#include "puzzle/Unit2.h"
 
 namespace generator {
 

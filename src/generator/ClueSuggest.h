@@ -3,8 +3,8 @@
 // exactly those of a person's clicks.
 #pragma once
 
-#include "ClueBoard.h"
-#include "ClueSearch.h"
+#include "generator/ClueBoard.h"
+#include "generator/ClueSearch.h"
 
 #include <cstdint>
 #include <optional>

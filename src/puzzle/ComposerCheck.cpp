@@ -1,7 +1,7 @@
-#include "ComposerCheck.h"
+#include "puzzle/ComposerCheck.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
+#include "puzzle/Layout.h"
+#include "puzzle/MainUnit.h"
 
 #include <algorithm>
 

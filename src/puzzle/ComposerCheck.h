@@ -2,8 +2,8 @@
 // grid. It reads the composer's state only and changes nothing in it.
 #pragma once
 
-#include "ExactSolver.h"
-#include "Unit2.h"
+#include "engine/ExactSolver.h"
+#include "puzzle/Unit2.h"
 
 #include <utility>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "Feedback.h"
+#include "puzzle/Feedback.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Program.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "puzzle/Layout.h"
+#include "puzzle/MainUnit.h"
+#include "puzzle/Program.h"
+#include "puzzle/Text.h"
+#include "puzzle/Unit2.h"
+#include "puzzle/Unit3.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 // status line can say it (or why nothing happened). The handlers themselves stay as they are.
 #pragma once
 
-#include "MarkTools.h"
-#include "StringGrid.h"
+#include "puzzle/MarkTools.h"
+#include "puzzle/StringGrid.h"
 
 #include <cstdint>
 #include <string>

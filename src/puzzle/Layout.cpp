@@ -1,6 +1,6 @@
-#include "Layout.h"
+#include "puzzle/Layout.h"
 
-#include "Text.h"
+#include "puzzle/Text.h"
 
 namespace puzzle {
 

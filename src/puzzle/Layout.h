@@ -3,10 +3,10 @@
 // engine/Geometry.h.
 #pragma once
 
-#include "Board.h"
-#include "Geometry.h"
-#include "Marks.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "engine/Geometry.h"
+#include "engine/Marks.h"
+#include "puzzle/StringGrid.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "LogCells.h"
+#include "puzzle/LogCells.h"
 
-#include "Layout.h"
-#include "Puzzle.h"
+#include "puzzle/Layout.h"
+#include "engine/Puzzle.h"
 
 #include <algorithm>
 #include <map>

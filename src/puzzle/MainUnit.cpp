@@ -1,8 +1,9 @@
-#include "MainUnit.h"
+#include "puzzle/MainUnit.h"
 
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "puzzle/LogFile.h"
+#include "puzzle/Text.h"
+#include "puzzle/Unit2.h"
+#include "puzzle/Unit3.h"
 
 #include <algorithm>
 #include <utility>
@@ -122,6 +123,6 @@ void TMainform::Button4Click() {
     }
 }
 
-void TMainform::Button1Click() { Memo1.SaveToFile(Edit3.Text); }
+void TMainform::Button1Click() { SaveToFile(Memo1, Edit3.Text); }
 
 } // namespace puzzle

@@ -2,10 +2,10 @@
 // the transfer of the composer's proof and the saving of the main report.
 #pragma once
 
-#include "Controls.h"
-#include "LogPane.h"
-#include "Random.h"
-#include "StringGrid.h"
+#include "puzzle/Controls.h"
+#include "puzzle/LogPane.h"
+#include "puzzle/Random.h"
+#include "puzzle/StringGrid.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // each handler reaches the windows it reads and writes.
 #pragma once
 
-#include "MainUnit.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "puzzle/MainUnit.h"
+#include "puzzle/Unit2.h"
+#include "puzzle/Unit3.h"
 
 namespace puzzle {
 

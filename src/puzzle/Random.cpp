@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "puzzle/Random.h"
 
 #include <chrono>
 #include <ctime>

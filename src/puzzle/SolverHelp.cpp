@@ -1,7 +1,7 @@
-#include "SolverHelp.h"
+#include "puzzle/SolverHelp.h"
 
-#include "Layout.h"
-#include "Puzzle.h"
+#include "puzzle/Layout.h"
+#include "engine/Puzzle.h"
 
 #include <algorithm>
 #include <bit>

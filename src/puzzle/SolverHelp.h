@@ -3,11 +3,11 @@
 // brought them ("preveri"). Both read the solver's state and change nothing in it.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "ExactSolver.h"
-#include "Rules.h"
-#include "Unit3.h"
+#include "engine/Board.h"
+#include "puzzle/Controls.h"
+#include "engine/ExactSolver.h"
+#include "engine/Rules.h"
+#include "puzzle/Unit3.h"
 
 #include <cstdint>
 #include <utility>

@@ -6,8 +6,8 @@
 // contradiction check fills it before every read).
 #pragma once
 
-#include "ComposerCheck.h"
-#include "Program.h"
+#include "puzzle/ComposerCheck.h"
+#include "puzzle/Program.h"
 
 namespace puzzle {
 

@@ -1,6 +1,6 @@
-#include "StringGrid.h"
+#include "puzzle/StringGrid.h"
 
-#include "Text.h"
+#include "puzzle/Text.h"
 
 #include <algorithm>
 

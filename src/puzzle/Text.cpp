@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "puzzle/Text.h"
 
 namespace puzzle {
 

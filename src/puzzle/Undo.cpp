@@ -1,4 +1,4 @@
-#include "Undo.h"
+#include "puzzle/Undo.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Unit2.h"
+#include "puzzle/Unit2.h"
 
-#include "Derivation.h"
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Text.h"
-#include "Unit3.h"
+#include "engine/Derivation.h"
+#include "puzzle/Layout.h"
+#include "puzzle/MainUnit.h"
+#include "puzzle/Text.h"
+#include "puzzle/Unit3.h"
 
 namespace puzzle {
 

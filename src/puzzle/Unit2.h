@@ -3,11 +3,11 @@
 // contradiction check and transitive entry routines, which the solver calls.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "LogPane.h"
-#include "Rules.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "puzzle/Controls.h"
+#include "puzzle/LogPane.h"
+#include "engine/Rules.h"
+#include "puzzle/StringGrid.h"
 
 #include <cstdint>
 #include <string>

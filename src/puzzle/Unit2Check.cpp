@@ -1,9 +1,9 @@
 // The solver's contradiction check and transitive entry routines.
-#include "Layout.h"
-#include "Rules.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "puzzle/Layout.h"
+#include "engine/Rules.h"
+#include "puzzle/Text.h"
+#include "puzzle/Unit2.h"
+#include "puzzle/Unit3.h"
 
 #include <cstdint>
 

@@ -1,11 +1,12 @@
-#include "Unit3.h"
+#include "puzzle/Unit3.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Rules.h"
-#include "SolverHelp.h"
-#include "Text.h"
-#include "Unit2.h"
+#include "puzzle/LogFile.h"
+#include "puzzle/Layout.h"
+#include "puzzle/MainUnit.h"
+#include "engine/Rules.h"
+#include "puzzle/SolverHelp.h"
+#include "puzzle/Text.h"
+#include "puzzle/Unit2.h"
 
 #include <algorithm>
 
@@ -317,7 +318,7 @@ void TForm3::Button3Click() {
                 if (ListsAsYes(StringGrid3.Cell((j - 1) * R + k, i)))
                     Memo1.Put(StepCount, Memo1.Get(StepCount) + StringGrid1.Cell(j - 1, k - 1) + ", ");
     }
-    Memo1.SaveToFile(Edit6.Text);
+    SaveToFile(Memo1, Edit6.Text);
 }
 
 } // namespace puzzle

@@ -3,11 +3,11 @@
 // listing with saving.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "LogPane.h"
-#include "Puzzle.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "puzzle/Controls.h"
+#include "puzzle/LogPane.h"
+#include "engine/Puzzle.h"
+#include "puzzle/StringGrid.h"
 
 #include <cstdint>
 #include <string>

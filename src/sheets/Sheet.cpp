@@ -1,6 +1,6 @@
-#include "Sheet.h"
+#include "sheets/Sheet.h"
 
-#include "Layout.h"
+#include "puzzle/Layout.h"
 
 #include <cctype>
 #include <set>

@@ -1,12 +1,12 @@
-#include "Document.h"
+#include "ui/Document.h"
 
-#include "Dialogs.h"
-#include "LogPaneView.h"
-#include "SafeWrite.h"
-#include "StringGridView.h"
-#include "Widgets.h"
-#include "Windows.h"
-#include "WorkFile.h"
+#include "ui/Dialogs.h"
+#include "ui/LogPaneView.h"
+#include "files/SafeWrite.h"
+#include "ui/StringGridView.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
+#include "workfile/WorkFile.h"
 
 #include <QAction>
 #include <QEvent>

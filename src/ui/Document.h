@@ -3,7 +3,7 @@
 // and redo in the composer and the solver.
 #pragma once
 
-#include "Undo.h"
+#include "puzzle/Undo.h"
 
 #include <QObject>
 #include <QString>

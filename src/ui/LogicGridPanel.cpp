@@ -1,8 +1,8 @@
-#include "LogicGridPanel.h"
+#include "ui/LogicGridPanel.h"
 
-#include "Cp1250.h"
-#include "GridPainter.h"
-#include "StringGridView.h"
+#include "ui/Cp1250.h"
+#include "ui/GridPainter.h"
+#include "ui/StringGridView.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

@@ -1,9 +1,9 @@
-#include "StatusTexts.h"
+#include "ui/StatusTexts.h"
 
-#include "Cp1250.h"
-#include "Layout.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Cp1250.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Unit2.h"
+#include "puzzle/Unit3.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 // The status line's texts: what a release or a button just did, or why nothing happened.
 #pragma once
 
-#include "Feedback.h"
-#include "SuggestRunner.h"
+#include "puzzle/Feedback.h"
+#include "ui/SuggestRunner.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "SuggestRunner.h"
+#include "ui/SuggestRunner.h"
 
-#include "ClueSuggest.h"
-#include "Unit2.h"
+#include "generator/ClueSuggest.h"
+#include "puzzle/Unit2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

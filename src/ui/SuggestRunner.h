@@ -3,7 +3,7 @@
 // The proposed picks are then made on this thread through the composer's release handler.
 #pragma once
 
-#include "ClueSearch.h"
+#include "generator/ClueSearch.h"
 
 class QWidget;
 

@@ -3,12 +3,12 @@
 // handlers, nothing more.
 #pragma once
 
-#include "ComposerCheck.h"
-#include "LogCells.h"
-#include "LogicGridPanel.h"
-#include "Program.h"
-#include "SolverHelp.h"
-#include "StringGridView.h"
+#include "puzzle/ComposerCheck.h"
+#include "puzzle/LogCells.h"
+#include "ui/LogicGridPanel.h"
+#include "puzzle/Program.h"
+#include "puzzle/SolverHelp.h"
+#include "ui/StringGridView.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -3,10 +3,10 @@
 // proof line names its cell), and author's picks chosen by the seed.
 #pragma once
 
-#include "ClueBoard.h"
-#include "Layout.h"
-#include "Program.h"
-#include "Unit2.h"
+#include "generator/ClueBoard.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Program.h"
+#include "puzzle/Unit2.h"
 
 #include <map>
 #include <memory>

@@ -11,12 +11,12 @@
 // Shrink reduces a failing list to a short one that still fails the same way.
 #pragma once
 
-#include "Dump.h"
-#include "Layout.h"
-#include "LogPane.h"
-#include "Program.h"
-#include "StringGrid.h"
-#include "Text.h"
+#include "dump/Dump.h"
+#include "puzzle/Layout.h"
+#include "puzzle/LogPane.h"
+#include "puzzle/Program.h"
+#include "puzzle/StringGrid.h"
+#include "puzzle/Text.h"
 #include "test_support.h"
 
 #include <sys/stat.h>

@@ -6,9 +6,9 @@
 #include "soak_session.h"
 #include "test_support.h"
 
-#include "Layout.h"
-#include "Program.h"
-#include "Text.h"
+#include "puzzle/Layout.h"
+#include "puzzle/Program.h"
+#include "puzzle/Text.h"
 
 #include <gtest/gtest.h>
 

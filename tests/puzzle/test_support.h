@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../files/scratch.h"
-#include "Text.h"
+#include "puzzle/Text.h"
 
 #include <sys/wait.h>
 

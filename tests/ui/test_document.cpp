@@ -1,9 +1,9 @@
 // The work as a document in the real windows: the title with its modified mark, what marks the
 // work changed, the recent files and the edit menus.
-#include "Dialogs.h"
-#include "Document.h"
-#include "Widgets.h"
-#include "Windows.h"
+#include "ui/Dialogs.h"
+#include "ui/Document.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // are several and, when there is one, the clues that the others imply.
 #include "Commands.h"
 
-#include "ExactSolver.h"
-#include "PuzzleJson.h"
+#include "engine/ExactSolver.h"
+#include "files/PuzzleJson.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,9 +1,9 @@
-#include "WorkFile.h"
+#include "workfile/WorkFile.h"
 
-#include "Cp1250Utf8.h"
-#include "Layout.h"
-#include "State.h"
-#include "Text.h"
+#include "files/Cp1250Utf8.h"
+#include "puzzle/Layout.h"
+#include "puzzle/State.h"
+#include "puzzle/Text.h"
 
 #include <nlohmann/json.hpp>
 
