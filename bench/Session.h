@@ -3,7 +3,7 @@
 // half full of marks.
 #pragma once
 
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // Prints Markdown: the rows of the results table first, then the two tables by size.
 #include "generator/ClueSuggest.h"
 #include "generator/ClueGenerate.h"
-#include "puzzle/MainUnit.h"
+#include "forms/MainUnit.h"
 #include "files/PuzzleJson.h"
 #include "Session.h"
 #include "Stats.h"

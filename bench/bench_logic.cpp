@@ -13,9 +13,9 @@
 #include "puzzle/SolverHelp.h"
 #include "engine/ExactSolver.h"
 #include "engine/Derivation.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "puzzle/Undo.h"
-#include "puzzle/Unit2.h"
+#include "forms/Unit2.h"
 
 #include <benchmark/benchmark.h>
 

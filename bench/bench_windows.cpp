@@ -16,7 +16,7 @@
 
 #include "puzzle/ComposerCheck.h"
 #include "puzzle/Feedback.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "ui/StringGridView.h"
 #include "ui/Windows.h"
 

@@ -11,7 +11,7 @@
 #include "ui/Language.h"
 #include "ui/LogPaneView.h"
 #include "ui/StringGridView.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 

@@ -7,6 +7,7 @@
 #   tools/reroot-includes.sh --check   change nothing; list the includes still to root, fail if any
 #
 # A file outside src/ keeps a bare include of a header beside it (tests/puzzle/test_support.h).
+# A rooted include of a header that moved to another folder of src/ follows it.
 # A name that two folders of src/ hold is rooted at the includer's own folder, or reported.
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,7 +25,7 @@ trap 'rm -f "$headers"' EXIT
 
 status=0
 for file in $(find src tools tests bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort); do
-    grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*"' "$file" || continue
+    grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || continue
     dir=$(dirname "$file")
     out=$(mktemp)
     if awk -v file="$file" -v dir="$dir" -v mode="$mode" -v headers="$headers" '
@@ -35,7 +36,7 @@ for file in $(find src tools tests bench -type f \( -name '*.h' -o -name '*.cpp'
                 folder = substr(path, 1, length(path) - length(name) - 1)
                 count[name]++
                 where[name] = path
-                if (folder != "") at[name SUBSEP folder] = path
+                if (folder != "") { at[name SUBSEP folder] = path; folders[folder] = 1 }
             }
             # The includer`s folder as a folder of src/ ("" when it is outside src/).
             own = (index(dir "/", "src/") == 1) ? substr(dir, 5) : ""
@@ -43,7 +44,18 @@ for file in $(find src tools tests bench -type f \( -name '*.h' -o -name '*.cpp'
         }
         {
             line = $0
-            if (match(line, /^[ \t]*#[ \t]*include[ \t]*"[^"\/]*"/)) {
+            if (match(line, /^[ \t]*#[ \t]*include[ \t]*"[A-Za-z0-9_]+\/[^"\/]*"/)) {
+                # A rooted include of a header that has moved to another folder of src/.
+                q = index(line, "\"")
+                rest = substr(line, q + 1)
+                path = substr(rest, 1, index(rest, "\"") - 1)
+                n = split(path, part, "/")
+                name = part[n]
+                if (!((name SUBSEP part[1]) in at) && (part[1] in folders) && count[name] == 1) {
+                    if (mode == "check") { printf "%s:%d: \"%s\" is \"%s\"\n", file, NR, path, where[name] > "/dev/stderr"; bad = 1 }
+                    line = substr(line, 1, q) where[name] substr(rest, length(path) + 1)
+                }
+            } else if (match(line, /^[ \t]*#[ \t]*include[ \t]*"[^"\/]*"/)) {
                 q = index(line, "\"")
                 rest = substr(line, q + 1)
                 name = substr(rest, 1, index(rest, "\"") - 1)

@@ -2,11 +2,11 @@
 // bytes it types. Every dump body ends with a line break; none holds its "== " header.
 #pragma once
 
-#include "puzzle/Controls.h"
-#include "puzzle/LogPane.h"
-#include "puzzle/Program.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
 #include "puzzle/SolverHelp.h"
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <string>
 #include <string_view>

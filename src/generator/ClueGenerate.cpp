@@ -1,7 +1,7 @@
 #include "generator/ClueGenerate.h"
 
 #include "generator/ClueSuggest.h"
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 
 #include <algorithm>
 #include <condition_variable>

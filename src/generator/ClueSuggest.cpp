@@ -1,8 +1,8 @@
 #include "generator/ClueSuggest.h"
 
-#include "puzzle/Layout.h"
-#include "puzzle/MainUnit.h"
-#include "puzzle/Unit2.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "forms/Unit2.h"
 
 namespace generator {
 

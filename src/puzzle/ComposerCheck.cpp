@@ -1,7 +1,7 @@
 #include "puzzle/ComposerCheck.h"
 
-#include "puzzle/Layout.h"
-#include "puzzle/MainUnit.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
 
 #include <algorithm>
 

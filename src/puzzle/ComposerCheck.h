@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ExactSolver.h"
-#include "puzzle/Unit2.h"
+#include "forms/Unit2.h"
 
 #include <utility>
 #include <vector>

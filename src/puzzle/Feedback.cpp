@@ -1,11 +1,11 @@
 #include "puzzle/Feedback.h"
 
-#include "puzzle/Layout.h"
-#include "puzzle/MainUnit.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
-#include "puzzle/Unit2.h"
-#include "puzzle/Unit3.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "puzzle/MarkTools.h"
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 // same label) counts for the ones whose mark on the grid is the named one, or for all of them.
 #pragma once
 
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "puzzle/SolverHelp.h"
 
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "engine/Puzzle.h"
 
 #include <algorithm>
@@ -64,17 +64,6 @@ bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
         if (known == 2) return false;
     }
     return marks.size() == 1 || Known(marks) || Solve(marks);
-}
-
-std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
-    std::vector<engine::Clue> clues;
-    if (A < 2 || A > 7 || R < 1 || R > 9) return clues;
-    ForTriangle(A, R, [&](engine::Cell c) {
-        const std::string& m = grid.Cell(c.col, c.row);
-        if (m == "NE") clues.push_back({c.col, c.row, engine::Mark::No});
-        if (m == "DA") clues.push_back({c.col, c.row, engine::Mark::Yes});
-    });
-    return clues;
 }
 
 const char* RuleName(engine::Rule rule) {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/Board.h"
-#include "puzzle/Controls.h"
+#include "forms/Controls.h"
 #include "engine/ExactSolver.h"
 #include "engine/Rules.h"
-#include "puzzle/Unit3.h"
+#include "forms/Unit3.h"
 
 #include <cstdint>
 #include <utility>
@@ -87,9 +87,6 @@ struct ProgressResult {
 };
 
 ProgressResult CheckProgress(const TForm3& solver);
-
-// The clues that "prenos" put on the grid: its triangle cells that hold "NE" or "DA".
-std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R);
 
 // What the solver window shows of it: the last hint and the last check, each with the grid's
 // revision it was made on, so that the window drops their highlights once the grid changes.

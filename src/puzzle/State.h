@@ -7,7 +7,7 @@
 #pragma once
 
 #include "puzzle/ComposerCheck.h"
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 
 namespace puzzle {
 

@@ -1,6 +1,7 @@
 #include "sheets/Sheet.h"
 
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
+#include "forms/ProofWords.h"
 
 #include <cctype>
 #include <set>
@@ -8,11 +9,6 @@
 namespace sheets {
 
 namespace {
-
-// The line that starts the listed conditions, and how a proof line ends for a picked clue.
-const std::string kListing = "POGOJI";
-const std::string kPicked = ")- IZBRANO;";
-const std::string kDemoted = ")- ZAMENJAVA NE v ne;"; // a picked no that a later yes made redundant
 
 std::string Trimmed(const std::string& s) {
     const std::size_t begin = s.find_first_not_of(' ');
@@ -63,7 +59,7 @@ std::vector<NumberedLine> NumberedLines(const puzzle::LogPane& pane, int first, 
 Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind) {
     const puzzle::TForm2& composer = program.Form2;
     if (composer.AttrCount < 2 || composer.RecCount < 1) return Missing::Grid;
-    if (kind == Sheet::Kind::Solution && FindLine(program.Mainform.Memo1, 0, "RESITEV") != 0) return Missing::Solution;
+    if (kind == Sheet::Kind::Solution && FindLine(program.Mainform.Memo1, 0, puzzle::words::Solution) != 0) return Missing::Solution;
     return Missing::Nothing;
 }
 
@@ -85,9 +81,12 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
 
     // The clues the composer picked, as its proof names them.
     const puzzle::LogPane& log = composer.Memo1;
-    const int listing = FindLine(log, 1, kListing);
+    const int listing = FindLine(log, 1, puzzle::words::Listing);
     std::set<std::string> proofLines;
     for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
+    // How a proof line ends for a picked clue, and for a picked no that a later yes made redundant.
+    const std::string picked = puzzle::words::ProofEnding(puzzle::words::Picked);
+    const std::string demoted = puzzle::words::ProofEnding(puzzle::words::Demoted);
     const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
         return proofLines.count(puzzle::NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R) +
                                 reason) > 0;
@@ -113,17 +112,17 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                 const bool yes = RecordOf(main, colAttr, puzzle::ColumnValue(col, R)) ==
                                  RecordOf(main, rowAttr, puzzle::RowValue(row, R));
                 const std::string given = yes ? "DA" : "NE";
-                const bool picked = proofSays(given, col, row, kPicked) && !proofSays("ne", col, row, kDemoted);
-                grid.marks.push_back(picked ? given : yes ? "da" : "ne");
+                const bool pick = proofSays(given, col, row, picked) && !proofSays("ne", col, row, demoted);
+                grid.marks.push_back(pick ? given : yes ? "da" : "ne");
             }
         }
 
     if (kind == Sheet::Kind::Puzzle) {
-        if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, kListing);
+        if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, puzzle::words::Listing);
     } else {
         sheet.proof = NumberedLines(log, 1, listing);
         const puzzle::LogPane& report = main.Memo1;
-        sheet.records = NumberedLines(report, 1, FindLine(report, 1, "PODATKI"));
+        sheet.records = NumberedLines(report, 1, FindLine(report, 1, puzzle::words::Data));
     }
     return sheet;
 }

@@ -1,7 +1,7 @@
 #include "ui/GridPainter.h"
 
 #include "ui/Cp1250.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // with the grid's own header row and column, stay in view while the body scrolls under them.
 #pragma once
 
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "ui/StatusTexts.h"
 
 #include "ui/Cp1250.h"
-#include "puzzle/Layout.h"
-#include "puzzle/Unit2.h"
-#include "puzzle/Unit3.h"
+#include "forms/Layout.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/Cp1250.h"
 #include "ui/GridPainter.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 
 #include <QKeyEvent>
 #include <QToolTip>

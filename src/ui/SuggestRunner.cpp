@@ -1,7 +1,7 @@
 #include "ui/SuggestRunner.h"
 
 #include "generator/ClueSuggest.h"
-#include "puzzle/Unit2.h"
+#include "forms/Unit2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,14 +5,14 @@
 #include "puzzle/Feedback.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "ui/LogPaneView.h"
 #include "ui/SheetCommands.h"
 #include "ui/SolverTools.h"
 #include "ui/StatusTexts.h"
 #include "ui/StringGridView.h"
 #include "ui/SuggestRunner.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 #include "ui/Widgets.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "puzzle/ComposerCheck.h"
 #include "puzzle/LogCells.h"
 #include "ui/LogicGridPanel.h"
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 #include "puzzle/SolverHelp.h"
 #include "ui/StringGridView.h"
 

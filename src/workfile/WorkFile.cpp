@@ -1,9 +1,9 @@
 #include "workfile/WorkFile.h"
 
 #include "files/Cp1250Utf8.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "puzzle/State.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 #include <nlohmann/json.hpp>
 

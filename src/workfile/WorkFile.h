@@ -3,7 +3,7 @@
 #pragma once
 
 #include "puzzle/ComposerCheck.h"
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "generator/ClueBoard.h"
-#include "puzzle/Layout.h"
-#include "puzzle/Program.h"
-#include "puzzle/Unit2.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Unit2.h"
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 // every puzzle's clues, picked on a fresh composer, decide its grid with none to spare.
 #include "generator/ClueSuggest.h"
 #include "generator/ClueGenerate.h"
-#include "puzzle/MainUnit.h"
-#include "puzzle/Program.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
 
 #include <gtest/gtest.h>
 

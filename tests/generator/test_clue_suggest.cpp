@@ -3,7 +3,7 @@
 // proof's "IZBRANO" picks replayed on a fresh composer give the same grid, proof and counters,
 // and leaving out any one suggested pick leaves cells undecided.
 #include "generator/ClueSuggest.h"
-#include "puzzle/MainUnit.h"
+#include "forms/MainUnit.h"
 #include "compose_session.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,9 @@ cd "$1"
 # Bottom first; the folders of one line are one layer.
 layers="engine
 files
-puzzle
-generator sheets dump workfile
+forms
+puzzle generator sheets
+dump workfile
 ui
 app"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dump/Dump.h"
-#include "puzzle/Program.h"
+#include "forms/Program.h"
 
 #include <sstream>
 #include <string>

@@ -12,11 +12,11 @@
 #pragma once
 
 #include "dump/Dump.h"
-#include "puzzle/Layout.h"
-#include "puzzle/LogPane.h"
-#include "puzzle/Program.h"
-#include "puzzle/StringGrid.h"
-#include "puzzle/Text.h"
+#include "forms/Layout.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "forms/StringGrid.h"
+#include "forms/Text.h"
 #include "test_support.h"
 
 #include <sys/stat.h>

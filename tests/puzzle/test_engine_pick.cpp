@@ -2,9 +2,9 @@
 // handler: over random composing sessions up to 7 x 9, after every release the board equals the
 // grid, the counters agree, and each decision is one proof line naming its cell and mark.
 #include "engine/Derivation.h"
-#include "puzzle/Layout.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
-#include "puzzle/LogPane.h"
-#include "puzzle/LogFile.h"
+#include "forms/LogPane.h"
+#include "forms/LogFile.h"
 #include "../files/limited_child.h"
 #include "test_support.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The main window: reading the counts, the three tables, the generic labels, the hidden solution
 // with its report, the transfer of the composer's proof and the saving of the report.
-#include "puzzle/MainUnit.h"
+#include "forms/MainUnit.h"
 #include "test_support.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // waits (each runs in a child process that an alarm ends), each gets the message with the path
 // as typed, and the earlier file is byte for byte what it was after every failed save.
 #include "../files/limited_child.h"
-#include "puzzle/LogFile.h"
-#include "puzzle/LogPane.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
+#include "forms/LogFile.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "soak_session.h"
 #include "test_support.h"
 
-#include "puzzle/Layout.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The composer window: its start with the hidden solution's "Y" cells, the derivation rules and
 // their proof lines, clue picking and clue listing.
-#include "puzzle/Layout.h"
-#include "puzzle/LogPane.h"
-#include "puzzle/MainUnit.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
-#include "puzzle/Unit2.h"
+#include "forms/Layout.h"
+#include "forms/LogPane.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
 
 #include <gtest/gtest.h>
 

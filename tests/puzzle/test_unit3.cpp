@@ -1,10 +1,10 @@
 // The solver window: start and clue transfer, marking moves and their step lines, the
 // contradiction check with the undo step and the restore, the transitive entry, and the listing.
-#include "puzzle/Controls.h"
+#include "forms/Controls.h"
 #include "test_support.h"
-#include "puzzle/Layout.h"
-#include "puzzle/Program.h"
-#include "puzzle/Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // print preview and printing through the main window's file menu.
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
-#include "puzzle/Layout.h"
-#include "puzzle/Program.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
 #include "sheets/Sheet.h"
 #include "ui/SheetPages.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 #include "ui/Windows.h"
 #include "view_test_support.h"
 

@@ -2,7 +2,7 @@
 // change of the grid), and log lines that point at their cells: the solver's steps, the composer's
 // proof and the main report's transferred proof.
 #include "ui/Language.h"
-#include "puzzle/Layout.h"
+#include "forms/Layout.h"
 #include "ui/LogPaneView.h"
 #include "ui/StringGridView.h"
 #include "ui/Windows.h"

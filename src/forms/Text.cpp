@@ -1,4 +1,4 @@
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 namespace puzzle {
 

@@ -1,7 +1,7 @@
 // Saving a log pane: file I/O, kept apart from the pane itself.
 #pragma once
 
-#include "puzzle/LogPane.h"
+#include "forms/LogPane.h"
 
 #include <string>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/Board.h"
-#include "puzzle/Controls.h"
-#include "puzzle/LogPane.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
 #include "engine/Rules.h"
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <cstdint>
 #include <string>

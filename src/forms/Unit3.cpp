@@ -1,12 +1,11 @@
-#include "puzzle/Unit3.h"
+#include "forms/Unit3.h"
 
-#include "puzzle/LogFile.h"
-#include "puzzle/Layout.h"
-#include "puzzle/MainUnit.h"
+#include "forms/LogFile.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
 #include "engine/Rules.h"
-#include "puzzle/SolverHelp.h"
-#include "puzzle/Text.h"
-#include "puzzle/Unit2.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
 
 #include <algorithm>
 

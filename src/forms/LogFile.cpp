@@ -1,9 +1,9 @@
 // The "shrani" handlers' save of a log pane to the path typed in an edit.
-#include "puzzle/LogFile.h"
+#include "forms/LogFile.h"
 
 #include "files/Cp1250Utf8.h"
 #include "files/SafeWrite.h"
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 #include <algorithm>
 

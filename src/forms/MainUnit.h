@@ -2,10 +2,10 @@
 // the transfer of the composer's proof and the saving of the main report.
 #pragma once
 
-#include "puzzle/Controls.h"
-#include "puzzle/LogPane.h"
-#include "puzzle/Random.h"
-#include "puzzle/StringGrid.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
+#include "forms/Random.h"
+#include "forms/StringGrid.h"
 
 #include <cstdint>
 

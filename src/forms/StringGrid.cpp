@@ -1,6 +1,6 @@
-#include "puzzle/StringGrid.h"
+#include "forms/StringGrid.h"
 
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 #include <algorithm>
 

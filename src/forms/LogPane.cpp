@@ -1,9 +1,9 @@
 // Add in terms of physical lines: when the last physical line is empty (the text is empty or ends
 // with a line break), s and a line break are written into it; otherwise a line break and s are
 // appended to it. So Add("") after an unterminated last line only ends that line.
-#include "puzzle/LogPane.h"
+#include "forms/LogPane.h"
 
-#include "puzzle/Text.h"
+#include "forms/Text.h"
 
 #include <algorithm>
 
