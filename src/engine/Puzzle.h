@@ -13,7 +13,7 @@ namespace engine {
 // A clue's mark is Mark::No ("NE") or Mark::Yes ("DA").
 
 // A clue is a cell of the logic grid's triangle, addressed (column, row) as the composer's and
-// the solver's StringGrid3 address it.
+// the solver's logic grid address it.
 struct Clue {
     int col = 0;
     int row = 0;

@@ -7,6 +7,8 @@
 #include "forms/Random.h"
 #include "forms/StringGrid.h"
 
+#include "forms/Forms.h"
+
 #include <cstdint>
 
 namespace puzzle {
@@ -51,6 +53,21 @@ public:
 
     // One more complement derivation, shown in Edit4 (the composer's rule, the solver's move).
     void RaiseComplementCount();
+
+    // Named views for the rest of the program.
+    EditBox& AttributeCountEdit() { return Edit1; }
+    StringGrid& ValueTable() { return StringGrid1; }
+    const StringGrid& ValueTable() const { return StringGrid1; }
+    StringGrid& LabelTable() { return StringGrid2; }
+    const StringGrid& LabelTable() const { return StringGrid2; }
+    StringGrid& PermutationGrid() { return StringGrid3; }
+    const StringGrid& PermutationGrid() const { return StringGrid3; }
+    EditBox& RecordCountEdit() { return Edit2; }
+    LogPane& Report() { return Memo1; }
+    const LogPane& Report() const { return Memo1; } // "permutiraj"'s report, "prenos"'s proof
+    // The record that value v of attribute a belongs to in the hidden solution: attribute 0 is
+    // presented in record order, attribute a >= 1 as the permutation table says.
+    int HiddenRecord(int a, int v) const { return a == 0 ? v : PermTable[a - 1][v]; }
 };
 
 } // namespace puzzle

@@ -9,6 +9,8 @@
 #include "engine/Rules.h"
 #include "forms/StringGrid.h"
 
+#include "forms/Forms.h"
+
 #include <cstdint>
 #include <string>
 
@@ -66,6 +68,20 @@ public:
     void DeriveYes();
     void DeriveComplement();
     void DerivationLoop();
+
+    // Named views for the rest of the program.
+    StringGrid& LogicGrid() { return StringGrid3; }
+    const StringGrid& LogicGrid() const { return StringGrid3; }
+    StringGrid& ColumnLabels() { return StringGrid1; }
+    const StringGrid& ColumnLabels() const { return StringGrid1; }
+    StringGrid& RowLabels() { return StringGrid2; }
+    const StringGrid& RowLabels() const { return StringGrid2; }
+    LogPane& Proof() { return Memo1; } // the proof, then the listing
+    const LogPane& Proof() const { return Memo1; }
+    const EditBox& CluesToList() const { return Edit3; }
+    void Start() { Button1Click(); }
+    // A release over the logic grid at (col, row); the composer picks the cell as its clue.
+    void Pick(int col, int row) { StringGrid3MouseUp(MouseButton::Left, {}, col, row); }
 };
 
 // The solver's contradiction check: true when a line of some block holds R no-marks or more than

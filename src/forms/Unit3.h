@@ -9,6 +9,8 @@
 #include "engine/Puzzle.h"
 #include "forms/StringGrid.h"
 
+#include "forms/Forms.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,6 +103,16 @@ public:
     engine::Board ReleaseBoard;
     bool ReleaseBoardReady = false;
     bool InRelease = false;
+
+    // Named views for the rest of the program.
+    StringGrid& LogicGrid() { return StringGrid3; }
+    const StringGrid& LogicGrid() const { return StringGrid3; }
+    StringGrid& ColumnLabels() { return StringGrid1; }
+    const StringGrid& ColumnLabels() const { return StringGrid1; }
+    StringGrid& RowLabels() { return StringGrid2; }
+    const StringGrid& RowLabels() const { return StringGrid2; }
+    LogPane& Steps() { return Memo1; } // the step lines, then the listing of "shrani"
+    const LogPane& Steps() const { return Memo1; }
 };
 
 } // namespace puzzle

@@ -128,7 +128,7 @@ void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
 
 // The main window ------------------------------------------------------------------------------
 
-MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
+MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Program lentova"));
     setFont(FormFont());
@@ -187,12 +187,12 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     button("Button5", tr("XY"), {456, 48, 33, 33}, form.Button5, [&form] { form.Button5Click(); })
         ->setToolTip(tr("Napolni tabelo oznak s splošnimi oznakami"));
 
-    valueTable_ = new StringGridView(form.StringGrid1, StringGridView::Style::Plain, top_);
+    valueTable_ = new StringGridView(form.ValueTable(), StringGridView::Style::Plain, top_);
     valueTable_->setObjectName(QStringLiteral("StringGrid1"));
     valueTable_->setMinimumCellSize(80, 18);
     valueTable_->setElideLongTexts(true);
     valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
-    labelGrid_ = new StringGridView(form.StringGrid2, StringGridView::Style::Plain, top_);
+    labelGrid_ = new StringGridView(form.LabelTable(), StringGridView::Style::Plain, top_);
     labelGrid_->setObjectName(QStringLiteral("StringGrid2"));
     labelGrid_->setMinimumCellSize(80, 18);
     labelGrid_->setElideLongTexts(true);
@@ -202,7 +202,7 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     // The permutation grid is docked to the right edge, the log pane to the bottom.
     auto* dock = new QWidget(central);
     dock->setFixedWidth(80);
-    permGrid_ = new StringGridView(form.StringGrid3, StringGridView::Style::Plain, dock);
+    permGrid_ = new StringGridView(form.PermutationGrid(), StringGridView::Style::Plain, dock);
     permGrid_->setObjectName(QStringLiteral("StringGrid3"));
     permGrid_->setCellSize(11, 11);
     permGrid_->setTextPixelSize(10);
@@ -550,8 +550,8 @@ QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QC
 
 } // namespace
 
-ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
-    : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
+ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
+    : GridWindow(app, form.Form, form.LogicGrid(), form.ColumnLabels(), form.RowLabels(), form.Memo1, form.PRINT1,
                  form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("composer"));
@@ -617,12 +617,12 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
 }
 
 std::vector<puzzle::NamedCell> ComposerWindow::cellsOfLine(const std::string& line) const {
-    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+    return puzzle::CellsOfLine(line, form_.LogicGrid(), form_.ColumnLabels(), form_.RowLabels(), form_.AttrCount,
                                form_.RecCount);
 }
 
 QString ComposerWindow::cellName(int col, int row) const {
-    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
+    return NameByLabels(form_.ColumnLabels(), form_.RowLabels(), col, row, form_.RecCount);
 }
 
 void ComposerWindow::refresh() {
@@ -669,8 +669,8 @@ void ComposerWindow::showCheck() {
     legend_->setVisible(shownHighlights_);
 }
 
-SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
-    : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
+SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
+    : GridWindow(app, form.Form, form.LogicGrid(), form.ColumnLabels(), form.RowLabels(), form.Memo1, form.PRINT1,
                  form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("solver"));
@@ -733,12 +733,12 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
 }
 
 std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
-    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+    return puzzle::CellsOfLine(line, form_.LogicGrid(), form_.ColumnLabels(), form_.RowLabels(), form_.AttrCount,
                                form_.RecCount);
 }
 
 QString SolverWindow::cellName(int col, int row) const {
-    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
+    return NameByLabels(form_.ColumnLabels(), form_.RowLabels(), col, row, form_.RecCount);
 }
 
 namespace {
@@ -878,8 +878,8 @@ void SolverWindow::showMarksOfState() {
         tint.setAlpha(48);
         return tint;
     };
-    const puzzle::TForm3& f = form_;
-    const puzzle::StringGrid& g = f.StringGrid3;
+    const puzzle::SolverForm& f = form_;
+    const puzzle::StringGrid& g = f.LogicGrid();
     // Levels change only with the marks, the stack or the entry: most refreshes find all as it was.
     const std::array<std::uint64_t, 6> seen = {g.Revision(), static_cast<std::uint64_t>(f.AssumeTop),
                                                static_cast<std::uint64_t>(f.AssumeLevel), f.EntryPending,
@@ -896,7 +896,7 @@ void SolverWindow::showMarksOfState() {
                 levels[static_cast<std::size_t>(c) * rows + r] = f.MarkLevel[c][r];
         }
     // An assumption's own cell was recorded before its level opened; it belongs to that level.
-    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k) {
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::SolverForm::MaxAssumptions); ++k) {
         const int c = f.AssumeCols[k], r = f.AssumeRows[k];
         if (c < cols && r < rows && !puzzle::IsOpen(g.Cell(c, r))) levels[static_cast<std::size_t>(c) * rows + r] = k;
     }

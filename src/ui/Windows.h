@@ -67,7 +67,7 @@ protected:
 class MainWindow : public QMainWindow, public WindowViews {
     Q_OBJECT
 public:
-    MainWindow(App& app, puzzle::TMainform& form);
+    MainWindow(App& app, puzzle::MainForm& form);
     void refresh();
     QMenu* fileMenu() const { return fileMenu_; }
 
@@ -85,7 +85,7 @@ private:
     void placeGrids();
 
     App& app_;
-    puzzle::TMainform& form_;
+    puzzle::MainForm& form_;
     QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
     QScrollArea* topArea_ = nullptr;
@@ -160,7 +160,7 @@ private:
 class ComposerWindow : public GridWindow {
     Q_OBJECT
 public:
-    ComposerWindow(App& app, puzzle::TForm2& form);
+    ComposerWindow(App& app, puzzle::ComposerForm& form);
     void refresh();
     // What "preveri" found last and the live count.
     const puzzle::ComposerCheckState& check() const { return check_; }
@@ -174,7 +174,7 @@ protected:
 private:
     void showCheck();
 
-    puzzle::TForm2& form_;
+    puzzle::ComposerForm& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
@@ -188,7 +188,7 @@ private:
 class SolverWindow : public GridWindow {
     Q_OBJECT
 public:
-    SolverWindow(App& app, puzzle::TForm3& form);
+    SolverWindow(App& app, puzzle::SolverForm& form);
     void refresh();
     // What "namig" and "preveri" found last.
     const puzzle::SolverHelpState& help() const { return help_; }
@@ -206,7 +206,7 @@ private:
     QString progressText() const;
     void showHelp();
 
-    puzzle::TForm3& form_;
+    puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_;
     puzzle::SolverHelpState help_;
     SolverTools* tools_;
