@@ -10,6 +10,7 @@
 #include "forms/Forms.h"
 
 #include <cstdint>
+#include <string>
 
 namespace puzzle {
 
@@ -55,16 +56,41 @@ public:
     void RaiseComplementCount();
 
     // Named views for the rest of the program.
-    EditBox& AttributeCountEdit() { return Edit1; }
+    Named<EditBox> AttributeCount() { return {"Edit1", Edit1}; }
+    Named<EditBox> RecordCount() { return {"Edit2", Edit2}; }
+    Named<EditBox> ReportPath() { return {"Edit3", Edit3}; }
+    Named<EditBox> ComplementCounter() { return {"Edit4", Edit4}; }
+    // The counts as a person types them, before "dimenzije".
+    void TypeCounts(const std::string& attributes, const std::string& records) {
+        Edit1.Text = attributes;
+        Edit2.Text = records;
+    }
+    const std::string& TypedAttributeCount() const { return Edit1.Text; }
+    const std::string& TypedRecordCount() const { return Edit2.Text; }
+    Named<Command> Dimensions() { return {"dimenzije", dimenzije}; }
+    Named<Command> Print() { return {"prin", prin}; }
+    Named<Command> PermuteCommand() { return {"Button3", Button3}; }
+    Named<Command> TransferCommand() { return {"Button4", Button4}; }
+    Named<Command> SaveCommand() { return {"Button1", Button1}; }
+    Named<Command> OpenLabelsCommand() { return {"Button2", Button2}; }
+    Named<Command> GenericLabelsCommand() { return {"Button5", Button5}; }
+    void Permute() { Button3Click(); }
+    void TransferProof() { Button4Click(); }
+    void SaveReport() { Button1Click(); }
+    void OpenLabels() { Button2Click(); }
+    void GenericLabels() { Button5Click(); }
+    Named<StringGrid> ValueTableControl() { return {"StringGrid1", StringGrid1}; }
+    Named<StringGrid> LabelTableControl() { return {"StringGrid2", StringGrid2}; }
+    Named<StringGrid> PermutationGridControl() { return {"StringGrid3", StringGrid3}; }
+    Named<LogPane> ReportControl() { return {"Memo1", Memo1}; }
     StringGrid& ValueTable() { return StringGrid1; }
     const StringGrid& ValueTable() const { return StringGrid1; }
     StringGrid& LabelTable() { return StringGrid2; }
     const StringGrid& LabelTable() const { return StringGrid2; }
     StringGrid& PermutationGrid() { return StringGrid3; }
     const StringGrid& PermutationGrid() const { return StringGrid3; }
-    EditBox& RecordCountEdit() { return Edit2; }
-    LogPane& Report() { return Memo1; }
-    const LogPane& Report() const { return Memo1; } // "permutiraj"'s report, "prenos"'s proof
+    LogPane& Report() { return Memo1; } // "permutiraj"'s report, "prenos"'s proof
+    const LogPane& Report() const { return Memo1; }
     // The record that value v of attribute a belongs to in the hidden solution: attribute 0 is
     // presented in record order, attribute a >= 1 as the permutation table says.
     int HiddenRecord(int a, int v) const { return a == 0 ? v : PermTable[a - 1][v]; }

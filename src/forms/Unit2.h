@@ -79,7 +79,20 @@ public:
     LogPane& Proof() { return Memo1; } // the proof, then the listing
     const LogPane& Proof() const { return Memo1; }
     const EditBox& CluesToList() const { return Edit3; }
-    void Start() { Button1Click(); }
+    Named<EditBox> AttributeCount() { return {"Edit1", Edit1}; }
+    Named<EditBox> RecordCount() { return {"Edit2", Edit2}; }
+    Named<EditBox> CluesToListControl() { return {"Edit3", Edit3}; }
+    Named<Command> StartCommand() { return {"Button1", Button1}; }
+    Named<Command> ListCommand() { return {"Button2", Button2}; }
+    Named<Command> NewLineCommand() { return {"Button3", Button3}; }
+    Named<StringGrid> LogicGridControl() { return {"StringGrid3", StringGrid3}; }
+    Named<StringGrid> ColumnLabelsControl() { return {"StringGrid1", StringGrid1}; }
+    Named<StringGrid> RowLabelsControl() { return {"StringGrid2", StringGrid2}; }
+    Named<LogPane> ProofControl() { return {"Memo1", Memo1}; }
+    void Start() { Button1Click(); }   // "zacni"
+    void List() { Button2Click(); }    // "prik. NE-DA"
+    void NewLine() { Button3Click(); } // "nova vrstica"
+    void Release(MouseButton button, ShiftState shift, int col, int row) { StringGrid3MouseUp(button, shift, col, row); }
     // A release over the logic grid at (col, row); the composer picks the cell as its clue.
     void Pick(int col, int row) { StringGrid3MouseUp(MouseButton::Left, {}, col, row); }
 };

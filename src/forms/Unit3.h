@@ -112,6 +112,28 @@ public:
     StringGrid& RowLabels() { return StringGrid2; }
     const StringGrid& RowLabels() const { return StringGrid2; }
     LogPane& Steps() { return Memo1; } // the step lines, then the listing of "shrani"
+    Named<EditBox> AttributeCount() { return {"Edit1", Edit1}; }
+    Named<EditBox> RecordCount() { return {"Edit2", Edit2}; }
+    Named<EditBox> ContradictionIndicator() { return {"Edit3", Edit3}; }
+    Named<EditBox> EntryColumn() { return {"Edit4", Edit4}; }
+    Named<EditBox> EntryState() { return {"Edit5", Edit5}; }
+    Named<EditBox> SolutionPath() { return {"Edit6", Edit6}; }
+    Named<EditBox> Level() { return {"Edit7", Edit7}; }
+    Named<Command> StartCommand() { return {"Button1", Button1}; }
+    Named<Command> TransferCommand() { return {"Button2", Button2}; }
+    Named<Command> SaveCommand() { return {"Button3", Button3}; }
+    Named<Command> RestoreCommand() { return {"Button4", Button4}; }
+    Named<StringGrid> LogicGridControl() { return {"StringGrid3", StringGrid3}; }
+    Named<StringGrid> ColumnLabelsControl() { return {"StringGrid1", StringGrid1}; }
+    Named<StringGrid> RowLabelsControl() { return {"StringGrid2", StringGrid2}; }
+    Named<StringGrid> OverlayControl() { return {"StringGrid4", StringGrid4}; }
+    Named<LogPane> StepsControl() { return {"Memo1", Memo1}; }
+    void Start() { Button1Click(); }        // "zacni"
+    void Transfer() { Button2Click(); }     // "prenos"
+    void SaveSolution() { Button3Click(); } // "shrani"
+    void Restore() { Button4Click(); }      // "obnovi"
+    void Press() { StringGrid3MouseDown(); }
+    void Release(MouseButton button, ShiftState shift, int col, int row) { StringGrid3MouseUp(button, shift, col, row); }
     const LogPane& Steps() const { return Memo1; }
 };
 

@@ -38,8 +38,7 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
     // The composer with this hidden solution, and the picks made there.
     puzzle::Program program;
     puzzle::MainForm& main = program.Mainform;
-    main.AttributeCountEdit().Text = std::to_string(A);
-    main.RecordCountEdit().Text = std::to_string(R);
+    main.TypeCounts(std::to_string(A), std::to_string(R));
     main.dimenzijeClick();
     for (int a = 1; a < A; ++a)
         for (int v = 0; v < R; ++v) main.PermTable[a - 1][v] = static_cast<std::int16_t>(partner[a][v]);

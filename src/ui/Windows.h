@@ -122,14 +122,15 @@ signals:
     void printRequested();
 
 protected:
-    GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
-               puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print, puzzle::Command& save);
+    GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle::StringGrid> grid,
+               puzzle::Named<puzzle::StringGrid> labels1, puzzle::Named<puzzle::StringGrid> labels2,
+               puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks over the grid's cells that come from the window's state, not from the cells' texts.
     virtual void showMarksOfState() {}
-    QPushButton* addButton(const char* name, const QString& caption, puzzle::Command& command, std::function<void()> handler);
-    EditView* addEdit(const char* name, puzzle::EditBox& box, const QString& label = {}, int width = 60);
+    QPushButton* addButton(puzzle::Named<puzzle::Command> command, const QString& caption, std::function<void()> handler);
+    EditView* addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label = {}, int width = 60);
     // The zoom box, last of the controls.
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.

@@ -45,5 +45,12 @@ for dir in src/*/; do
         fi
     done
 done
+# The forms' own names (TForm2, StringGrid3, Edit4, Button1Click) live in src/forms; elsewhere
+# only the member list that work files and undo share spells them.
+if grep -rEn 'TForm[0-9]|TMainform|StringGrid[0-9]|\bEdit[0-9]|\bMemo[0-9]|Button[0-9]+Click' src |
+    grep -v '^src/forms/' | grep -v '^src/puzzle/State.h:'; then
+    echo "the lines above spell the forms' names outside src/forms: use the forms' named views"
+    status=1
+fi
 tools/reroot-includes.sh --check || status=1
 exit $status
