@@ -10,6 +10,7 @@
 #include "forms/StringGrid.h"
 
 #include "forms/Forms.h"
+#include "forms/GridForm.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ namespace puzzle {
 class TMainform;
 class TForm3;
 
-class TForm2 {
+class TForm2 : public GridFormViews<TForm2> {
 public:
     TForm2();
 
@@ -69,25 +70,14 @@ public:
     void DeriveComplement();
     void DerivationLoop();
 
-    // Named views for the rest of the program.
-    StringGrid& LogicGrid() { return StringGrid3; }
-    const StringGrid& LogicGrid() const { return StringGrid3; }
-    StringGrid& ColumnLabels() { return StringGrid1; }
-    const StringGrid& ColumnLabels() const { return StringGrid1; }
-    StringGrid& RowLabels() { return StringGrid2; }
-    const StringGrid& RowLabels() const { return StringGrid2; }
+    // Named views for the rest of the program, besides those of GridFormViews.
     LogPane& Proof() { return Memo1; } // the proof, then the listing
     const LogPane& Proof() const { return Memo1; }
     const EditBox& CluesToList() const { return Edit3; }
-    Named<EditBox> AttributeCount() { return {"Edit1", Edit1}; }
-    Named<EditBox> RecordCount() { return {"Edit2", Edit2}; }
     Named<EditBox> CluesToListControl() { return {"Edit3", Edit3}; }
     Named<Command> StartCommand() { return {"Button1", Button1}; }
     Named<Command> ListCommand() { return {"Button2", Button2}; }
     Named<Command> NewLineCommand() { return {"Button3", Button3}; }
-    Named<StringGrid> LogicGridControl() { return {"StringGrid3", StringGrid3}; }
-    Named<StringGrid> ColumnLabelsControl() { return {"StringGrid1", StringGrid1}; }
-    Named<StringGrid> RowLabelsControl() { return {"StringGrid2", StringGrid2}; }
     Named<LogPane> ProofControl() { return {"Memo1", Memo1}; }
     void Start() { Button1Click(); }   // "zacni"
     void List() { Button2Click(); }    // "prik. NE-DA"

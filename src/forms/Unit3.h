@@ -10,6 +10,7 @@
 #include "forms/StringGrid.h"
 
 #include "forms/Forms.h"
+#include "forms/GridForm.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ namespace puzzle {
 class TMainform;
 class TForm2;
 
-class TForm3 {
+class TForm3 : public GridFormViews<TForm3> {
 public:
     TForm3();
 
@@ -104,16 +105,8 @@ public:
     bool ReleaseBoardReady = false;
     bool InRelease = false;
 
-    // Named views for the rest of the program.
-    StringGrid& LogicGrid() { return StringGrid3; }
-    const StringGrid& LogicGrid() const { return StringGrid3; }
-    StringGrid& ColumnLabels() { return StringGrid1; }
-    const StringGrid& ColumnLabels() const { return StringGrid1; }
-    StringGrid& RowLabels() { return StringGrid2; }
-    const StringGrid& RowLabels() const { return StringGrid2; }
+    // Named views for the rest of the program, besides those of GridFormViews.
     LogPane& Steps() { return Memo1; } // the step lines, then the listing of "shrani"
-    Named<EditBox> AttributeCount() { return {"Edit1", Edit1}; }
-    Named<EditBox> RecordCount() { return {"Edit2", Edit2}; }
     Named<EditBox> ContradictionIndicator() { return {"Edit3", Edit3}; }
     Named<EditBox> EntryColumn() { return {"Edit4", Edit4}; }
     Named<EditBox> EntryState() { return {"Edit5", Edit5}; }
@@ -123,9 +116,6 @@ public:
     Named<Command> TransferCommand() { return {"Button2", Button2}; }
     Named<Command> SaveCommand() { return {"Button3", Button3}; }
     Named<Command> RestoreCommand() { return {"Button4", Button4}; }
-    Named<StringGrid> LogicGridControl() { return {"StringGrid3", StringGrid3}; }
-    Named<StringGrid> ColumnLabelsControl() { return {"StringGrid1", StringGrid1}; }
-    Named<StringGrid> RowLabelsControl() { return {"StringGrid2", StringGrid2}; }
     Named<StringGrid> OverlayControl() { return {"StringGrid4", StringGrid4}; }
     Named<LogPane> StepsControl() { return {"Memo1", Memo1}; }
     void Start() { Button1Click(); }        // "zacni"
