@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include "Layout.h"
+#include "forms/Layout.h"
 
 #include <algorithm>
 

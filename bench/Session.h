@@ -3,7 +3,7 @@
 // half full of marks.
 #pragma once
 
-#include "Program.h"
+#include "forms/Program.h"
 
 #include <cstdint>
 #include <memory>

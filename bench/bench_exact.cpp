@@ -6,8 +6,8 @@
 // answers must agree. Prints rows of the results table.
 //
 //     bench_exact [--quick]
-#include "ClueGenerate.h"
-#include "ExactSolver.h"
+#include "generator/ClueGenerate.h"
+#include "engine/ExactSolver.h"
 #include "Stats.h"
 #include "random_clues.h"
 

@@ -6,9 +6,9 @@
 // for the worked puzzle over its runs (each the best of three too).
 //
 //     bench_explain [--quick]
-#include "Explain.h"
+#include "explain/Explain.h"
 #include "Stats.h"
-#include "Wording.h"
+#include "wording/Wording.h"
 #include "random_puzzle.h"
 
 #include <cstring>

@@ -2,10 +2,11 @@
 // clue counts by size against random picking, the gap to the fewest clues possible where an
 // exhaustive search can find them, and logicgrid-cli generate's 1000 puzzles on two threads.
 // Prints Markdown: the rows of the results table first, then the two tables by size.
-#include "ClueSuggest.h"
-#include "ClueGenerate.h"
-#include "MainUnit.h"
-#include "PuzzleJson.h"
+#include "generator/ClueSuggest.h"
+#include "generator/ClueGenerate.h"
+#include "forms/MainUnit.h"
+#include "forms/ProofWords.h"
+#include "files/PuzzleJson.h"
 #include "Session.h"
 #include "Stats.h"
 
@@ -50,13 +51,13 @@ struct Proposal {
 Proposal Suggest(int A, int R, std::uint32_t seed, int author) {
     auto program = Session(A, R, seed, author);
     int picksBefore = 0;
-    for (const std::string& line : program->Form2.Memo1.Lines()) picksBefore += line.find("IZBRANO") != std::string::npos;
+    for (const std::string& line : program->Form2.Memo1.Lines()) picksBefore += line.find(puzzle::words::Picked) != std::string::npos;
     program->Mainform.Random.Queue(static_cast<int>(seed % generator::SeedRange));
     const auto t0 = Clock::now();
     generator::Suggest(program->Form2);
     const auto t1 = Clock::now();
     int picks = 0;
-    for (const std::string& line : program->Form2.Memo1.Lines()) picks += line.find("IZBRANO") != std::string::npos;
+    for (const std::string& line : program->Form2.Memo1.Lines()) picks += line.find(puzzle::words::Picked) != std::string::npos;
     return {bench::Seconds(t0, t1), picks - picksBefore};
 }
 

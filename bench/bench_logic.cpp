@@ -9,13 +9,13 @@
 #include "Session.h"
 #include "Stats.h"
 
-#include "ComposerCheck.h"
-#include "SolverHelp.h"
-#include "ExactSolver.h"
-#include "Derivation.h"
-#include "Layout.h"
-#include "Undo.h"
-#include "Unit2.h"
+#include "puzzle/ComposerCheck.h"
+#include "puzzle/SolverHelp.h"
+#include "engine/ExactSolver.h"
+#include "engine/Derivation.h"
+#include "forms/Layout.h"
+#include "puzzle/Undo.h"
+#include "forms/Unit2.h"
 
 #include <benchmark/benchmark.h>
 

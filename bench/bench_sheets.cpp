@@ -2,8 +2,8 @@
 // clue listed, three a condition): making the sheet from the program's state and rendering it as
 // a PDF document in memory, as an export does before it writes the file.
 #include "Session.h"
-#include "Sheet.h"
-#include "SheetPages.h"
+#include "sheets/Sheet.h"
+#include "ui/SheetPages.h"
 #include "Stats.h"
 
 #include <QApplication>

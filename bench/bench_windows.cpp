@@ -14,11 +14,11 @@
 #include "Session.h"
 #include "Stats.h"
 
-#include "ComposerCheck.h"
-#include "Feedback.h"
-#include "Layout.h"
-#include "StringGridView.h"
-#include "Windows.h"
+#include "puzzle/ComposerCheck.h"
+#include "puzzle/Feedback.h"
+#include "forms/Layout.h"
+#include "ui/StringGridView.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,15 +5,15 @@
 //
 // Exit status: 0 when every command was carried out, 1 at the first command that cannot be
 // (after "error: LINE: REASON" on standard error), 2 for a usage error.
-#include "Cp1250.h"
-#include "Dialogs.h"
-#include "Dump.h"
-#include "Language.h"
-#include "LogPaneView.h"
-#include "StringGridView.h"
-#include "Text.h"
-#include "Widgets.h"
-#include "Windows.h"
+#include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
+#include "dump/Dump.h"
+#include "ui/Language.h"
+#include "ui/LogPaneView.h"
+#include "ui/StringGridView.h"
+#include "forms/Text.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QApplication>

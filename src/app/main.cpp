@@ -1,9 +1,9 @@
 // The program: three windows that live for the whole run; closing the main window ends it.
 //
 //     logicgrid [FILE]     FILE: a work file to open at start
-#include "Document.h"
-#include "Language.h"
-#include "Windows.h"
+#include "ui/Document.h"
+#include "ui/Language.h"
+#include "ui/Windows.h"
 
 #include <QApplication>
 #include <QIcon>

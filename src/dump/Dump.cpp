@@ -1,4 +1,4 @@
-#include "Dump.h"
+#include "dump/Dump.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -2,11 +2,11 @@
 // bytes it types. Every dump body ends with a line break; none holds its "== " header.
 #pragma once
 
-#include "Controls.h"
-#include "LogPane.h"
-#include "Program.h"
-#include "SolverHelp.h"
-#include "StringGrid.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "puzzle/SolverHelp.h"
+#include "forms/StringGrid.h"
 
 #include <string>
 #include <string_view>

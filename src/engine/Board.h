@@ -5,8 +5,8 @@
 // picks on a scratch board).
 #pragma once
 
-#include "Geometry.h"
-#include "Marks.h"
+#include "engine/Geometry.h"
+#include "engine/Marks.h"
 
 #include <cstdint>
 

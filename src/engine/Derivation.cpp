@@ -1,4 +1,4 @@
-#include "Derivation.h"
+#include "engine/Derivation.h"
 
 #include <bit>
 

@@ -4,8 +4,8 @@
 // raise its counters and write the proof line; a simulation collects the decisions instead.
 #pragma once
 
-#include "Board.h"
-#include "Rules.h"
+#include "engine/Board.h"
+#include "engine/Rules.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ExactSolver.h"
+#include "engine/ExactSolver.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 // satisfies every clue.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <utility>
 #include <vector>

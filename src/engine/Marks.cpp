@@ -1,4 +1,4 @@
-#include "Marks.h"
+#include "engine/Marks.h"
 
 namespace engine {
 

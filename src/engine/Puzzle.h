@@ -3,8 +3,8 @@
 // the logic grid and relational clues, in one list) and, when known, the solution.
 #pragma once
 
-#include "Geometry.h"
-#include "Marks.h"
+#include "engine/Geometry.h"
+#include "engine/Marks.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace engine {
 // A clue's mark is Mark::No ("NE") or Mark::Yes ("DA").
 
 // A cell clue: a cell of the logic grid's triangle, addressed (column, row) as the composer's and
-// the solver's StringGrid3 address it.
+// the solver's logic grid address it.
 struct Clue {
     int col = 0;
     int row = 0;

@@ -3,7 +3,7 @@
 // nothing; the caller applies the decision (and writes its proof or step line from it).
 #pragma once
 
-#include "Board.h"
+#include "engine/Board.h"
 
 #include <cstdint>
 #include <new>

@@ -1,4 +1,4 @@
-#include "Explain.h"
+#include "explain/Explain.h"
 
 #include <algorithm>
 #include <bit>

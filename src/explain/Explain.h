@@ -20,8 +20,8 @@
 //   4 two-clues     two clues together against the grid
 #pragma once
 
-#include "ExactSolver.h"
-#include "Puzzle.h"
+#include "engine/ExactSolver.h"
+#include "engine/Puzzle.h"
 
 #include <array>
 #include <cstdint>

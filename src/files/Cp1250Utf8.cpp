@@ -1,4 +1,4 @@
-#include "Cp1250Utf8.h"
+#include "files/Cp1250Utf8.h"
 
 #include <map>
 

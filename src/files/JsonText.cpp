@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "files/JsonText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "PuzzleJson.h"
+#include "files/PuzzleJson.h"
 
-#include "Cp1250Utf8.h"
-#include "JsonText.h"
+#include "files/Cp1250Utf8.h"
+#include "files/JsonText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 // puzzle that version 1 can hold (no names, no numbers, only cell clues) as version 1.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <stdexcept>
 #include <string>

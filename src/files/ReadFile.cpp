@@ -1,4 +1,4 @@
-#include "ReadFile.h"
+#include "files/ReadFile.h"
 
 #include <algorithm>
 #include <cerrno>

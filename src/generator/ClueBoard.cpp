@@ -1,4 +1,4 @@
-#include "ClueBoard.h"
+#include "generator/ClueBoard.h"
 
 #include <cassert>
 

@@ -17,7 +17,7 @@
 
 namespace generator {
 
-// A cell of the logic grid (column, row), as the composer's StringGrid3 addresses it.
+// A cell of the logic grid (column, row), as the composer's logic grid addresses it.
 struct Cell {
     int col = 0;
     int row = 0;

@@ -1,7 +1,7 @@
-#include "ClueGenerate.h"
+#include "generator/ClueGenerate.h"
 
-#include "ClueSuggest.h"
-#include "Program.h"
+#include "generator/ClueSuggest.h"
+#include "forms/Program.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -38,13 +38,12 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
 
     // The composer with this hidden solution, and the picks made there.
     puzzle::Program program;
-    puzzle::TMainform& main = program.Mainform;
-    main.Edit1.Text = std::to_string(A);
-    main.Edit2.Text = std::to_string(R);
+    puzzle::MainForm& main = program.Mainform;
+    main.TypeCounts(std::to_string(A), std::to_string(R));
     main.dimenzijeClick();
     for (int a = 1; a < A; ++a)
         for (int v = 0; v < R; ++v) main.PermTable[a - 1][v] = static_cast<std::int16_t>(partner[a][v]);
-    program.Form2.Button1Click();
+    program.Form2.Start();
 
     GeneratedPuzzle puzzle;
     puzzle.attributes = A;

@@ -3,9 +3,9 @@
 // of threads, since everything it draws comes from a generator seeded by the seed and i alone.
 #pragma once
 
-#include "ClueBoard.h"
-#include "ClueSearch.h"
-#include "Puzzle.h"
+#include "generator/ClueBoard.h"
+#include "generator/ClueSearch.h"
+#include "engine/Puzzle.h"
 
 #include <cstdint>
 #include <functional>

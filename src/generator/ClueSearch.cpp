@@ -1,4 +1,4 @@
-#include "ClueSearch.h"
+#include "generator/ClueSearch.h"
 
 #include <algorithm>
 #include <random>

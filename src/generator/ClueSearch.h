@@ -14,7 +14,7 @@
 // (no clock), so one seed and one start always give the same picks, on any machine and thread.
 #pragma once
 
-#include "ClueBoard.h"
+#include "generator/ClueBoard.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,15 +1,15 @@
-#include "ClueSuggest.h"
+#include "generator/ClueSuggest.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Unit2.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "forms/Unit2.h"
 
 namespace generator {
 
-std::optional<ClueBoard> ComposerBoard(const puzzle::TForm2& composer) {
+std::optional<ClueBoard> ComposerBoard(const puzzle::ComposerForm& composer) {
     const int A = composer.AttrCount, R = composer.RecCount;
     if (A < 2 || A > ClueBoard::MaxAttributes || R < 1 || R > ClueBoard::MaxRecords) return std::nullopt;
-    const puzzle::StringGrid& grid = composer.StringGrid3;
+    const puzzle::StringGrid& grid = composer.LogicGrid();
     const auto isSolution = [](const std::string& m) { return m == "Y" || puzzle::IsYesMark(m); };
     // The hidden solution as row block 0 shows it: one solution cell in each column of each block.
     std::vector<std::vector<int>> partner(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), 0));
@@ -31,18 +31,18 @@ std::optional<ClueBoard> ComposerBoard(const puzzle::TForm2& composer) {
     return board;
 }
 
-void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) composer.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, c.col, c.row);
+void PickThroughComposer(puzzle::ComposerForm& composer, const std::vector<Cell>& cells) {
+    for (const Cell& c : cells) composer.Pick(c.col, c.row);
 }
 
-std::optional<SuggestStart> PrepareSuggest(puzzle::TForm2& composer) {
+std::optional<SuggestStart> PrepareSuggest(puzzle::ComposerForm& composer) {
     if (composer.OpenCount <= 0 || composer.ListingMode) return std::nullopt;
     std::optional<ClueBoard> board = ComposerBoard(composer);
     if (!board) return std::nullopt;
     return SuggestStart{*board, static_cast<std::uint32_t>(composer.Mainform->Random.Random(SeedRange))};
 }
 
-bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchControl* control) {
+bool Suggest(puzzle::ComposerForm& composer, const SearchOptions& options, SearchControl* control) {
     const std::optional<SuggestStart> start = PrepareSuggest(composer);
     if (!start) return false;
     const std::optional<std::vector<Cell>> picks = ProposeClues(start->board, start->seed, options, control);
@@ -51,7 +51,7 @@ bool Suggest(puzzle::TForm2& composer, const SearchOptions& options, SearchContr
     return true;
 }
 
-std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks) {
+std::vector<Cell> FinishWith(puzzle::ComposerForm& composer, const std::vector<Cell>& picks) {
     std::vector<Cell> made = picks;
     PickThroughComposer(composer, picks);
     // The board is tested to decide what the handler decides; should they ever differ, the

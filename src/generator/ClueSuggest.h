@@ -3,30 +3,27 @@
 // exactly those of a person's clicks.
 #pragma once
 
-#include "ClueBoard.h"
-#include "ClueSearch.h"
+#include "forms/Forms.h"
+#include "generator/ClueBoard.h"
+#include "generator/ClueSearch.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-namespace puzzle {
-class TForm2;
-}
 
 namespace generator {
 
 // The composer's grid as it stands: its hidden solution (the cells "Y", "DA" and "da") and the
 // cells decided so far. std::nullopt when the grid holds no whole hidden solution (before the
 // first "zacni", or after a start on counts that the main window never set).
-std::optional<ClueBoard> ComposerBoard(const puzzle::TForm2& composer);
+std::optional<ClueBoard> ComposerBoard(const puzzle::ComposerForm& composer);
 
 // Releases on each cell in order through the composer's handler, as a person's clicks would.
-void PickThroughComposer(puzzle::TForm2& composer, const std::vector<Cell>& cells);
+void PickThroughComposer(puzzle::ComposerForm& composer, const std::vector<Cell>& cells);
 
 // Picks the proposed cells through the handler, and should cells stay open, picks on until none is.
 // Returns every cell picked, in order.
-std::vector<Cell> FinishWith(puzzle::TForm2& composer, const std::vector<Cell>& picks);
+std::vector<Cell> FinishWith(puzzle::ComposerForm& composer, const std::vector<Cell>& picks);
 
 // What a proposal starts from: the composer's board and the search's seed (drawn here). Nothing
 // when no cell is open, in listing mode, or when the grid holds no whole hidden solution.
@@ -34,13 +31,13 @@ struct SuggestStart {
     ClueBoard board;
     std::uint32_t seed;
 };
-std::optional<SuggestStart> PrepareSuggest(puzzle::TForm2& composer);
+std::optional<SuggestStart> PrepareSuggest(puzzle::ComposerForm& composer);
 
 // The command "predlagaj" without a window: finishes the composition with proposed picks. The
 // search's seed is one draw of the main window's random generator. Does nothing when no cell is
 // open, when the grid holds no whole hidden solution, or when the control asks to stop before the
 // first pick. True when it picked.
-bool Suggest(puzzle::TForm2& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
+bool Suggest(puzzle::ComposerForm& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
 
 // The search's seed is one number below SeedRange from the main window's generator.
 inline constexpr int SeedRange = 32768;

@@ -1,7 +1,7 @@
-#include "ComposerCheck.h"
+#include "puzzle/ComposerCheck.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
 
 #include <algorithm>
 
@@ -9,15 +9,15 @@ namespace puzzle {
 
 namespace {
 
-bool Started(const TForm2& composer) {
+bool Started(const ComposerForm& composer) {
     return composer.AttrCount >= 2 && composer.AttrCount <= 7 && composer.RecCount >= 1 && composer.RecCount <= 9;
 }
 
-template <typename F> void ForTriangle(const TForm2& composer, F f) {
+template <typename F> void ForTriangle(const ComposerForm& composer, F f) {
     const int A = composer.AttrCount, R = composer.RecCount, last = (A - 1) * R;
     for (int row = 1; row <= last; ++row)
         for (int col = 1; col <= last; ++col)
-            if (engine::IsTriangleCell(A, R, col, row)) f(col, row, composer.StringGrid3.Cell(col, row));
+            if (engine::IsTriangleCell(A, R, col, row)) f(col, row, composer.LogicGrid().Cell(col, row));
 }
 
 // The solution whose attribute-0 pairings are given: value of attribute a in record r is
@@ -39,7 +39,7 @@ engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>&
 
 } // namespace
 
-std::vector<engine::Clue> ComposerClues(const TForm2& composer) {
+std::vector<engine::Clue> ComposerClues(const ComposerForm& composer) {
     std::vector<engine::Clue> clues;
     if (!Started(composer)) return clues;
     ForTriangle(composer, [&](int col, int row, const std::string& m) {
@@ -49,7 +49,7 @@ std::vector<engine::Clue> ComposerClues(const TForm2& composer) {
     return clues;
 }
 
-engine::Solution ComposerHiddenSolution(const TForm2& composer) {
+engine::Solution ComposerHiddenSolution(const ComposerForm& composer) {
     if (!Started(composer)) return {};
     const int A = composer.AttrCount, R = composer.RecCount;
     std::vector<std::vector<int>> valueOf(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), -1));
@@ -58,7 +58,7 @@ engine::Solution ComposerHiddenSolution(const TForm2& composer) {
         for (int a = 1; a < A; ++a)
             for (int v = 0; v < R; ++v)
                 for (int r = 0; r < R; ++r) {
-                    const std::string& m = composer.StringGrid3.Cell(ColumnOf(a, v, R), RowOf(0, r, A, R));
+                    const std::string& m = composer.LogicGrid().Cell(ColumnOf(a, v, R), RowOf(0, r, A, R));
                     if (m == "Y" || IsYesMark(m)) valueOf[a][r] = valueOf[a][r] == -1 ? v : R; // twice: no solution
                 }
         engine::Solution s = FromPairings(A, R, valueOf);
@@ -75,7 +75,7 @@ engine::Solution ComposerHiddenSolution(const TForm2& composer) {
     return FromPairings(A, R, valueOf);
 }
 
-CheckResult CheckComposer(const TForm2& composer) {
+CheckResult CheckComposer(const ComposerForm& composer) {
     CheckResult result;
     if (!Started(composer)) return result;
     const int A = composer.AttrCount, R = composer.RecCount;
@@ -97,7 +97,7 @@ CheckResult CheckComposer(const TForm2& composer) {
     return result;
 }
 
-int CountComposerSolutions(const TForm2& composer) {
+int CountComposerSolutions(const ComposerForm& composer) {
     if (!Started(composer)) return -1;
     return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
 }

@@ -2,8 +2,8 @@
 // grid. It reads the composer's state only and changes nothing in it.
 #pragma once
 
-#include "ExactSolver.h"
-#include "Unit2.h"
+#include "engine/ExactSolver.h"
+#include "forms/Unit2.h"
 
 #include <utility>
 #include <vector>
@@ -15,11 +15,11 @@ using CellList = std::vector<std::pair<int, int>>; // (col, row), ascending by r
 // The clues on the composer's grid: its triangle cells that hold "NE" or "DA" (the hidden
 // solution's "Y" cells and the derived "ne" and "da" are not clues). In listing mode these are
 // the clues not yet listed.
-std::vector<engine::Clue> ComposerClues(const TForm2& composer);
+std::vector<engine::Clue> ComposerClues(const ComposerForm& composer);
 
 // The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's
 // presentation orders once listing has cleared them; empty when neither gives a whole solution.
-engine::Solution ComposerHiddenSolution(const TForm2& composer);
+engine::Solution ComposerHiddenSolution(const ComposerForm& composer);
 
 struct CheckResult {
     int solutions = 0;   // 0, 1, or 2 for two or more
@@ -30,10 +30,10 @@ struct CheckResult {
 
 // "preveri": the count, a second solution and the redundant clues. Before the composer's first
 // start there is no grid, and the result is empty.
-CheckResult CheckComposer(const TForm2& composer);
+CheckResult CheckComposer(const ComposerForm& composer);
 
 // The live count alone: 0, 1 or 2, or -1 before the first start.
-int CountComposerSolutions(const TForm2& composer);
+int CountComposerSolutions(const ComposerForm& composer);
 
 // What the composer window shows of it: the last "preveri" (kept for `dump composer.check`), its
 // highlights until the next pick, and the count after the last pick.
@@ -44,14 +44,14 @@ struct ComposerCheckState {
     int liveCount = -1;       // solutions after the last pick (or check); -1 for none yet
 
     // Before the composer's first start there is nothing to check, and nothing changes.
-    void Check(const TForm2& composer) {
+    void Check(const ComposerForm& composer) {
         if (CountComposerSolutions(composer) < 0) return;
         last = CheckComposer(composer);
         checked = true;
         highlighted = true;
         liveCount = last.solutions;
     }
-    void AfterPick(const TForm2& composer) {
+    void AfterPick(const ComposerForm& composer) {
         highlighted = false;
         liveCount = CountComposerSolutions(composer);
     }

@@ -1,11 +1,11 @@
-#include "Feedback.h"
+#include "puzzle/Feedback.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Program.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 #include <stdexcept>
 
@@ -20,16 +20,16 @@ bool IsInside(int col, int row, int A, int R) {
 
 bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
 
-bool Solved(const TForm3& f) {
+bool Solved(const SolverForm& f) {
     if (f.AttrCount < 2 || f.RecCount < 1) return false;
-    if (OpenInsideCells(f.StringGrid3, f.AttrCount, f.RecCount) != 0) return false;
+    if (OpenInsideCells(f.LogicGrid(), f.AttrCount, f.RecCount) != 0) return false;
     static std::string copy[64][64]; // the check's scratch copy; the windows run on one thread
-    return !ContradictionCheck(f.StringGrid3, f.AttrCount, f.RecCount, copy);
+    return !ContradictionCheck(f.LogicGrid(), f.AttrCount, f.RecCount, copy);
 }
 
 } // namespace
 
-CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const TMainform& main) {
+CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const MainForm& main) {
     CountsUsed used;
     used.usedA = main.AttrCount;
     used.usedR = main.RecCount;
@@ -51,22 +51,22 @@ int OpenInsideCells(const StringGrid& grid, int A, int R) {
     return open;
 }
 
-ReleaseWatch::ReleaseWatch(const TForm2& composer, int col, int row)
-    : revision_(composer.StringGrid3.Revision()), clicked_(composer.StringGrid3.Cell(col, row)),
+ReleaseWatch::ReleaseWatch(const ComposerForm& composer, int col, int row)
+    : revision_(composer.LogicGrid().Revision()), clicked_(composer.LogicGrid().Cell(col, row)),
       open_(composer.OpenCount) {}
 
-ReleaseWatch::ReleaseWatch(const TForm3& solver, int col, int row)
-    : revision_(solver.StringGrid3.Revision()), clicked_(solver.StringGrid3.Cell(col, row)), level_(solver.AssumeLevel),
+ReleaseWatch::ReleaseWatch(const SolverForm& solver, int col, int row)
+    : revision_(solver.LogicGrid().Revision()), clicked_(solver.LogicGrid().Cell(col, row)), level_(solver.AssumeLevel),
       top_(solver.AssumeTop),
       entryPending_(solver.EntryPending) {}
 
-ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) const {
+ReleaseFeedback ReleaseWatch::composerAfter(const ComposerForm& f, int col, int row) const {
     ReleaseFeedback fb;
     fb.open = f.OpenCount;
-    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
+    fb.changed = static_cast<int>(f.LogicGrid().Revision() - revision_);
     fb.allDecided = open_ > 0 && f.OpenCount == 0;
     if (col < 0 || row < 0) return fb;
-    fb.mark = f.StringGrid3.Cell(col, row);
+    fb.mark = f.LogicGrid().Cell(col, row);
     const int A = f.AttrCount, R = f.RecCount;
     if (!IsInside(col, row, A, R)) {
         fb.outcome = ReleaseOutcome::NotInTriangle;
@@ -80,19 +80,19 @@ ReleaseFeedback ReleaseWatch::composerAfter(const TForm2& f, int col, int row) c
     return fb;
 }
 
-ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, int row) const {
+ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int col, int row) const {
     ReleaseFeedback fb;
-    fb.changed = static_cast<int>(f.StringGrid3.Revision() - revision_);
+    fb.changed = static_cast<int>(f.LogicGrid().Revision() - revision_);
     fb.level = f.AssumeLevel;
     const int A = f.AttrCount, R = f.RecCount;
-    fb.open = R > 0 ? OpenInsideCells(f.StringGrid3, A, R) : 0;
+    fb.open = R > 0 ? OpenInsideCells(f.LogicGrid(), A, R) : 0;
     if (col < 0 || row < 0) return fb;
-    fb.mark = f.StringGrid3.Cell(col, row);
+    fb.mark = f.LogicGrid().Cell(col, row);
     const std::string& was = clicked_;
     const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
     const bool transitive = right && g.shift.Shift;
     // An assumption on an open cell opens a level, unless the stack is full.
-    const bool opensLevel = right && (g.shift.Ctrl || g.shift.Alt) && IsOpen(was) && top_ < TForm3::MaxAssumptions;
+    const bool opensLevel = right && (g.shift.Ctrl || g.shift.Alt) && IsOpen(was) && top_ < SolverForm::MaxAssumptions;
 
     if (!IsInside(col, row, A, R)) {
         fb.outcome = ReleaseOutcome::NotInTriangle;
@@ -113,7 +113,7 @@ ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, i
         fb.outcome = ReleaseOutcome::NothingForGesture;
     } else if (!left && !right) {
         fb.outcome = ReleaseOutcome::NothingForGesture;
-    } else if (right && f.AssumeTop >= TForm3::MaxAssumptions) {
+    } else if (right && f.AssumeTop >= SolverForm::MaxAssumptions) {
         fb.outcome = ReleaseOutcome::AssumptionsFull;
     } else {
         fb.outcome = ReleaseOutcome::RuleDoesNotApply;
@@ -121,7 +121,7 @@ ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, i
     // A contradiction found with no assumption open is told by its step line; the level stays.
     if (fb.outcome == ReleaseOutcome::Marked && f.AssumeLevel == 0 && R > 0) {
         static std::string copy[64][64];
-        if (ContradictionCheck(f.StringGrid3, A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
+        if (ContradictionCheck(f.LogicGrid(), A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
     }
     fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && Solved(f);
     return fb;
@@ -129,12 +129,12 @@ ReleaseFeedback ReleaseWatch::solverAfter(const TForm3& f, Gesture g, int col, i
 
 TransferFeedback DescribeTransfer(const Program& p) {
     TransferFeedback t;
-    const TForm3& f = p.Form3;
+    const SolverForm& f = p.Form3;
     const int A = f.AttrCount, R = f.RecCount;
     for (int col = 1; col <= (A - 1) * R; ++col)
         for (int row = 1; row <= (A - 1) * R; ++row) {
             if (!IsInside(col, row, A, R)) continue;
-            const std::string& m = f.StringGrid3.Cell(col, row);
+            const std::string& m = f.LogicGrid().Cell(col, row);
             if (m == "NE") ++t.givenNo;
             if (m == "DA") ++t.givenYes;
         }

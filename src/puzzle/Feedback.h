@@ -2,17 +2,15 @@
 // status line can say it (or why nothing happened). The handlers themselves stay as they are.
 #pragma once
 
-#include "MarkTools.h"
-#include "StringGrid.h"
+#include "forms/Forms.h"
+#include "puzzle/MarkTools.h"
+#include "forms/StringGrid.h"
 
 #include <cstdint>
 #include <string>
 
 namespace puzzle {
 
-class TMainform;
-class TForm2;
-class TForm3;
 struct Program;
 
 // The counts that "dimenzije" took: what the edits held and what was used.
@@ -22,7 +20,7 @@ struct CountsUsed {
     int usedA = 0, usedR = 0;
 };
 // Compares the edits' numbers (read before the handler) with the counts the handler stored.
-CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const TMainform& main);
+CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const MainForm& main);
 
 // Inside cells of the triangle still open (" ") in a logic grid of A attributes and R values.
 int OpenInsideCells(const StringGrid& grid, int A, int R);
@@ -58,12 +56,12 @@ struct ReleaseFeedback {
 // counts the cells that changed.
 class ReleaseWatch {
 public:
-    ReleaseWatch(const TForm2& composer, int col, int row);
-    ReleaseWatch(const TForm3& solver, int col, int row);
+    ReleaseWatch(const ComposerForm& composer, int col, int row);
+    ReleaseWatch(const SolverForm& solver, int col, int row);
 
-    ReleaseFeedback composerAfter(const TForm2& composer, int col, int row) const;
+    ReleaseFeedback composerAfter(const ComposerForm& composer, int col, int row) const;
     // `gesture` is what the handler was given.
-    ReleaseFeedback solverAfter(const TForm3& solver, Gesture gesture, int col, int row) const;
+    ReleaseFeedback solverAfter(const SolverForm& solver, Gesture gesture, int col, int row) const;
 
 private:
     std::uint64_t revision_ = 0;

@@ -1,7 +1,8 @@
-#include "LogCells.h"
+#include "puzzle/LogCells.h"
 
-#include "Layout.h"
-#include "Puzzle.h"
+#include "forms/Layout.h"
+#include "forms/ProofWords.h"
+#include "engine/Puzzle.h"
 
 #include <algorithm>
 #include <map>
@@ -108,7 +109,7 @@ std::vector<NamedCell> CellsOfLine(std::string_view line, const StringGrid& grid
 
     // "ker" outside every name starts the cells the step rests on.
     std::size_t reasons = std::string_view::npos;
-    for (std::size_t at = line.find(" ker "); at != std::string_view::npos; at = line.find(" ker ", at + 1)) {
+    for (std::size_t at = line.find(words::Because); at != std::string_view::npos; at = line.find(words::Because, at + 1)) {
         const bool inside = std::any_of(taken.begin(), taken.end(),
                                         [&](const Occurrence& o) { return at + 1 >= o.begin && at + 1 < o.end; });
         if (!inside) {

@@ -8,7 +8,7 @@
 // same label) counts for the ones whose mark on the grid is the named one, or for all of them.
 #pragma once
 
-#include "StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ struct NamedCell {
     bool operator==(const NamedCell&) const = default;
 };
 
-// labels1, labels2 and grid are a window's StringGrid1, StringGrid2 and StringGrid3 at A and R.
+// labels1, labels2 and grid are a window's column labels, row labels and logic grid at A and R.
 // In the order the line names them; empty when it names none.
 std::vector<NamedCell> CellsOfLine(std::string_view line, const StringGrid& grid, const StringGrid& labels1,
                                    const StringGrid& labels2, int A, int R);

@@ -2,7 +2,7 @@
 // modifier gesture does where the window manager takes the modifier for itself (Alt + click).
 #pragma once
 
-#include "Controls.h"
+#include "forms/Controls.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "SolverHelp.h"
+#include "puzzle/SolverHelp.h"
 
-#include "Layout.h"
-#include "Puzzle.h"
+#include "forms/Layout.h"
+#include "engine/Puzzle.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +10,7 @@ namespace puzzle {
 
 namespace {
 
-bool Started(const TForm3& f) {
+bool Started(const SolverForm& f) {
     return f.AttrCount >= 2 && f.AttrCount <= 7 && f.RecCount >= 1 && f.RecCount <= 9;
 }
 
@@ -66,17 +66,6 @@ bool ClueJudge::Possible(const std::vector<engine::Clue>& marks) {
     return marks.size() == 1 || Known(marks) || Solve(marks);
 }
 
-std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
-    std::vector<engine::Clue> clues;
-    if (A < 2 || A > 7 || R < 1 || R > 9) return clues;
-    ForTriangle(A, R, [&](engine::Cell c) {
-        const std::string& m = grid.Cell(c.col, c.row);
-        if (m == "NE") clues.push_back({c.col, c.row, engine::Mark::No});
-        if (m == "DA") clues.push_back({c.col, c.row, engine::Mark::Yes});
-    });
-    return clues;
-}
-
 const char* RuleName(engine::Rule rule) {
     switch (rule) {
     case engine::Rule::Complement: return "Complement";
@@ -95,7 +84,7 @@ constexpr ShiftState kPlain{}, kShift{true, false, false};
 
 // The releases that make the step. A transitive entry already waiting for its second cell takes
 // the next Shift+right release as that cell.
-std::vector<Release> MovesFor(const TForm3& f, const engine::Board& board, const engine::Decision& d,
+std::vector<Release> MovesFor(const SolverForm& f, const engine::Board& board, const engine::Decision& d,
                               bool& pendingUsed) {
     pendingUsed = false;
     switch (d.rule) {
@@ -119,12 +108,12 @@ std::vector<Release> MovesFor(const TForm3& f, const engine::Board& board, const
 
 } // namespace
 
-HintResult FindHint(const TForm3& f) {
+HintResult FindHint(const SolverForm& f) {
     HintResult h;
     if (!Started(f)) return h;
     h.started = true;
     const int A = f.AttrCount, R = f.RecCount;
-    const engine::Board board = BoardOf(f.StringGrid3, A, R);
+    const engine::Board board = BoardOf(f.LogicGrid(), A, R);
     ClueJudge judge(A, R, f.Clues);
     h.solutions = judge.Solutions();
     for (const engine::Decision& d : engine::SolverSteps(board)) {
@@ -158,7 +147,7 @@ HintResult FindHint(const TForm3& f) {
 
 // The check ----------------------------------------------------------------------------------
 
-ProgressResult CheckProgress(const TForm3& f) {
+ProgressResult CheckProgress(const SolverForm& f) {
     ProgressResult p;
     if (!Started(f)) return p;
     p.started = true;
@@ -167,7 +156,7 @@ ProgressResult CheckProgress(const TForm3& f) {
     ClueJudge judge(A, R, f.Clues);
     p.solutions = judge.Solutions();
     ForTriangle(A, R, [&](engine::Cell c) {
-        const engine::Mark m = engine::MarkOf(f.StringGrid3.Cell(c.col, c.row));
+        const engine::Mark m = engine::MarkOf(f.LogicGrid().Cell(c.col, c.row));
         if (m == engine::Mark::Open) ++p.open;
         if (!engine::IsYes(m) && !engine::IsNo(m)) return;
         ++p.decided;
@@ -180,15 +169,15 @@ ProgressResult CheckProgress(const TForm3& f) {
 
 // What the window keeps --------------------------------------------------------------------
 
-void SolverHelpState::Hint(const TForm3& solver) {
+void SolverHelpState::Hint(const SolverForm& solver) {
     hint = FindHint(solver);
     hinted = true;
-    hintRevision = solver.StringGrid3.Revision();
+    hintRevision = solver.LogicGrid().Revision();
     hintShown = true;
 }
 
-void SolverHelpState::Progress(const TForm3& solver) {
-    const std::uint64_t revision = solver.StringGrid3.Revision();
+void SolverHelpState::Progress(const SolverForm& solver) {
+    const std::uint64_t revision = solver.LogicGrid().Revision();
     const bool again = checked && progressShown && progressRevision == revision;
     progress = CheckProgress(solver);
     checked = true;
@@ -197,8 +186,8 @@ void SolverHelpState::Progress(const TForm3& solver) {
     progressHighlighted = again;
 }
 
-void SolverHelpState::Follow(const TForm3& solver) {
-    const std::uint64_t revision = solver.StringGrid3.Revision();
+void SolverHelpState::Follow(const SolverForm& solver) {
+    const std::uint64_t revision = solver.LogicGrid().Revision();
     if (hintShown && revision != hintRevision) hintShown = false;
     if (progressShown && revision != progressRevision) progressShown = progressHighlighted = false;
 }

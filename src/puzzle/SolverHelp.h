@@ -3,11 +3,11 @@
 // brought them ("preveri"). Both read the solver's state and change nothing in it.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "ExactSolver.h"
-#include "Rules.h"
-#include "Unit3.h"
+#include "engine/Board.h"
+#include "forms/Controls.h"
+#include "engine/ExactSolver.h"
+#include "engine/Rules.h"
+#include "forms/Unit3.h"
 
 #include <cstdint>
 #include <utility>
@@ -74,7 +74,7 @@ struct HintResult {
 // The hint: the first step of SolverSteps whose premises one solution of the transferred clues has
 // together (any step when the clues leave no solution). The moves are the gesture that makes it,
 // given a transitive entry that may be waiting.
-HintResult FindHint(const TForm3& solver);
+HintResult FindHint(const SolverForm& solver);
 
 struct ProgressResult {
     bool started = false;
@@ -86,10 +86,7 @@ struct ProgressResult {
     HelpCells wrongCells;
 };
 
-ProgressResult CheckProgress(const TForm3& solver);
-
-// The clues that "prenos" put on the grid: its triangle cells that hold "NE" or "DA".
-std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R);
+ProgressResult CheckProgress(const SolverForm& solver);
 
 // What the solver window shows of it: the last hint and the last check, each with the grid's
 // revision it was made on, so that the window drops their highlights once the grid changes.
@@ -105,11 +102,11 @@ struct SolverHelpState {
     bool progressShown = false;     // the count is shown
     bool progressHighlighted = false; // the wrong marks are highlighted
 
-    void Hint(const TForm3& solver);
+    void Hint(const SolverForm& solver);
     // The first check on a grid shows the count; asked again on the same grid, the marks.
-    void Progress(const TForm3& solver);
+    void Progress(const SolverForm& solver);
     // Drops what no longer fits the grid.
-    void Follow(const TForm3& solver);
+    void Follow(const SolverForm& solver);
 };
 
 } // namespace puzzle

@@ -1,4 +1,4 @@
-#include "State.h"
+#include "puzzle/State.h"
 
 namespace puzzle {
 

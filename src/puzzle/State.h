@@ -6,8 +6,10 @@
 // contradiction check fills it before every read).
 #pragma once
 
-#include "ComposerCheck.h"
-#include "Program.h"
+#include "puzzle/ComposerCheck.h"
+#include "forms/Program.h"
+
+#include <string>
 
 namespace puzzle {
 
@@ -103,6 +105,12 @@ template <class V> void VisitSolverState(V&& v) {
     v("Clues", &TForm3::Clues);
     v("CluesTransferred", &TForm3::CluesTransferred);
 }
+
+// The names above of the grids that a work file's messages cite.
+namespace keys {
+inline const std::string ValueTable = "StringGrid1", LabelTable = "StringGrid2", PermutationGrid = "StringGrid3";
+inline const std::string ColumnLabels = "StringGrid1", RowLabels = "StringGrid2", LogicGrid = "StringGrid3";
+} // namespace keys
 
 // A copy of the windows' state, taken before an action so that its changes can be found; with
 // the composer window's last "preveri", which its dump shows.

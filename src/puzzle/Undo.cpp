@@ -1,4 +1,4 @@
-#include "Undo.h"
+#include "puzzle/Undo.h"
 
 #include <algorithm>
 #include <memory>
@@ -135,9 +135,9 @@ UndoStep FindChanges(const StateCopy& before, Program& now, ComposerCheckState* 
     UndoStep step;
     if (check && !SameCheck(before.Check, *check))
         step.Add([field = check, b = before.Check, a = *check](bool undo) { *field = undo ? b : a; }, false);
-    VisitMainState(FormDiffer<TMainform>{before.Mainform, now.Mainform, step});
-    VisitComposerState(FormDiffer<TForm2>{before.Form2, now.Form2, step});
-    VisitSolverState(FormDiffer<TForm3>{before.Form3, now.Form3, step});
+    VisitMainState(FormDiffer<MainForm>{before.Mainform, now.Mainform, step});
+    VisitComposerState(FormDiffer<ComposerForm>{before.Form2, now.Form2, step});
+    VisitSolverState(FormDiffer<SolverForm>{before.Form3, now.Form3, step});
     return step;
 }
 

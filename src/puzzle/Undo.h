@@ -13,7 +13,7 @@
 // joins that step, so that undo takes back what a person saw change.
 #pragma once
 
-#include "State.h"
+#include "puzzle/State.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,6 +1,7 @@
-#include "Sheet.h"
+#include "sheets/Sheet.h"
 
-#include "Layout.h"
+#include "forms/Layout.h"
+#include "forms/ProofWords.h"
 
 #include <cctype>
 #include <set>
@@ -8,11 +9,6 @@
 namespace sheets {
 
 namespace {
-
-// The line that starts the listed conditions, and how a proof line ends for a picked clue.
-const std::string kListing = "POGOJI";
-const std::string kPicked = ")- IZBRANO;";
-const std::string kDemoted = ")- ZAMENJAVA NE v ne;"; // a picked no that a later yes made redundant
 
 std::string Trimmed(const std::string& s) {
     const std::size_t begin = s.find_first_not_of(' ');
@@ -26,10 +22,6 @@ int FindLine(const puzzle::LogPane& pane, int from, const std::string& word) {
         if (pane.Get(i).compare(0, word.size(), word) == 0) return i;
     return -1;
 }
-
-// The record that value v of attribute a belongs to in the hidden solution: attribute 0 is
-// presented in record order, attribute a >= 1 as the main window's permutation table says.
-int RecordOf(const puzzle::TMainform& main, int a, int v) { return a == 0 ? v : main.PermTable[a - 1][v]; }
 
 } // namespace
 
@@ -61,15 +53,15 @@ std::vector<NumberedLine> NumberedLines(const puzzle::LogPane& pane, int first, 
 }
 
 Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind) {
-    const puzzle::TForm2& composer = program.Form2;
+    const puzzle::ComposerForm& composer = program.Form2;
     if (composer.AttrCount < 2 || composer.RecCount < 1) return Missing::Grid;
-    if (kind == Sheet::Kind::Solution && FindLine(program.Mainform.Memo1, 0, "RESITEV") != 0) return Missing::Solution;
+    if (kind == Sheet::Kind::Solution && FindLine(program.Mainform.Report(), 0, puzzle::words::Solution) != 0) return Missing::Solution;
     return Missing::Nothing;
 }
 
 Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title) {
-    const puzzle::TForm2& composer = program.Form2;
-    const puzzle::TMainform& main = program.Mainform;
+    const puzzle::ComposerForm& composer = program.Form2;
+    const puzzle::MainForm& main = program.Mainform;
     const int A = composer.AttrCount, R = composer.RecCount;
     Sheet sheet;
     sheet.kind = kind;
@@ -79,17 +71,20 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
     // attribute a >= 1 in column a-1 of its column labels.
     sheet.valueLabels.assign(A, std::vector<std::string>(R));
     for (int v = 0; v < R; ++v) {
-        sheet.valueLabels[0][v] = composer.StringGrid2.Cell(0, v);
-        for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.StringGrid1.Cell(a - 1, v);
+        sheet.valueLabels[0][v] = composer.RowLabels().Cell(0, v);
+        for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.ColumnLabels().Cell(a - 1, v);
     }
 
     // The clues the composer picked, as its proof names them.
-    const puzzle::LogPane& log = composer.Memo1;
-    const int listing = FindLine(log, 1, kListing);
+    const puzzle::LogPane& log = composer.Proof();
+    const int listing = FindLine(log, 1, puzzle::words::Listing);
     std::set<std::string> proofLines;
     for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
+    // How a proof line ends for a picked clue, and for a picked no that a later yes made redundant.
+    const std::string picked = puzzle::words::ProofEnding(puzzle::words::Picked);
+    const std::string demoted = puzzle::words::ProofEnding(puzzle::words::Demoted);
     const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
-        return proofLines.count(puzzle::NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R) +
+        return proofLines.count(puzzle::NameCell(mark, composer.ColumnLabels(), composer.RowLabels(), col, row, R) +
                                 reason) > 0;
     };
 
@@ -98,8 +93,8 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
     grid.values = R;
     const int n = grid.Size();
     for (int i = 1; i <= n; ++i) {
-        grid.columnLabels.push_back(puzzle::ColumnLabel(composer.StringGrid1, i, R));
-        grid.rowLabels.push_back(puzzle::RowLabel(composer.StringGrid2, i));
+        grid.columnLabels.push_back(puzzle::ColumnLabel(composer.ColumnLabels(), i, R));
+        grid.rowLabels.push_back(puzzle::RowLabel(composer.RowLabels(), i));
     }
     grid.marks.reserve(static_cast<std::size_t>(n) * n);
     for (int col = 1; col <= n; ++col)
@@ -110,20 +105,20 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                 grid.marks.push_back(puzzle::OpenMark);
             } else {
                 const int colAttr = puzzle::ColumnAttribute(col, R), rowAttr = puzzle::RowAttribute(row, A, R);
-                const bool yes = RecordOf(main, colAttr, puzzle::ColumnValue(col, R)) ==
-                                 RecordOf(main, rowAttr, puzzle::RowValue(row, R));
+                const bool yes = main.HiddenRecord(colAttr, puzzle::ColumnValue(col, R)) ==
+                                 main.HiddenRecord(rowAttr, puzzle::RowValue(row, R));
                 const std::string given = yes ? "DA" : "NE";
-                const bool picked = proofSays(given, col, row, kPicked) && !proofSays("ne", col, row, kDemoted);
-                grid.marks.push_back(picked ? given : yes ? "da" : "ne");
+                const bool pick = proofSays(given, col, row, picked) && !proofSays("ne", col, row, demoted);
+                grid.marks.push_back(pick ? given : yes ? "da" : "ne");
             }
         }
 
     if (kind == Sheet::Kind::Puzzle) {
-        if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, kListing);
+        if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, puzzle::words::Listing);
     } else {
         sheet.proof = NumberedLines(log, 1, listing);
-        const puzzle::LogPane& report = main.Memo1;
-        sheet.records = NumberedLines(report, 1, FindLine(report, 1, "PODATKI"));
+        const puzzle::LogPane& report = main.Report();
+        sheet.records = NumberedLines(report, 1, FindLine(report, 1, puzzle::words::Data));
     }
     return sheet;
 }

@@ -5,7 +5,7 @@
 // laid out on pages is the views' business.
 #pragma once
 
-#include "Program.h"
+#include "forms/Program.h"
 
 #include <string>
 #include <vector>

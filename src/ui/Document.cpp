@@ -1,14 +1,14 @@
-#include "Document.h"
+#include "ui/Document.h"
 
-#include "Dialogs.h"
-#include "ReadFile.h"
-#include "LogPaneView.h"
-#include "SafeWrite.h"
-#include "StringGridView.h"
-#include "SystemErrors.h"
-#include "Widgets.h"
-#include "Windows.h"
-#include "WorkFile.h"
+#include "ui/Dialogs.h"
+#include "files/ReadFile.h"
+#include "ui/LogPaneView.h"
+#include "files/SafeWrite.h"
+#include "ui/StringGridView.h"
+#include "ui/SystemErrors.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
+#include "workfile/WorkFile.h"
 
 #include <QAction>
 #include <QEvent>

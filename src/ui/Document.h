@@ -3,8 +3,8 @@
 // and redo in the composer and the solver.
 #pragma once
 
-#include "ReadFile.h"
-#include "Undo.h"
+#include "files/ReadFile.h"
+#include "puzzle/Undo.h"
 
 #include <QObject>
 #include <QString>

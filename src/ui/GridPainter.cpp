@@ -1,7 +1,7 @@
-#include "GridPainter.h"
+#include "ui/GridPainter.h"
 
-#include "Cp1250.h"
-#include "Layout.h"
+#include "ui/Cp1250.h"
+#include "forms/Layout.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "HelpMenu.h"
+#include "ui/HelpMenu.h"
 
-#include "Language.h"
+#include "ui/Language.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "LogPaneView.h"
+#include "ui/LogPaneView.h"
 
-#include "Cp1250.h"
+#include "ui/Cp1250.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

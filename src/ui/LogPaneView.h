@@ -3,7 +3,7 @@
 // what a person types goes back into the pane as part of its text.
 #pragma once
 
-#include "LogPane.h"
+#include "forms/LogPane.h"
 
 #include <QPlainTextEdit>
 

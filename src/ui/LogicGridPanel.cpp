@@ -1,8 +1,8 @@
-#include "LogicGridPanel.h"
+#include "ui/LogicGridPanel.h"
 
-#include "Cp1250.h"
-#include "GridPainter.h"
-#include "StringGridView.h"
+#include "ui/Cp1250.h"
+#include "ui/GridPainter.h"
+#include "ui/StringGridView.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -52,20 +52,20 @@ private:
     QPoint gridAt_;
 };
 
-LogicGridPanel::LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                               QWidget* parent)
-    : QWidget(parent), gridModel_(grid) {
-    grid_ = new StringGridView(grid, StringGridView::Style::LogicGrid, this);
-    grid_->setObjectName(QStringLiteral("StringGrid3"));
+LogicGridPanel::LogicGridPanel(puzzle::Named<puzzle::StringGrid> grid, puzzle::Named<puzzle::StringGrid> labels1,
+                               puzzle::Named<puzzle::StringGrid> labels2, QWidget* parent)
+    : QWidget(parent), gridModel_(grid.control) {
+    grid_ = new StringGridView(grid.control, StringGridView::Style::LogicGrid, this);
+    grid_->setObjectName(QString::fromLatin1(grid.name));
     // Each label grid lies in its band, which also cuts off what reaches beyond it.
     topBand_ = new FrozenBand(grid_, FrozenBand::Part::Row, this);
-    labels1_ = new StringGridView(labels1, StringGridView::Style::Plain, topBand_);
-    labels1_->setObjectName(QStringLiteral("StringGrid1"));
+    labels1_ = new StringGridView(labels1.control, StringGridView::Style::Plain, topBand_);
+    labels1_->setObjectName(QString::fromLatin1(labels1.name));
     labels1_->setElideLongTexts(true);
     labels1_->setToolTip(tr("Oznake vrednosti v stolpcih mreže"));
     leftBand_ = new FrozenBand(grid_, FrozenBand::Part::Column, this);
-    labels2_ = new StringGridView(labels2, StringGridView::Style::Plain, leftBand_);
-    labels2_->setObjectName(QStringLiteral("StringGrid2"));
+    labels2_ = new StringGridView(labels2.control, StringGridView::Style::Plain, leftBand_);
+    labels2_->setObjectName(QString::fromLatin1(labels2.name));
     labels2_->setElideLongTexts(true);
     labels2_->setToolTip(tr("Oznake vrednosti v vrsticah mreže"));
     cornerBand_ = new FrozenBand(grid_, FrozenBand::Part::Corner, this);

@@ -2,7 +2,8 @@
 // with the grid's own header row and column, stay in view while the body scrolls under them.
 #pragma once
 
-#include "StringGrid.h"
+#include "forms/Controls.h"
+#include "forms/StringGrid.h"
 
 #include <QWidget>
 
@@ -18,8 +19,8 @@ class FrozenBand;
 class LogicGridPanel : public QWidget {
     Q_OBJECT
 public:
-    LogicGridPanel(puzzle::StringGrid& grid, puzzle::StringGrid& labels1, puzzle::StringGrid& labels2,
-                   QWidget* parent);
+    LogicGridPanel(puzzle::Named<puzzle::StringGrid> grid, puzzle::Named<puzzle::StringGrid> labels1,
+                   puzzle::Named<puzzle::StringGrid> labels2, QWidget* parent);
     StringGridView* grid() const { return grid_; }
     // 0 ("auto") fits the grid to the room it has; 1..8 multiply the designed cell size. Cells
     // never get smaller than their marks in the text size.
@@ -33,7 +34,7 @@ public:
     // Smallest text size in pixels for every cell (the window's font).
     void setMinimumTextPixelSize(int pixels);
     void refresh();
-    // An extra grid that lies over the logic grid (the solver's StringGrid4).
+    // An extra grid that lies over the logic grid (the solver's auxiliary grid).
     void setOverlay(StringGridView* overlay);
     // Cell size the zoom chose, without the grid line.
     QSize cellSize() const { return cell_; }

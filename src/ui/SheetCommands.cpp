@@ -1,12 +1,12 @@
-#include "SheetCommands.h"
+#include "ui/SheetCommands.h"
 
-#include "Cp1250.h"
-#include "Dialogs.h"
-#include "Document.h"
-#include "SafeWrite.h"
-#include "SheetPages.h"
-#include "SystemErrors.h"
-#include "Windows.h"
+#include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
+#include "ui/Document.h"
+#include "files/SafeWrite.h"
+#include "ui/SheetPages.h"
+#include "ui/SystemErrors.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QFile>

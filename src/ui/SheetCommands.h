@@ -5,7 +5,7 @@
 // the name of the exported file, or "Uganka"); the script driver skips the question.
 #pragma once
 
-#include "Sheet.h"
+#include "sheets/Sheet.h"
 
 #include <QObject>
 #include <QString>

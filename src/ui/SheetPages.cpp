@@ -1,8 +1,8 @@
-#include "SheetPages.h"
+#include "ui/SheetPages.h"
 
-#include "Cp1250.h"
-#include "GridPainter.h"
-#include "Layout.h"
+#include "ui/Cp1250.h"
+#include "ui/GridPainter.h"
+#include "forms/Layout.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

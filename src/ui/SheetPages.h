@@ -11,7 +11,7 @@
 // when the rest of the page is too small for it.
 #pragma once
 
-#include "Sheet.h"
+#include "sheets/Sheet.h"
 
 #include <QByteArray>
 

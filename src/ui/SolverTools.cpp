@@ -1,4 +1,4 @@
-#include "SolverTools.h"
+#include "ui/SolverTools.h"
 
 #include <QButtonGroup>
 #include <QEvent>

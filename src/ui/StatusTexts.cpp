@@ -1,9 +1,9 @@
-#include "StatusTexts.h"
+#include "ui/StatusTexts.h"
 
-#include "Cp1250.h"
-#include "Layout.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Cp1250.h"
+#include "forms/Layout.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 namespace ui {
 
@@ -46,8 +46,8 @@ QString StatusTexts::waitingForDimensions() {
     return tr("Okno se odpre, ko v glavnem oknu nastavite velikost z gumbom »dimenzije«.");
 }
 
-QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm2& f, int col, int row) {
-    const QString cell = CellName(f.StringGrid1, f.StringGrid2, col, row, f.RecCount);
+QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::ComposerForm& f, int col, int row) {
+    const QString cell = CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount);
     QString text;
     switch (fb.outcome) {
     case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
@@ -70,15 +70,15 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
     return text;
 }
 
-QString StatusTexts::listing(const puzzle::TForm2& f) {
+QString StatusTexts::listing(const puzzle::ComposerForm& f) {
     if (f.AttrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
     if (!f.ListingMode)
         return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1.").arg(StillOpen(f.OpenCount));
     return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
-        .arg(QString::fromLatin1(f.Edit3.Text.c_str()));
+        .arg(QString::fromLatin1(f.CluesToList().Text.c_str()));
 }
 
-QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::TForm2& f) {
+QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& f) {
     switch (outcome.kind) {
     case SuggestOutcome::Kind::Finished:
         if (f.OpenCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
@@ -91,9 +91,9 @@ QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::TForm2
     return tr("»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.");
 }
 
-QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& f, puzzle::Gesture g, int col,
+QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::SolverForm& f, puzzle::Gesture g, int col,
                                    int row) {
-    const QString cell = CellName(f.StringGrid1, f.StringGrid2, col, row, f.RecCount);
+    const QString cell = CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount);
     QString text;
     switch (fb.outcome) {
     case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
@@ -111,7 +111,7 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzz
         text = tr("Ta klik ne pomeni nobene poteze; izberite orodje ali držite Ctrl, Alt ali Shift.");
         break;
     case ReleaseOutcome::AssumptionsFull:
-        text = tr("Predpostavk je že %1; najprej obnovite ali razrešite protislovje.").arg(puzzle::TForm3::MaxAssumptions);
+        text = tr("Predpostavk je že %1; najprej obnovite ali razrešite protislovje.").arg(puzzle::SolverForm::MaxAssumptions);
         break;
     case ReleaseOutcome::Marked:
         text = fb.changed == 1 ? tr("Vpisano %1 v %2.").arg(MarkName(fb.mark), cell)

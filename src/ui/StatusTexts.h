@@ -1,16 +1,12 @@
 // The status line's texts: what a release or a button just did, or why nothing happened.
 #pragma once
 
-#include "Feedback.h"
-#include "SuggestRunner.h"
+#include "forms/Forms.h"
+#include "puzzle/Feedback.h"
+#include "ui/SuggestRunner.h"
 
 #include <QObject>
 #include <QString>
-
-namespace puzzle {
-class TForm2;
-class TForm3;
-}
 
 namespace ui {
 
@@ -18,11 +14,11 @@ class StatusTexts : public QObject {
     Q_OBJECT
 public:
     static QString counts(const puzzle::CountsUsed& used);
-    static QString composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm2& composer, int col, int row);
-    static QString solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::TForm3& solver,
+    static QString composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::ComposerForm& composer, int col, int row);
+    static QString solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::SolverForm& solver,
                                  puzzle::Gesture gesture, int col, int row);
-    static QString listing(const puzzle::TForm2& composer);
-    static QString suggest(const SuggestOutcome& outcome, const puzzle::TForm2& composer);
+    static QString listing(const puzzle::ComposerForm& composer);
+    static QString suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& composer);
     static QString transfer(const puzzle::TransferFeedback& t);
     static QString started(int A, int R, int typedA, int typedR);
     static QString waitingForDimensions();

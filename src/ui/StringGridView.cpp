@@ -1,8 +1,8 @@
-#include "StringGridView.h"
+#include "ui/StringGridView.h"
 
-#include "Cp1250.h"
-#include "GridPainter.h"
-#include "Layout.h"
+#include "ui/Cp1250.h"
+#include "ui/GridPainter.h"
+#include "forms/Layout.h"
 
 #include <QKeyEvent>
 #include <QToolTip>

@@ -5,7 +5,7 @@
 // logic grid costs little more than the cells it decided.
 #pragma once
 
-#include "StringGrid.h"
+#include "forms/StringGrid.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "SuggestRunner.h"
+#include "ui/SuggestRunner.h"
 
-#include "ClueSuggest.h"
-#include "Unit2.h"
+#include "generator/ClueSuggest.h"
+#include "forms/Unit2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +23,7 @@ constexpr int kQuietMs = 300;
 
 } // namespace
 
-SuggestOutcome RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options) {
+SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::SearchOptions& options) {
     // Everything the search reads is copied here, so the worker never touches the windows.
     const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
     if (!start) return {};

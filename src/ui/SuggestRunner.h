@@ -3,13 +3,10 @@
 // The proposed picks are then made on this thread through the composer's release handler.
 #pragma once
 
-#include "ClueSearch.h"
+#include "forms/Forms.h"
+#include "generator/ClueSearch.h"
 
 class QWidget;
-
-namespace puzzle {
-class TForm2;
-}
 
 namespace ui {
 
@@ -19,6 +16,6 @@ struct SuggestOutcome {
     int picks = 0; // the picks made, when finished
 };
 
-SuggestOutcome RunSuggest(QWidget* window, puzzle::TForm2& composer, const generator::SearchOptions& options = {});
+SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::SearchOptions& options = {});
 
 } // namespace ui

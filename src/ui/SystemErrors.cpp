@@ -1,4 +1,4 @@
-#include "SystemErrors.h"
+#include "ui/SystemErrors.h"
 
 #include <QObject>
 

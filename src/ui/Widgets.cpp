@@ -1,6 +1,6 @@
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
-#include "Cp1250.h"
+#include "ui/Cp1250.h"
 
 namespace ui {
 

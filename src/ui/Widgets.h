@@ -1,7 +1,7 @@
 // Small views of plain controls: a single-line edit bound to an EditBox.
 #pragma once
 
-#include "Controls.h"
+#include "forms/Controls.h"
 
 #include <QLineEdit>
 

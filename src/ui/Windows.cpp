@@ -1,19 +1,19 @@
-#include "Windows.h"
+#include "ui/Windows.h"
 
-#include "Cp1250.h"
-#include "Document.h"
-#include "Feedback.h"
-#include "HelpMenu.h"
-#include "Language.h"
-#include "Layout.h"
-#include "LogPaneView.h"
-#include "SheetCommands.h"
-#include "SolverTools.h"
-#include "StatusTexts.h"
-#include "StringGridView.h"
-#include "SuggestRunner.h"
-#include "Text.h"
-#include "Widgets.h"
+#include "ui/Cp1250.h"
+#include "ui/Document.h"
+#include "puzzle/Feedback.h"
+#include "ui/HelpMenu.h"
+#include "ui/Language.h"
+#include "forms/Layout.h"
+#include "ui/LogPaneView.h"
+#include "ui/SheetCommands.h"
+#include "ui/SolverTools.h"
+#include "ui/StatusTexts.h"
+#include "ui/StringGridView.h"
+#include "ui/SuggestRunner.h"
+#include "forms/Text.h"
+#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +128,7 @@ void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
 
 // The main window ------------------------------------------------------------------------------
 
-MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(form) {
+MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Program lentova"));
     setFont(FormFont());
@@ -144,56 +144,56 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
 
     auto* central = new QWidget(this);
     top_ = new QWidget(central);
-    const auto button = [&](const char* name, const QString& caption, QRect place, puzzle::Command& command,
+    const auto button = [&](puzzle::Named<puzzle::Command> command, const QString& caption, QRect place,
                             std::function<void()> handler) {
         auto* b = new QPushButton(caption, top_);
-        b->setObjectName(QString::fromLatin1(name));
+        b->setObjectName(QString::fromLatin1(command.name));
         b->setGeometry(place);
-        commands_.emplace_back(b, &command);
+        commands_.emplace_back(b, &command.control);
         connect(b, &QPushButton::clicked, this, [this, handler] { app_.run(this, handler); });
         return b;
     };
-    const auto edit = [&](const char* name, puzzle::EditBox& box, QRect place) {
-        auto* e = new EditView(box, top_);
-        e->setObjectName(QString::fromLatin1(name));
+    const auto edit = [&](puzzle::Named<puzzle::EditBox> box, QRect place) {
+        auto* e = new EditView(box.control, top_);
+        e->setObjectName(QString::fromLatin1(box.name));
         e->setGeometry(place);
         edits_.push_back(e);
     };
     MakeLabel("Label1", tr("lastnosti"), top_)->setGeometry(56, 8, 60, 16);
     MakeLabel("Label2", tr("zapisi"), top_)->setGeometry(56, 32, 50, 16);
-    edit("Edit1", form.Edit1, {24, 0, 28, 24});
-    edit("Edit2", form.Edit2, {24, 24, 28, 24});
-    edit("Edit3", form.Edit3, {312, 8, 185, 24});
-    edit("Edit4", form.Edit4, {24, 56, 41, 24});
+    edit(form.AttributeCount(), {24, 0, 28, 24});
+    edit(form.RecordCount(), {24, 24, 28, 24});
+    edit(form.ReportPath(), {312, 8, 185, 24});
+    edit(form.ComplementCounter(), {24, 56, 41, 24});
     edits_[0]->setToolTip(tr("Število lastnosti (2 do 7)"));
     edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
     edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
     edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
-    button("dimenzije", tr("dimenzije"), {120, 8, 89, 33}, form.dimenzije, [this, &form] {
-        const std::string a = form.Edit1.Text, r = form.Edit2.Text;
+    button(form.Dimensions(), tr("dimenzije"), {120, 8, 89, 33}, [this, &form] {
+        const std::string a = form.TypedAttributeCount(), r = form.TypedRecordCount();
         form.dimenzijeClick();
         showStatus(StatusTexts::counts(puzzle::CompareCounts(a, r, form)));
     })->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
-    button("prin", tr("izpis"), {216, 8, 89, 33}, form.prin, [this] { app_.print(centralWidget()); })
+    button(form.Print(), tr("izpis"), {216, 8, 89, 33}, [this] { app_.print(centralWidget()); })
         ->setToolTip(tr("Natisne to okno"));
-    button("Button3", tr("permutiraj"), {72, 48, 89, 33}, form.Button3, [&form] { form.Button3Click(); })
+    button(form.PermuteCommand(), tr("permutiraj"), {72, 48, 89, 33}, [&form] { form.Permute(); })
         ->setToolTip(tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
-    button("Button4", tr("prenos"), {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); })
+    button(form.TransferCommand(), tr("prenos"), {168, 48, 89, 33}, [&form] { form.TransferProof(); })
         ->setToolTip(tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
-    button("Button1", tr("shrani"), {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); })
+    button(form.SaveCommand(), tr("shrani"), {264, 48, 89, 33}, [&form] { form.SaveReport(); })
         ->setToolTip(tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
-    button("Button2", tr("resevanje"), {360, 48, 89, 33}, form.Button2, [&form] { form.Button2Click(); })
+    button(form.OpenLabelsCommand(), tr("resevanje"), {360, 48, 89, 33}, [&form] { form.OpenLabels(); })
         ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
-    button("Button5", tr("XY"), {456, 48, 33, 33}, form.Button5, [&form] { form.Button5Click(); })
+    button(form.GenericLabelsCommand(), tr("XY"), {456, 48, 33, 33}, [&form] { form.GenericLabels(); })
         ->setToolTip(tr("Napolni tabelo oznak s splošnimi oznakami"));
 
-    valueTable_ = new StringGridView(form.StringGrid1, StringGridView::Style::Plain, top_);
-    valueTable_->setObjectName(QStringLiteral("StringGrid1"));
+    valueTable_ = new StringGridView(form.ValueTable(), StringGridView::Style::Plain, top_);
+    valueTable_->setObjectName(QString::fromLatin1(form.ValueTableControl().name));
     valueTable_->setMinimumCellSize(80, 18);
     valueTable_->setElideLongTexts(true);
     valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
-    labelGrid_ = new StringGridView(form.StringGrid2, StringGridView::Style::Plain, top_);
-    labelGrid_->setObjectName(QStringLiteral("StringGrid2"));
+    labelGrid_ = new StringGridView(form.LabelTable(), StringGridView::Style::Plain, top_);
+    labelGrid_->setObjectName(QString::fromLatin1(form.LabelTableControl().name));
     labelGrid_->setMinimumCellSize(80, 18);
     labelGrid_->setElideLongTexts(true);
     labelGrid_->setToolTip(tr("Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje"));
@@ -202,8 +202,8 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     // The permutation grid is docked to the right edge, the log pane to the bottom.
     auto* dock = new QWidget(central);
     dock->setFixedWidth(80);
-    permGrid_ = new StringGridView(form.StringGrid3, StringGridView::Style::Plain, dock);
-    permGrid_->setObjectName(QStringLiteral("StringGrid3"));
+    permGrid_ = new StringGridView(form.PermutationGrid(), StringGridView::Style::Plain, dock);
+    permGrid_->setObjectName(QString::fromLatin1(form.PermutationGridControl().name));
     permGrid_->setCellSize(11, 11);
     permGrid_->setTextPixelSize(10);
     permGrid_->setToolTip(tr("Skriti vrstni red vrednosti vsake lastnosti"));
@@ -220,8 +220,8 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
     topArea_->setFrameShape(QFrame::NoFrame);
     topArea_->setWidgetResizable(true);
     topArea_->setWidget(top_);
-    memo_ = new LogPaneView(form.Memo1, splitter);
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_ = new LogPaneView(form.Report(), splitter);
+    memo_->setObjectName(QString::fromLatin1(form.ReportControl().name));
     memo_->setMinimumHeight(80);
     memo_->setToolTip(tr("Dnevnik: poročilo o rešitvi in preneseni dokaz"));
 
@@ -306,9 +306,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // The composer's and the solver's window -------------------------------------------------------
 
-GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
-                       puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print,
-                       puzzle::Command& save)
+GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle::StringGrid> grid,
+                       puzzle::Named<puzzle::StringGrid> labels1, puzzle::Named<puzzle::StringGrid> labels2,
+                       puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save)
     : app_(app), state_(state) {
     setFont(FormFont());
     QAction* printAction = menuBar()->addAction(tr("PRINT"));
@@ -353,8 +353,8 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     upperLayout->addWidget(gridColumn_, 1);
     upperLayout->addWidget(controls_);
 
-    memo_ = new LogPaneView(memo, splitter);
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_ = new LogPaneView(memo.control, splitter);
+    memo_->setObjectName(QString::fromLatin1(memo.name));
     memo_->setMinimumHeight(60);
     upper->setMinimumHeight(120);
     splitter->addWidget(upper);
@@ -377,22 +377,22 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& g
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
 
-QPushButton* GridWindow::addButton(const char* name, const QString& caption, puzzle::Command& command,
+QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, const QString& caption,
                                    std::function<void()> handler) {
     auto* b = new QPushButton(caption, controls_);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(QString::fromLatin1(command.name));
     controls_->layout()->addWidget(b);
-    commands_.emplace_back(b, &command);
+    commands_.emplace_back(b, &command.control);
     connect(b, &QPushButton::clicked, this, [this, handler] { app_.run(this, handler); });
     return b;
 }
 
-EditView* GridWindow::addEdit(const char* name, puzzle::EditBox& box, const QString& label, int width) {
+EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label, int width) {
     auto* row = new QWidget(controls_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* e = new EditView(box, row);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = new EditView(edit.control, row);
+    e->setObjectName(QString::fromLatin1(edit.name));
     e->setFixedWidth(width);
     layout->addWidget(e);
     if (!label.isEmpty()) layout->addWidget(new QLabel(label, row));
@@ -550,30 +550,30 @@ QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QC
 
 } // namespace
 
-ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
-    : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
-                 form.SAVE1),
+ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
+    : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
+                 form.ProofControl(), form.PRINT1, form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("composer"));
     setWindowTitle(tr("sestavljanje"));
-    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
-    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
-    addButton("Button1", tr("zacni"), form.Button1, [this] {
-        form_.Button1Click();
+    addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton(form.StartCommand(), tr("zacni"), [this] {
+        form_.Start();
         check_.AfterPick(form_); // a new grid: what was checked on the old one goes
         showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
                                         form_.Mainform->RecCount));
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
-    addEdit("Edit3", form.Edit3, {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
-    addButton("Button2", tr("prik. NE-DA"), form.Button2, [this] {
-        form_.Button2Click();
+    addEdit(form.CluesToListControl(), {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
+    addButton(form.ListCommand(), tr("prik. NE-DA"), [this] {
+        form_.List();
         showStatus(StatusTexts::listing(form_));
     })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
-    addButton("Button3", tr("nova vrstica"), form.Button3, [&form] { form.Button3Click(); })
+    addButton(form.NewLineCommand(), tr("nova vrstica"), [&form] { form.NewLine(); })
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
-    addButton("Check", tr("preveri"), checkCommand_, [this] { check_.Check(form_); })
+    addButton({"Check", checkCommand_}, tr("preveri"), [this] { check_.Check(form_); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
-    addButton("Suggest", tr("predlagaj"), suggest_, [this] {
+    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] {
         const SuggestOutcome outcome = RunSuggest(this, form_);
         check_.AfterPick(form_);
         showStatus(StatusTexts::suggest(outcome, form_));
@@ -608,7 +608,7 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.StringGrid3MouseUp(button, shift, col, row);
+        form_.Release(button, shift, col, row);
         check_.AfterPick(form_);
         showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
     });
@@ -617,12 +617,12 @@ ComposerWindow::ComposerWindow(App& app, puzzle::TForm2& form)
 }
 
 std::vector<puzzle::NamedCell> ComposerWindow::cellsOfLine(const std::string& line) const {
-    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+    return puzzle::CellsOfLine(line, form_.LogicGrid(), form_.ColumnLabels(), form_.RowLabels(), form_.AttrCount,
                                form_.RecCount);
 }
 
 QString ComposerWindow::cellName(int col, int row) const {
-    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
+    return NameByLabels(form_.ColumnLabels(), form_.RowLabels(), col, row, form_.RecCount);
 }
 
 void ComposerWindow::refresh() {
@@ -669,51 +669,51 @@ void ComposerWindow::showCheck() {
     legend_->setVisible(shownHighlights_);
 }
 
-SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
-    : GridWindow(app, form.Form, form.StringGrid3, form.StringGrid1, form.StringGrid2, form.Memo1, form.PRINT1,
-                 form.SAVE1),
+SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
+    : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
+                 form.StepsControl(), form.PRINT1, form.SAVE1),
       form_(form) {
     setObjectName(QStringLiteral("solver"));
     setWindowTitle(tr("resevanje"));
-    addEdit("Edit1", form.Edit1, tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
-    addEdit("Edit2", form.Edit2, tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
-    addButton("Button1", tr("zacni"), form.Button1, [this, &form] {
-        form.Button1Click();
+    addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton(form.StartCommand(), tr("zacni"), [this, &form] {
+        form.Start();
         showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
     })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
-    addButton("Button2", tr("prenos"), form.Button2, [this, &form] {
-        form.Button2Click();
+    addButton(form.TransferCommand(), tr("prenos"), [this, &form] {
+        form.Transfer();
         showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
     })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
-    addEdit("Edit3", form.Edit3, {}, 80)
+    addEdit(form.ContradictionIndicator(), {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
-    addEdit("Edit7", form.Edit7, tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
-    addButton("Button4", tr("obnovi"), form.Button4, [&form] { form.Button4Click(); })
+    addEdit(form.Level(), tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
+    addButton(form.RestoreCommand(), tr("obnovi"), [&form] { form.Restore(); })
         ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
-    addEdit("Edit5", form.Edit5, {}, 80)
+    addEdit(form.EntryState(), {}, 80)
         ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
-    addEdit("Edit4", form.Edit4, tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
-    addEdit("Edit6", form.Edit6, {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
-    addButton("Button3", tr("shrani"), form.Button3, [&form] { form.Button3Click(); })
+    addEdit(form.EntryColumn(), tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    addEdit(form.SolutionPath(), {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
+    addButton(form.SaveCommand(), tr("shrani"), [&form] { form.SaveSolution(); })
         ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
-    addButton("Hint", tr("namig"), hintCommand_, [this] { hint(); })
+    addButton({"Hint", hintCommand_}, tr("namig"), [this] { hint(); })
         ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
-    addButton("Progress", tr("preveri"), progressCommand_, [this] { progress(); })
+    addButton({"Progress", progressCommand_}, tr("preveri"), [this] { progress(); })
         ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
     panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
                                   "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
     memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
     addZoom();
 
-    auto* overlay = new StringGridView(form.StringGrid4, StringGridView::Style::Plain, panel_);
-    overlay->setObjectName(QStringLiteral("StringGrid4"));
+    auto* overlay = new StringGridView(form.OverlayControl().control, StringGridView::Style::Plain, panel_);
+    overlay->setObjectName(QString::fromLatin1(form.OverlayControl().name));
     overlay->setToolTip(tr("Pomožna mreža reševanja"));
     panel_->setOverlay(overlay);
 
     StringGridView* grid = panel_->grid();
     // A left press starts a drag that nothing accepts: the no-drop cursor shows until the release.
     connect(grid, &StringGridView::pressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers) {
-        form_.StringGrid3MouseDown();
+        form_.Press();
         if (button == Qt::LeftButton) QApplication::setOverrideCursor(Qt::ForbiddenCursor);
     });
     connect(grid, &StringGridView::released, this, [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
@@ -725,7 +725,7 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::Gesture gesture = tools_->apply({button, shift});
         const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.StringGrid3MouseUp(gesture.button, gesture.shift, col, row);
+        form_.Release(gesture.button, gesture.shift, col, row);
         showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     pointFromOwnPane();
@@ -733,12 +733,12 @@ SolverWindow::SolverWindow(App& app, puzzle::TForm3& form)
 }
 
 std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
-    return puzzle::CellsOfLine(line, form_.StringGrid3, form_.StringGrid1, form_.StringGrid2, form_.AttrCount,
+    return puzzle::CellsOfLine(line, form_.LogicGrid(), form_.ColumnLabels(), form_.RowLabels(), form_.AttrCount,
                                form_.RecCount);
 }
 
 QString SolverWindow::cellName(int col, int row) const {
-    return NameByLabels(form_.StringGrid1, form_.StringGrid2, col, row, form_.RecCount);
+    return NameByLabels(form_.ColumnLabels(), form_.RowLabels(), col, row, form_.RecCount);
 }
 
 namespace {
@@ -878,8 +878,8 @@ void SolverWindow::showMarksOfState() {
         tint.setAlpha(48);
         return tint;
     };
-    const puzzle::TForm3& f = form_;
-    const puzzle::StringGrid& g = f.StringGrid3;
+    const puzzle::SolverForm& f = form_;
+    const puzzle::StringGrid& g = f.LogicGrid();
     // Levels change only with the marks, the stack or the entry: most refreshes find all as it was.
     const std::array<std::uint64_t, 6> seen = {g.Revision(), static_cast<std::uint64_t>(f.AssumeTop),
                                                static_cast<std::uint64_t>(f.AssumeLevel), f.EntryPending,
@@ -896,7 +896,7 @@ void SolverWindow::showMarksOfState() {
                 levels[static_cast<std::size_t>(c) * rows + r] = f.MarkLevel[c][r];
         }
     // An assumption's own cell was recorded before its level opened; it belongs to that level.
-    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::TForm3::MaxAssumptions); ++k) {
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::SolverForm::MaxAssumptions); ++k) {
         const int c = f.AssumeCols[k], r = f.AssumeRows[k];
         if (c < cols && r < rows && !puzzle::IsOpen(g.Cell(c, r))) levels[static_cast<std::size_t>(c) * rows + r] = k;
     }

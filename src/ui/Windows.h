@@ -3,12 +3,12 @@
 // handlers, nothing more.
 #pragma once
 
-#include "ComposerCheck.h"
-#include "LogCells.h"
-#include "LogicGridPanel.h"
-#include "Program.h"
-#include "SolverHelp.h"
-#include "StringGridView.h"
+#include "puzzle/ComposerCheck.h"
+#include "puzzle/LogCells.h"
+#include "ui/LogicGridPanel.h"
+#include "forms/Program.h"
+#include "puzzle/SolverHelp.h"
+#include "ui/StringGridView.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -67,7 +67,7 @@ protected:
 class MainWindow : public QMainWindow, public WindowViews {
     Q_OBJECT
 public:
-    MainWindow(App& app, puzzle::TMainform& form);
+    MainWindow(App& app, puzzle::MainForm& form);
     void refresh();
     QMenu* fileMenu() const { return fileMenu_; }
 
@@ -85,7 +85,7 @@ private:
     void placeGrids();
 
     App& app_;
-    puzzle::TMainform& form_;
+    puzzle::MainForm& form_;
     QMenu* fileMenu_ = nullptr;
     QWidget* top_ = nullptr;
     QScrollArea* topArea_ = nullptr;
@@ -122,14 +122,15 @@ signals:
     void printRequested();
 
 protected:
-    GridWindow(App& app, puzzle::FormState& state, puzzle::StringGrid& grid, puzzle::StringGrid& labels1,
-               puzzle::StringGrid& labels2, puzzle::LogPane& memo, puzzle::Command& print, puzzle::Command& save);
+    GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle::StringGrid> grid,
+               puzzle::Named<puzzle::StringGrid> labels1, puzzle::Named<puzzle::StringGrid> labels2,
+               puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks over the grid's cells that come from the window's state, not from the cells' texts.
     virtual void showMarksOfState() {}
-    QPushButton* addButton(const char* name, const QString& caption, puzzle::Command& command, std::function<void()> handler);
-    EditView* addEdit(const char* name, puzzle::EditBox& box, const QString& label = {}, int width = 60);
+    QPushButton* addButton(puzzle::Named<puzzle::Command> command, const QString& caption, std::function<void()> handler);
+    EditView* addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label = {}, int width = 60);
     // The zoom box, last of the controls.
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.
@@ -160,7 +161,7 @@ private:
 class ComposerWindow : public GridWindow {
     Q_OBJECT
 public:
-    ComposerWindow(App& app, puzzle::TForm2& form);
+    ComposerWindow(App& app, puzzle::ComposerForm& form);
     void refresh();
     // What "preveri" found last and the live count.
     const puzzle::ComposerCheckState& check() const { return check_; }
@@ -174,7 +175,7 @@ protected:
 private:
     void showCheck();
 
-    puzzle::TForm2& form_;
+    puzzle::ComposerForm& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
@@ -188,7 +189,7 @@ private:
 class SolverWindow : public GridWindow {
     Q_OBJECT
 public:
-    SolverWindow(App& app, puzzle::TForm3& form);
+    SolverWindow(App& app, puzzle::SolverForm& form);
     void refresh();
     // What "namig" and "preveri" found last.
     const puzzle::SolverHelpState& help() const { return help_; }
@@ -206,7 +207,7 @@ private:
     QString progressText() const;
     void showHelp();
 
-    puzzle::TForm3& form_;
+    puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_;
     puzzle::SolverHelpState help_;
     SolverTools* tools_;

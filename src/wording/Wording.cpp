@@ -1,6 +1,6 @@
-#include "Wording.h"
+#include "wording/Wording.h"
 
-#include "Cp1250Utf8.h"
+#include "files/Cp1250Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 // that the attribute's labels carry ("$1" when the labels are "$24", "$25", ...).
 #pragma once
 
-#include "Explain.h"
-#include "Puzzle.h"
+#include "explain/Explain.h"
+#include "engine/Puzzle.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // ? any other text.
 #pragma once
 
-#include "Board.h"
+#include "engine/Board.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,7 @@
 // in docs/puzzle-format.md.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Boards: marks from and to texts, the layout of a start, and the block lines kept as bit sets.
-#include "Board.h"
-#include "Marks.h"
+#include "engine/Board.h"
+#include "engine/Marks.h"
 #include "board_picture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The composer's passes, loop and pick on boards written as pictures: which decisions, in which
 // order, and what the counters say after them. The cases are worked out by hand from the rules.
-#include "Derivation.h"
+#include "engine/Derivation.h"
 #include "board_picture.h"
 
 #include <gtest/gtest.h>

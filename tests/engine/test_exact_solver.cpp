@@ -1,6 +1,6 @@
 // The exact solver against a brute force that tries every solution, on sampled clue sets of the
 // small sizes, and on hand-made cases.
-#include "ExactSolver.h"
+#include "engine/ExactSolver.h"
 #include "random_clues.h"
 
 #include <gtest/gtest.h>

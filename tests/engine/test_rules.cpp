@@ -1,6 +1,6 @@
 // The rules on small boards written as pictures. Every expected decision is worked out from the
 // meaning of the cells (see each case), not read off the program.
-#include "Rules.h"
+#include "engine/Rules.h"
 #include "board_picture.h"
 
 #include <gtest/gtest.h>

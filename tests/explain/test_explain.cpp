@@ -2,7 +2,7 @@
 // grids against a brute force over all solutions that its clues and premises leave; whole random
 // puzzles of true clues of every kind (no mark may disagree with the hidden solution); the
 // worked puzzle step by step.
-#include "Explain.h"
+#include "explain/Explain.h"
 #include "random_puzzle.h"
 #include "../engine/random_clues.h"
 

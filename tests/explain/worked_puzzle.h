@@ -2,8 +2,8 @@
 // 3 x 4 puzzle that both check step by step.
 #pragma once
 
-#include "ExactSolver.h"
-#include "Puzzle.h"
+#include "engine/ExactSolver.h"
+#include "engine/Puzzle.h"
 
 #include <utility>
 #include <vector>

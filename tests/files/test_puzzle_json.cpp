@@ -1,7 +1,7 @@
 // The puzzle file: what is written reads back the same, and every kind of bad input is refused
 // with the line at fault.
-#include "Cp1250Utf8.h"
-#include "PuzzleJson.h"
+#include "files/Cp1250Utf8.h"
+#include "files/PuzzleJson.h"
 
 #include <gtest/gtest.h>
 

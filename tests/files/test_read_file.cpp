@@ -1,7 +1,7 @@
 // Reading a file with a bound: every kind of path gets its answer at once, nothing waits, and no
 // more than the bound plus one byte is ever read, whatever size the system reports.
-#include "ReadFile.h"
-#include "SafeWrite.h"
+#include "files/ReadFile.h"
+#include "files/SafeWrite.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // WriteFileSafely against every kind of target: each gets its outcome, no call waits (each runs
 // in a child process that an alarm ends), and after every failure the earlier file is byte for
 // byte what it was, with no temporary file left beside it.
-#include "SafeWrite.h"
+#include "files/SafeWrite.h"
 #include "limited_child.h"
 #include "scratch.h"
 

@@ -1,9 +1,9 @@
 #include "FuzzTargets.h"
 
-#include "ComposerCheck.h"
-#include "Program.h"
-#include "PuzzleJson.h"
-#include "WorkFile.h"
+#include "puzzle/ComposerCheck.h"
+#include "forms/Program.h"
+#include "files/PuzzleJson.h"
+#include "workfile/WorkFile.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,10 +3,11 @@
 // proof line names its cell), and author's picks chosen by the seed.
 #pragma once
 
-#include "ClueBoard.h"
-#include "Layout.h"
-#include "Program.h"
-#include "Unit2.h"
+#include "generator/ClueBoard.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/ProofWords.h"
+#include "forms/Unit2.h"
 
 #include <map>
 #include <memory>
@@ -68,7 +69,7 @@ inline std::vector<Cell> ChosenCells(const puzzle::TForm2& f) {
     for (int col = 1; col < f.GridSize; ++col) colOf[puzzle::ColumnLabel(f.StringGrid1, col, f.RecCount)] = col;
     std::vector<Cell> cells;
     for (const std::string& line : f.Memo1.Lines()) {
-        const std::size_t open = line.find('('), comma = line.find(',', open), close = line.find(")- IZBRANO;");
+        const std::size_t open = line.find('('), comma = line.find(',', open), close = line.find(puzzle::words::ProofEnding(puzzle::words::Picked));
         if (close == std::string::npos) continue;
         cells.push_back({colOf.at(line.substr(comma + 1, close - comma - 1)), rowOf.at(line.substr(open + 1, comma - open - 1))});
     }

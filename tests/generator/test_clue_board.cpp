@@ -1,7 +1,7 @@
 // The board decides exactly the cells that the composer's own handler decides: random sessions
 // picked to the end on both, compared cell by cell after every pick.
-#include "ClueBoard.h"
-#include "ClueSuggest.h"
+#include "generator/ClueBoard.h"
+#include "generator/ClueSuggest.h"
 #include "compose_session.h"
 
 #include <gtest/gtest.h>

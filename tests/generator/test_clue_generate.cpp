@@ -1,9 +1,9 @@
 // Puzzles from nothing: the same seed gives the same puzzles whatever the number of threads, and
 // every puzzle's clues, picked on a fresh composer, decide its grid with none to spare.
-#include "ClueSuggest.h"
-#include "ClueGenerate.h"
-#include "MainUnit.h"
-#include "Program.h"
+#include "generator/ClueSuggest.h"
+#include "generator/ClueGenerate.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // finishes the composition, and what it did is checked against the composer's own handler: the
 // proof's "IZBRANO" picks replayed on a fresh composer give the same grid, proof and counters,
 // and leaving out any one suggested pick leaves cells undecided.
-#include "ClueSuggest.h"
-#include "MainUnit.h"
+#include "generator/ClueSuggest.h"
+#include "forms/MainUnit.h"
 #include "compose_session.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // program before and after, are in the same state, and where they differ.
 #pragma once
 
-#include "Dump.h"
-#include "Program.h"
+#include "dump/Dump.h"
+#include "forms/Program.h"
 
 #include <sstream>
 #include <string>

@@ -11,12 +11,12 @@
 // Shrink reduces a failing list to a short one that still fails the same way.
 #pragma once
 
-#include "Dump.h"
-#include "Layout.h"
-#include "LogPane.h"
-#include "Program.h"
-#include "StringGrid.h"
-#include "Text.h"
+#include "dump/Dump.h"
+#include "forms/Layout.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "forms/StringGrid.h"
+#include "forms/Text.h"
 #include "test_support.h"
 
 #include <sys/stat.h>

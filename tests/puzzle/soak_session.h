@@ -4,9 +4,9 @@
 // the benchmarks, which can measure its time and memory; it makes no timing of its own.
 #pragma once
 
-#include "Layout.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <string>
 

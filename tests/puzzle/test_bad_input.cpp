@@ -2,12 +2,12 @@
 // long or hold unusual bytes, text typed into the log panes between moves, and save paths that
 // make no file. Each gets the message the program names, the program goes on, and no earlier
 // file is lost.
-#include "Layout.h"
+#include "forms/Layout.h"
 #include "../files/limited_child.h"
 #include "test_support.h"
-#include "LogPane.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The composer's check on its state: which cells are clues, the hidden solution before and
 // after listing, and that the check leaves the composer as it was.
-#include "ComposerCheck.h"
-#include "Program.h"
+#include "puzzle/ComposerCheck.h"
+#include "forms/Program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The driver's dump text, written out by hand from its format: the escapes, the grid, pane and
 // file layouts and where their line breaks fall.
-#include "Dump.h"
+#include "dump/Dump.h"
 
 #include <gtest/gtest.h>
 

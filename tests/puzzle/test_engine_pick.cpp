@@ -1,10 +1,10 @@
 // The engine's simulated pick, which works on a board alone, against the composer's own release
 // handler: over random composing sessions up to 7 x 9, after every release the board equals the
 // grid, the counters agree, and each decision is one proof line naming its cell and mark.
-#include "Derivation.h"
-#include "Layout.h"
-#include "Program.h"
-#include "Text.h"
+#include "engine/Derivation.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What the status line is told after a release or "dimenzije": decided by comparing the state
 // before and after the handler, on puzzles small enough to follow by hand.
-#include "Feedback.h"
-#include "Layout.h"
-#include "Program.h"
+#include "puzzle/Feedback.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The logic grid layout shared by the composer and the solver: sizes, headers, body, labels and
 // the cell arithmetic.
-#include "Layout.h"
-#include "StringGrid.h"
-#include "Text.h"
+#include "forms/Layout.h"
+#include "forms/StringGrid.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Which cells a log line names: every kind of line the composer, the solver and the main report
 // write, and labels that hold the characters the lines are built with, or repeat each other.
-#include "LogCells.h"
-#include "Program.h"
+#include "puzzle/LogCells.h"
+#include "forms/Program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
-#include "LogPane.h"
+#include "forms/LogPane.h"
+#include "forms/LogFile.h"
 #include "../files/limited_child.h"
 #include "test_support.h"
-#include "Text.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,7 @@ TEST_F(LogPaneSave, WritesTheTextByteForByte) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const LogPane pane(c.text);
-        pane.SaveToFile(path(c.name));
+        SaveToFile(pane, path(c.name));
         EXPECT_EQ(ReadFile(path(c.name)), c.text);
         EXPECT_EQ(pane.Text(), c.text);
     }
@@ -302,20 +303,20 @@ TEST_F(LogPaneSave, WritesTheTextByteForByte) {
 TEST_F(LogPaneSave, ReplacesALongerFileOfTheSameName) {
     Write(path("n1.txt"), std::string(5000, 'o'));
     LogPane pane("new\r\n");
-    pane.SaveToFile(path("n1.txt"));
+    SaveToFile(pane, path("n1.txt"));
     EXPECT_EQ(ReadFile(path("n1.txt")), "new\r\n");
     pane.Add("more");
-    pane.SaveToFile(path("n1.txt"));
+    SaveToFile(pane, path("n1.txt"));
     EXPECT_EQ(ReadFile(path("n1.txt")), "new\r\nmore\r\n");
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
 }
 
 TEST_F(LogPaneSave, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn) {
     const mode_t mask = ::umask(022);
-    LogPane("x").SaveToFile(path("new.txt"));
+    SaveToFile(LogPane("x"), path("new.txt"));
     Write(path("own.txt"), "old");
     ASSERT_EQ(::chmod(path("own.txt").c_str(), 0640), 0);
-    LogPane("y").SaveToFile(path("own.txt"));
+    SaveToFile(LogPane("y"), path("own.txt"));
     ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(path("new.txt").c_str(), &st), 0);
@@ -328,14 +329,14 @@ TEST_F(LogPaneSave, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn) {
 TEST_F(LogPaneSave, BackslashSeparatesFolders) {
     ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
     const LogPane pane("x\r\n");
-    pane.SaveToFile(dir_ + "\\sub\\out.txt");
+    SaveToFile(pane, dir_ + "\\sub\\out.txt");
     EXPECT_EQ(ReadFile(path("sub/out.txt")), "x\r\n");
 }
 
 TEST_F(LogPaneSave, ATypedNameBecomesTheFileSystemsUtf8Name) {
     LogPane pane("x\r\n");
     // "\x9eaba \x8a.txt" is the name "žaba Š.txt" as the program holds it (code page 1250).
-    pane.SaveToFile(path("\x9e" "aba \x8a.txt"));
+    SaveToFile(pane, path("\x9e" "aba \x8a.txt"));
     EXPECT_EQ(ReadFile(path("\xc5\xbe" "aba \xc5\xa0.txt")), "x\r\n");
     EXPECT_FALSE(Exists(path("\x9e" "aba \x8a.txt")));
 }
@@ -343,7 +344,7 @@ TEST_F(LogPaneSave, ATypedNameBecomesTheFileSystemsUtf8Name) {
 TEST_F(LogPaneSave, ThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
     Write(path("target.txt"), "old");
     ASSERT_EQ(::symlink("target.txt", path("link.txt").c_str()), 0);
-    LogPane("new\r\n").SaveToFile(path("link.txt"));
+    SaveToFile(LogPane("new\r\n"), path("link.txt"));
     EXPECT_EQ(ReadFile(path("target.txt")), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::lstat(path("link.txt").c_str(), &st), 0);
@@ -372,7 +373,7 @@ TEST_F(LogPaneSave, PathsThatMakeNoFileFailWithCannotCreate) {
     const LogPane pane("text\r\n");
     for (const auto& p : cases) {
         SCOPED_TRACE(testing::PrintToString(p));
-        EXPECT_EQ(ErrorOf([&] { pane.SaveToFile(p); }), "Cannot create file " + p);
+        EXPECT_EQ(ErrorOf([&] { SaveToFile(pane, p); }), "Cannot create file " + p);
     }
     EXPECT_EQ(pane.Text(), "text\r\n");
     EXPECT_EQ(ReadFile(path("readonly.txt")), "kept");
@@ -382,9 +383,9 @@ TEST_F(LogPaneSave, PathsThatMakeNoFileFailWithCannotCreate) {
 
 TEST_F(LogPaneSave, AFullDeviceFailsWithCannotWrite) {
     if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(ErrorOf([] { LogPane("text\r\n").SaveToFile("/dev/full"); }), "Cannot write file /dev/full");
+    EXPECT_EQ(ErrorOf([] { SaveToFile(LogPane("text\r\n"), "/dev/full"); }), "Cannot write file /dev/full");
     // An empty text needs no write at all.
-    EXPECT_EQ(ErrorOf([] { LogPane("").SaveToFile("/dev/full"); }), "(no error)");
+    EXPECT_EQ(ErrorOf([] { SaveToFile(LogPane(""), "/dev/full"); }), "(no error)");
 }
 
 TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
@@ -394,7 +395,7 @@ TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
     const std::string ended = limited_child::Run(
         [&] {
             ::signal(SIGXFSZ, SIG_IGN);
-            const std::string error = ErrorOf([&] { LogPane(std::string(100, 'x') + "\r\n").SaveToFile(target); });
+            const std::string error = ErrorOf([&] { SaveToFile(LogPane(std::string(100, 'x') + "\r\n"), target); });
             return error == "Cannot write file " + target ? 0 : 1;
         },
         {.fileSize = 16});

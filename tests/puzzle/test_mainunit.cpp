@@ -1,9 +1,9 @@
 // The main window: reading the counts, the three tables, the generic labels, the hidden solution
 // with its report, the transfer of the composer's proof and the saving of the report.
-#include "MainUnit.h"
+#include "forms/MainUnit.h"
 #include "test_support.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

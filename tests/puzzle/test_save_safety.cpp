@@ -2,9 +2,10 @@
 // waits (each runs in a child process that an alarm ends), each gets the message with the path
 // as typed, and the earlier file is byte for byte what it was after every failed save.
 #include "../files/limited_child.h"
-#include "LogPane.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/LogFile.h"
+#include "forms/LogPane.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST_F(SaveSafety, EachTypedTargetGetsItsMessageAndTheEarlierFileStays) {
         c.make(folder);
         const std::string typed = folder + c.typed;
         const LogPane pane(text);
-        const std::string message = MessageInChild([&] { pane.SaveToFile(typed); }, c.limits);
+        const std::string message = MessageInChild([&] { SaveToFile(pane, typed); }, c.limits);
         EXPECT_EQ(message, c.message.empty() ? "(no error)" : c.message + typed);
         if (!c.file.empty()) {
             EXPECT_EQ(ReadFile(folder + "/" + c.file), c.replaced ? text : kEarlier);

@@ -6,9 +6,9 @@
 #include "soak_session.h"
 #include "test_support.h"
 
-#include "Layout.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The solver's "namig" and "preveri": small grids worked out by hand, and solving sessions on
 // puzzles the composer made (up to 7 x 9) with right and wrong marks, checked against the hidden
 // solution and, on small grids, against every solution found by brute force.
-#include "Layout.h"
-#include "Program.h"
-#include "SolverHelp.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "puzzle/SolverHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../files/scratch.h"
-#include "Text.h"
+#include "forms/Text.h"
 
 #include <sys/wait.h>
 

@@ -1,11 +1,11 @@
 // The composer window: its start with the hidden solution's "Y" cells, the derivation rules and
 // their proof lines, clue picking and clue listing.
-#include "Layout.h"
-#include "LogPane.h"
-#include "MainUnit.h"
-#include "Program.h"
-#include "Text.h"
-#include "Unit2.h"
+#include "forms/Layout.h"
+#include "forms/LogPane.h"
+#include "forms/MainUnit.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
 
 #include <gtest/gtest.h>
 

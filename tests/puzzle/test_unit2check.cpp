@@ -1,7 +1,7 @@
 // The solver's contradiction check and the target cell of a transitive entry.
-#include "Layout.h"
-#include "StringGrid.h"
-#include "Unit2.h"
+#include "forms/Layout.h"
+#include "forms/StringGrid.h"
+#include "forms/Unit2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The solver window: start and clue transfer, marking moves and their step lines, the
 // contradiction check with the undo step and the restore, the transitive entry, and the listing.
-#include "Controls.h"
+#include "forms/Controls.h"
 #include "test_support.h"
-#include "Layout.h"
-#include "Program.h"
-#include "Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

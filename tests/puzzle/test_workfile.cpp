@@ -3,11 +3,11 @@
 // through the real windows in separate processes of the script driver.
 #include "session_generator.h"
 
-#include "Cp1250Utf8.h"
-#include "Dump.h"
-#include "State.h"
-#include "Undo.h"
-#include "WorkFile.h"
+#include "files/Cp1250Utf8.h"
+#include "dump/Dump.h"
+#include "puzzle/State.h"
+#include "puzzle/Undo.h"
+#include "workfile/WorkFile.h"
 #include "program_state.h"
 
 #include <gtest/gtest.h>

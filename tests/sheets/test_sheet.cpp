@@ -1,9 +1,9 @@
 // The sheets' contents as the program's state holds them: the value labels, the grid with its
 // labels and the hidden solution, the listed conditions, the report's records and the proof.
-#include "Layout.h"
-#include "Program.h"
-#include "Sheet.h"
-#include "Text.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "sheets/Sheet.h"
+#include "forms/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-# Checks a catalogue against the code: lupdate collects every tr() text of SOURCE_DIR into a copy
-# of TS, the way the update_translations target does (with OPTIONS, e.g. -pluralonly for the
-# Slovenian catalogue, which holds only the texts with a count); every text must then have a
-# finished translation, each of its forms filled in, and the catalogue must hold no text that the
-# code no longer has.
+# Checks a catalogue against the code: lupdate collects every tr() text of SOURCE_DIR (whose
+# includes are rooted at INCLUDE_DIR) into a copy of TS, the way the update_translations target
+# does (with OPTIONS, e.g. -pluralonly for the Slovenian catalogue, which holds only the texts
+# with a count); every text must then have a finished translation, each of its forms filled in,
+# and the catalogue must hold no text that the code no longer has.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${TS} NAME)
 file(COPY ${TS} DESTINATION ${WORK})
 separate_arguments(OPTIONS)
 execute_process(COMMAND ${LUPDATE} -source-language sl -locations none -no-obsolete ${OPTIONS}
-                        ${SOURCE_DIR} -ts ${WORK}/${name}
+                        -I ${INCLUDE_DIR} ${SOURCE_DIR} -ts ${WORK}/${name}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status}):\n${out}${err}")

@@ -1,7 +1,7 @@
 // The boundary between the program's code page 1250 bytes and the Unicode text that Qt shows.
-#include "Cp1250.h"
-#include "Cp1250Utf8.h"
-#include "Text.h"
+#include "ui/Cp1250.h"
+#include "files/Cp1250Utf8.h"
+#include "forms/Text.h"
 
 #include <QStringDecoder>
 

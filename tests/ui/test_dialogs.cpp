@@ -1,5 +1,5 @@
 // The dialogs answered from a script, as the driver answers them.
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <gtest/gtest.h>
 

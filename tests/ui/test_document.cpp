@@ -1,11 +1,11 @@
 // The work as a document in the real windows: the title with its modified mark, what marks the
 // work changed, the recent files, the edit menus and a save over a file changed on disk.
 #include "../files/scratch.h"
-#include "Dialogs.h"
-#include "Document.h"
-#include "SafeWrite.h"
-#include "Widgets.h"
-#include "Windows.h"
+#include "ui/Dialogs.h"
+#include "ui/Document.h"
+#include "files/SafeWrite.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The cell painter: the grid view paints its cells through it and nothing else, so a page that
 // paints the same cells gets the same pixels.
-#include "GridPainter.h"
-#include "StringGridView.h"
+#include "ui/GridPainter.h"
+#include "ui/StringGridView.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The composer's and the solver's windows on a desktop: the solver's mark tools hand the handler
 // exactly the gesture they stand for, the status lines tell what happened, the "auto" zoom fits
 // the grid to the window, and the headers stay in view while the body scrolls.
-#include "LogicGridPanel.h"
-#include "SolverTools.h"
-#include "StringGridView.h"
-#include "Windows.h"
+#include "ui/LogicGridPanel.h"
+#include "ui/SolverTools.h"
+#include "ui/StringGridView.h"
+#include "ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

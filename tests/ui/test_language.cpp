@@ -2,14 +2,14 @@
 // English translation, a switch while the windows are open changes all of them and back again
 // exactly, the choice is remembered in the settings, and the help menu's pages exist in both
 // languages. Nothing here reads the machine's locale or the user's settings.
-#include "HelpMenu.h"
-#include "Language.h"
-#include "LogPaneView.h"
-#include "StatusTexts.h"
-#include "StringGridView.h"
-#include "SuggestRunner.h"
-#include "Widgets.h"
-#include "Windows.h"
+#include "ui/HelpMenu.h"
+#include "ui/Language.h"
+#include "ui/LogPaneView.h"
+#include "ui/StatusTexts.h"
+#include "ui/StringGridView.h"
+#include "ui/SuggestRunner.h"
+#include "ui/Widgets.h"
+#include "ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

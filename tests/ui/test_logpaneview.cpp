@@ -1,7 +1,7 @@
 // The log pane's text box: what the program writes shows line by line, and what a person types
 // becomes part of the pane's text at the same line indices.
-#include "Cp1250.h"
-#include "LogPaneView.h"
+#include "ui/Cp1250.h"
+#include "ui/LogPaneView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,14 +2,14 @@
 // every label, condition, record and proof line, letters such as "č" as themselves; the grid is
 // drawn, not pictured; long lists go on over pages with nothing lost or cut off; exports, the
 // print preview and printing through the main window's file menu.
-#include "Cp1250.h"
-#include "Dialogs.h"
-#include "Layout.h"
-#include "Program.h"
-#include "Sheet.h"
-#include "SheetPages.h"
-#include "Text.h"
-#include "Windows.h"
+#include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
+#include "forms/Layout.h"
+#include "forms/Program.h"
+#include "sheets/Sheet.h"
+#include "ui/SheetPages.h"
+#include "forms/Text.h"
+#include "ui/Windows.h"
 #include "view_test_support.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // "namig" and "preveri" in the solver window (highlights and the status line, gone with the next
 // change of the grid), and log lines that point at their cells: the solver's steps, the composer's
 // proof and the main report's transferred proof.
-#include "Language.h"
-#include "Layout.h"
-#include "LogPaneView.h"
-#include "StringGridView.h"
-#include "Windows.h"
+#include "ui/Language.h"
+#include "forms/Layout.h"
+#include "ui/LogPaneView.h"
+#include "ui/StringGridView.h"
+#include "ui/Windows.h"
 #include "view_test_support.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The string grid view: the cell under the mouse, and typing into an editable grid.
-#include "StringGridView.h"
+#include "ui/StringGridView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // The sentences: the worked puzzle's clues and every step of its solution in both languages,
 // each read and checked by hand against the solution worked out in worked_puzzle.h; the names of
 // values, the units of numbers and every clue kind's sentence with attribute names.
-#include "Cp1250Utf8.h"
-#include "Explain.h"
-#include "Wording.h"
+#include "files/Cp1250Utf8.h"
+#include "explain/Explain.h"
+#include "wording/Wording.h"
 #include "../explain/worked_puzzle.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that the others imply (as cells, and as clue numbers for clues of every kind).
 #include "Commands.h"
 
-#include "ExactSolver.h"
+#include "engine/ExactSolver.h"
 
 #include <algorithm>
 #include <ostream>

@@ -2,7 +2,7 @@
 // main.cpp; a new command adds its file and a row there.
 #pragma once
 
-#include "Puzzle.h"
+#include "engine/Puzzle.h"
 
 #include <iosfwd>
 #include <string>

@@ -3,8 +3,8 @@
 // output depends on A, R, S and N only, not on J.
 #include "Commands.h"
 
-#include "ClueGenerate.h"
-#include "PuzzleJson.h"
+#include "generator/ClueGenerate.h"
+#include "files/PuzzleJson.h"
 
 #include <algorithm>
 #include <charconv>

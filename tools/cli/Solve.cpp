@@ -2,9 +2,9 @@
 // with the clues and steps as sentences, the solution or the open cells, and the difficulty.
 #include "Commands.h"
 
-#include "Cp1250Utf8.h"
-#include "Explain.h"
-#include "Wording.h"
+#include "files/Cp1250Utf8.h"
+#include "explain/Explain.h"
+#include "wording/Wording.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 // logicgrid-cli: the program's logic from the command line, without a window.
 #include "Commands.h"
 
-#include "PuzzleJson.h"
-#include "ReadFile.h"
+#include "files/PuzzleJson.h"
+#include "files/ReadFile.h"
 
 #include <cstring>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "forms/Text.h"
 
 namespace puzzle {
 

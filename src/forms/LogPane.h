@@ -28,11 +28,6 @@ public:
     void Add(const std::string& s);
     // The text becomes empty.
     void Clear();
-    // Writes the whole text byte for byte to path (code page 1250, a backslash or '/' between folders),
-    // replacing a file of that name through files::WriteFileSafely. Fails with "Cannot create
-    // file PATH" or "Cannot write file PATH" (PATH as typed); a file that was there before is
-    // then left as it was.
-    void SaveToFile(const std::string& path) const;
 
     // The whole text, lines joined by CR LF.
     std::string Text() const;

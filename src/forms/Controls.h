@@ -27,6 +27,13 @@ struct FormState {
     bool Visible = true;
 };
 
+// A control as a view shows it: under its form's name, which the script driver and the work files
+// use too.
+template <class T> struct Named {
+    const char* name;
+    T& control;
+};
+
 enum class MouseButton { Left, Right, Middle };
 
 // The modifier keys held at a mouse release.

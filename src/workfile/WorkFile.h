@@ -2,8 +2,8 @@
 // (docs/workfile-format.md describes the fields).
 #pragma once
 
-#include "ComposerCheck.h"
-#include "Program.h"
+#include "puzzle/ComposerCheck.h"
+#include "forms/Program.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,11 +3,14 @@
 // contradiction check and transitive entry routines, which the solver calls.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "LogPane.h"
-#include "Rules.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
+#include "engine/Rules.h"
+#include "forms/StringGrid.h"
+
+#include "forms/Forms.h"
+#include "forms/GridForm.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +20,7 @@ namespace puzzle {
 class TMainform;
 class TForm3;
 
-class TForm2 {
+class TForm2 : public GridFormViews<TForm2> {
 public:
     TForm2();
 
@@ -66,6 +69,22 @@ public:
     void DeriveYes();
     void DeriveComplement();
     void DerivationLoop();
+
+    // Named views for the rest of the program, besides those of GridFormViews.
+    LogPane& Proof() { return Memo1; } // the proof, then the listing
+    const LogPane& Proof() const { return Memo1; }
+    const EditBox& CluesToList() const { return Edit3; }
+    Named<EditBox> CluesToListControl() { return {"Edit3", Edit3}; }
+    Named<Command> StartCommand() { return {"Button1", Button1}; }
+    Named<Command> ListCommand() { return {"Button2", Button2}; }
+    Named<Command> NewLineCommand() { return {"Button3", Button3}; }
+    Named<LogPane> ProofControl() { return {"Memo1", Memo1}; }
+    void Start() { Button1Click(); }   // "zacni"
+    void List() { Button2Click(); }    // "prik. NE-DA"
+    void NewLine() { Button3Click(); } // "nova vrstica"
+    void Release(MouseButton button, ShiftState shift, int col, int row) { StringGrid3MouseUp(button, shift, col, row); }
+    // A release over the logic grid at (col, row); the composer picks the cell as its clue.
+    void Pick(int col, int row) { StringGrid3MouseUp(MouseButton::Left, {}, col, row); }
 };
 
 // The solver's contradiction check: true when a line of some block holds R no-marks or more than

@@ -1,11 +1,11 @@
-#include "Unit3.h"
+#include "forms/Unit3.h"
 
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Rules.h"
-#include "SolverHelp.h"
-#include "Text.h"
-#include "Unit2.h"
+#include "forms/LogFile.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "engine/Rules.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
 
 #include <algorithm>
 
@@ -317,7 +317,7 @@ void TForm3::Button3Click() {
                 if (ListsAsYes(StringGrid3.Cell((j - 1) * R + k, i)))
                     Memo1.Put(StepCount, Memo1.Get(StepCount) + StringGrid1.Cell(j - 1, k - 1) + ", ");
     }
-    Memo1.SaveToFile(Edit6.Text);
+    SaveToFile(Memo1, Edit6.Text);
 }
 
 } // namespace puzzle

@@ -1,9 +1,10 @@
 // The solver's contradiction check and transitive entry routines.
-#include "Layout.h"
-#include "Rules.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "forms/Layout.h"
+#include "forms/ProofWords.h"
+#include "engine/Rules.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 #include <cstdint>
 
@@ -42,7 +43,7 @@ void TransitiveEntry(TForm3& s) {
     const auto name = [&](const std::string& m, int c, int r) {
         return NameCell(m, s.StringGrid1, s.StringGrid2, c, r, R);
     };
-    const std::string tail = " " + name(mark, col, row) + ") ker " + name(m1, s.FirstCol, s.FirstRow) + ") and " +
+    const std::string tail = " " + name(mark, col, row) + ")" + words::Because + name(m1, s.FirstCol, s.FirstRow) + ") and " +
                              name(m2, s.ClickCol, s.ClickRow) + ")";
     s.WriteStepLine(tail);
 }

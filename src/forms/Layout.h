@@ -3,13 +3,15 @@
 // engine/Geometry.h.
 #pragma once
 
-#include "Board.h"
-#include "Geometry.h"
-#include "Marks.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "engine/Geometry.h"
+#include "engine/Marks.h"
+#include "engine/Puzzle.h"
+#include "forms/StringGrid.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace puzzle {
 
@@ -67,5 +69,8 @@ void SwitchLabelFont(StringGrid& labels1, int A, int R); // 8 points when R*A > 
 void WriteHeaders(StringGrid& grid, int A, int R);
 void FillBody(StringGrid& grid, int A, int R); // " " inside the triangle, the outside mark elsewhere
 void CopyLabels(StringGrid& labels1, StringGrid& labels2, int A, int R, const StringGrid& mainLabels);
+
+// The clues that "prenos" put on the grid: its triangle cells that hold "NE" or "DA".
+std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R);
 
 } // namespace puzzle

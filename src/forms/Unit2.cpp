@@ -1,10 +1,11 @@
-#include "Unit2.h"
+#include "forms/Unit2.h"
 
-#include "Derivation.h"
-#include "Layout.h"
-#include "MainUnit.h"
-#include "Text.h"
-#include "Unit3.h"
+#include "engine/Derivation.h"
+#include "forms/Layout.h"
+#include "forms/MainUnit.h"
+#include "forms/ProofWords.h"
+#include "forms/Text.h"
+#include "forms/Unit3.h"
 
 namespace puzzle {
 
@@ -18,15 +19,14 @@ bool IsGivenYes(const std::string& m) { return m.size() == 2 && m[0] == 'D' && m
 
 // The reason a proof line gives for a decision of the composer's rules.
 const std::string& ReasonOf(engine::Rule rule) {
-    static const std::string picked = "IZBRANO", noAfterYes = "izpel. ne", demoted = "ZAMENJAVA NE v ne",
-                             yes = "IZPELJAVA da", noBesideYes = "IZPELJAVA ne", complement = "KOMPLEMENT", none;
+    static const std::string none;
     switch (rule) {
-    case engine::Rule::Pick: return picked;
-    case engine::Rule::NoAfterYes: return noAfterYes;
-    case engine::Rule::NoClueAfterYes: return demoted;
-    case engine::Rule::SoleCandidate: return yes;
-    case engine::Rule::NoBesideSoleCandidate: return noBesideYes;
-    case engine::Rule::Complement: return complement;
+    case engine::Rule::Pick: return words::Picked;
+    case engine::Rule::NoAfterYes: return words::NoAfterYes;
+    case engine::Rule::NoClueAfterYes: return words::Demoted;
+    case engine::Rule::SoleCandidate: return words::SoleCandidate;
+    case engine::Rule::NoBesideSoleCandidate: return words::NoBesideSoleCandidate;
+    case engine::Rule::Complement: return words::Complement;
     default: return none;
     }
 }
@@ -131,7 +131,7 @@ void TForm2::WriteProofLine(std::int16_t col, std::int16_t row, const std::strin
     Memo1.Add(IntToStr(number) + ". ");
     StepCount = number;
     Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + NameCell(mark, StringGrid1, StringGrid2, col, row, RecCount) +
-                             ")- " + reason + ";");
+                             words::ProofEnding(reason));
 }
 
 void TForm2::DeriveNoAfterYes() {
@@ -174,7 +174,7 @@ void TForm2::StringGrid3MouseUp(MouseButton, ShiftState, int col, int row) {
 
 void TForm2::Button2Click() {
     if (OpenCount != 0) return;
-    Memo1.Add("POGOJI");
+    Memo1.Add(words::Listing);
     StepCount = Low16(StepCount + 1);
     ListingMode = true;
     const int A = AttrCount, R = RecCount;

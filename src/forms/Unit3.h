@@ -3,11 +3,14 @@
 // listing with saving.
 #pragma once
 
-#include "Board.h"
-#include "Controls.h"
-#include "LogPane.h"
-#include "Puzzle.h"
-#include "StringGrid.h"
+#include "engine/Board.h"
+#include "forms/Controls.h"
+#include "forms/LogPane.h"
+#include "engine/Puzzle.h"
+#include "forms/StringGrid.h"
+
+#include "forms/Forms.h"
+#include "forms/GridForm.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +21,7 @@ namespace puzzle {
 class TMainform;
 class TForm2;
 
-class TForm3 {
+class TForm3 : public GridFormViews<TForm3> {
 public:
     TForm3();
 
@@ -101,6 +104,27 @@ public:
     engine::Board ReleaseBoard;
     bool ReleaseBoardReady = false;
     bool InRelease = false;
+
+    // Named views for the rest of the program, besides those of GridFormViews.
+    LogPane& Steps() { return Memo1; } // the step lines, then the listing of "shrani"
+    Named<EditBox> ContradictionIndicator() { return {"Edit3", Edit3}; }
+    Named<EditBox> EntryColumn() { return {"Edit4", Edit4}; }
+    Named<EditBox> EntryState() { return {"Edit5", Edit5}; }
+    Named<EditBox> SolutionPath() { return {"Edit6", Edit6}; }
+    Named<EditBox> Level() { return {"Edit7", Edit7}; }
+    Named<Command> StartCommand() { return {"Button1", Button1}; }
+    Named<Command> TransferCommand() { return {"Button2", Button2}; }
+    Named<Command> SaveCommand() { return {"Button3", Button3}; }
+    Named<Command> RestoreCommand() { return {"Button4", Button4}; }
+    Named<StringGrid> OverlayControl() { return {"StringGrid4", StringGrid4}; }
+    Named<LogPane> StepsControl() { return {"Memo1", Memo1}; }
+    void Start() { Button1Click(); }        // "zacni"
+    void Transfer() { Button2Click(); }     // "prenos"
+    void SaveSolution() { Button3Click(); } // "shrani"
+    void Restore() { Button4Click(); }      // "obnovi"
+    void Press() { StringGrid3MouseDown(); }
+    void Release(MouseButton button, ShiftState shift, int col, int row) { StringGrid3MouseUp(button, shift, col, row); }
+    const LogPane& Steps() const { return Memo1; }
 };
 
 } // namespace puzzle

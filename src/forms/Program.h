@@ -2,9 +2,9 @@
 // each handler reaches the windows it reads and writes.
 #pragma once
 
-#include "MainUnit.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "forms/MainUnit.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 namespace puzzle {
 

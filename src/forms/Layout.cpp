@@ -1,6 +1,6 @@
-#include "Layout.h"
+#include "forms/Layout.h"
 
-#include "Text.h"
+#include "forms/Text.h"
 
 namespace puzzle {
 
@@ -98,6 +98,20 @@ void CopyLabels(StringGrid& labels1, StringGrid& labels2, int A, int R, const St
             labels1.SetCell(m, v, mainLabels.Cell(m + 1, v));
             labels2.SetCell(0, (A - m - 1) * R + v, mainLabels.Cell(m + 1, v));
         }
+}
+
+std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
+    std::vector<engine::Clue> clues;
+    if (A < 2 || A > 7 || R < 1 || R > 9) return clues;
+    const int last = (A - 1) * R;
+    for (int row = 1; row <= last; ++row)
+        for (int col = 1; col <= last; ++col) {
+            if (!engine::IsTriangleCell(A, R, col, row)) continue;
+            const std::string& m = grid.Cell(col, row);
+            if (m == "NE") clues.push_back({col, row, engine::Mark::No});
+            if (m == "DA") clues.push_back({col, row, engine::Mark::Yes});
+        }
+    return clues;
 }
 
 } // namespace puzzle

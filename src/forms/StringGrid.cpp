@@ -1,6 +1,6 @@
-#include "StringGrid.h"
+#include "forms/StringGrid.h"
 
-#include "Text.h"
+#include "forms/Text.h"
 
 #include <algorithm>
 

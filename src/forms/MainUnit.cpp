@@ -1,8 +1,10 @@
-#include "MainUnit.h"
+#include "forms/MainUnit.h"
 
-#include "Text.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "forms/ProofWords.h"
+#include "forms/LogFile.h"
+#include "forms/Text.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 #include <algorithm>
 #include <utility>
@@ -97,13 +99,13 @@ void TMainform::Button3Click() {
         for (int j = 0; j <= R - 1; ++j) StringGrid2.SetCell(k, j, StringGrid1.Cell(k, PermTable[k - 1][j]));
 
     Memo1.Clear();
-    Memo1.Put(0, "RESITEV: ");
+    Memo1.Put(0, words::Solution + ": ");
     Memo1.Add("");
     for (int j = 0; j <= R - 1; ++j) {
         Memo1.Add(IntToStr(j + 1) + ". ");
         for (int k = 0; k <= A - 1; ++k) Memo1.Put(j + 1, Memo1.Get(j + 1) + StringGrid1.Cell(k, j) + ", ");
     }
-    Memo1.Add("PODATKI: ");
+    Memo1.Add(words::Data + ": ");
     for (int k = 0; k <= A - 1; ++k) Memo1.Add(IntToStr(k + 1) + ". lastnost: ");
     for (int k = 0; k <= A - 1; ++k)
         for (int j = 0; j <= R - 1; ++j)
@@ -122,6 +124,6 @@ void TMainform::Button4Click() {
     }
 }
 
-void TMainform::Button1Click() { Memo1.SaveToFile(Edit3.Text); }
+void TMainform::Button1Click() { SaveToFile(Memo1, Edit3.Text); }
 
 } // namespace puzzle

@@ -1,11 +1,9 @@
 // Add in terms of physical lines: when the last physical line is empty (the text is empty or ends
 // with a line break), s and a line break are written into it; otherwise a line break and s are
 // appended to it. So Add("") after an unterminated last line only ends that line.
-#include "LogPane.h"
+#include "forms/LogPane.h"
 
-#include "Cp1250Utf8.h"
-#include "SafeWrite.h"
-#include "Text.h"
+#include "forms/Text.h"
 
 #include <algorithm>
 
@@ -134,24 +132,6 @@ void LogPane::Resplit(int line) {
     pieces.push_back(s.substr(start));
     lines_.erase(lines_.begin() + line);
     lines_.insert(lines_.begin() + line, pieces.begin(), pieces.end());
-}
-
-// Saving -------------------------------------------------------------------------------------
-
-void LogPane::SaveToFile(const std::string& typedPath) const {
-    const auto cannotCreate = [&] { return HandlerError("Cannot create file " + typedPath); };
-
-    // Paths are typed with either folder separator; a control character makes no file name.
-    // The file system names files in UTF-8.
-    std::string path = files::Cp1250ToUtf8(typedPath);
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-        throw cannotCreate();
-    switch (files::WriteFileSafely(path, Text())) {
-    case files::WriteError::None: return;
-    case files::WriteError::CannotCreate: throw cannotCreate();
-    case files::WriteError::CannotWrite: throw HandlerError("Cannot write file " + typedPath);
-    }
 }
 
 } // namespace puzzle

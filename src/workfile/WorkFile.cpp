@@ -1,10 +1,10 @@
-#include "WorkFile.h"
+#include "workfile/WorkFile.h"
 
-#include "Cp1250Utf8.h"
-#include "JsonText.h"
-#include "Layout.h"
-#include "State.h"
-#include "Text.h"
+#include "files/Cp1250Utf8.h"
+#include "files/JsonText.h"
+#include "forms/Layout.h"
+#include "puzzle/State.h"
+#include "forms/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -261,7 +261,7 @@ void CheckSize(const StringGrid& g, int cols, int rows, const std::string& where
     if (g.ColCount() != cols || g.RowCount() != rows) Fail(Kind::GridSize, where);
 }
 
-void ValidateMain(const puzzle::TMainform& m) {
+void ValidateMain(const puzzle::MainForm& m) {
     // The main window is always there and can always be used.
     if (!m.Form.Enabled) Fail(Kind::Inconsistent, "main.Form.enabled");
     if (!m.Form.Visible) Fail(Kind::Inconsistent, "main.Form.visible");
@@ -274,9 +274,9 @@ void ValidateMain(const puzzle::TMainform& m) {
     }
     if (A < 2 || A > 7) Fail(Kind::OutOfRange, "main.AttrCount");
     if (R < 1 || R > 9) Fail(Kind::OutOfRange, "main.RecCount");
-    CheckSize(m.StringGrid1, A, R, "main.StringGrid1");
-    CheckSize(m.StringGrid2, A, R, "main.StringGrid2");
-    CheckSize(m.StringGrid3, A - 1, R, "main.StringGrid3");
+    CheckSize(m.ValueTable(), A, R, "main." + puzzle::keys::ValueTable);
+    CheckSize(m.LabelTable(), A, R, "main." + puzzle::keys::LabelTable);
+    CheckSize(m.PermutationGrid(), A - 1, R, "main." + puzzle::keys::PermutationGrid);
     for (int a = 0; a < 10; ++a) {
         std::set<int> values;
         for (int j = 0; j < 10; ++j) {
@@ -299,24 +299,24 @@ void CheckLogicGrid(int A, int R, int gridSize, const StringGrid& grid, const St
     if (A < 2 || A > 7) Fail(Kind::OutOfRange, window + ".AttrCount");
     if (R < 1 || R > 9) Fail(Kind::OutOfRange, window + ".RecCount");
     if (gridSize != (A - 1) * R + 1) Fail(Kind::GridSize, window + ".GridSize");
-    CheckSize(grid, gridSize, gridSize, window + ".StringGrid3");
-    CheckSize(labels1, A - 1, R, window + ".StringGrid1");
-    CheckSize(labels2, 1, gridSize - 1, window + ".StringGrid2");
+    CheckSize(grid, gridSize, gridSize, window + "." + puzzle::keys::LogicGrid);
+    CheckSize(labels1, A - 1, R, window + "." + puzzle::keys::ColumnLabels);
+    CheckSize(labels2, 1, gridSize - 1, window + "." + puzzle::keys::RowLabels);
     for (int c = 1; c < gridSize; ++c)
         for (int r = 1; r < gridSize; ++r)
-            if (!IsMark(grid.Cell(c, r))) Fail(Kind::NotAMark, window + ".StringGrid3 (" + std::to_string(c) + "," + std::to_string(r) + ")");
+            if (!IsMark(grid.Cell(c, r))) Fail(Kind::NotAMark, window + "." + puzzle::keys::LogicGrid + " (" + std::to_string(c) + "," + std::to_string(r) + ")");
 }
 
-void ValidateComposer(const puzzle::TForm2& f) {
-    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "composer");
+void ValidateComposer(const puzzle::ComposerForm& f) {
+    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.LogicGrid(), f.ColumnLabels(), f.RowLabels(), "composer");
     const int A = f.AttrCount, R = f.RecCount;
     if (f.OpenCount < 0 || f.OpenCount > (A - 1) * A / 2 * R * R) Fail(Kind::OutOfRange, "composer.OpenCount");
     if (f.StepCount < 0) Fail(Kind::OutOfRange, "composer.StepCount");
 }
 
-void ValidateSolver(const puzzle::TForm3& f) {
-    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.StringGrid3, f.StringGrid1, f.StringGrid2, "solver");
-    const int top = puzzle::TForm3::MaxAssumptions;
+void ValidateSolver(const puzzle::SolverForm& f) {
+    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.LogicGrid(), f.ColumnLabels(), f.RowLabels(), "solver");
+    const int top = puzzle::SolverForm::MaxAssumptions;
     if (f.AssumeLevel < 0 || f.AssumeLevel > top) Fail(Kind::OutOfRange, "solver.AssumeLevel");
     if (f.AssumeTop != f.AssumeLevel) Fail(Kind::Inconsistent, "solver.AssumeTop");
     if (f.StepCount < 0) Fail(Kind::OutOfRange, "solver.StepCount");
@@ -343,9 +343,9 @@ void ValidateSolver(const puzzle::TForm3& f) {
 
 std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState* check) {
     json main = json::object(), composer = json::object(), solver = json::object();
-    puzzle::VisitMainState(Writer<puzzle::TMainform>{p.Mainform, main});
-    puzzle::VisitComposerState(Writer<puzzle::TForm2>{p.Form2, composer});
-    puzzle::VisitSolverState(Writer<puzzle::TForm3>{p.Form3, solver});
+    puzzle::VisitMainState(Writer<puzzle::MainForm>{p.Mainform, main});
+    puzzle::VisitComposerState(Writer<puzzle::ComposerForm>{p.Form2, composer});
+    puzzle::VisitSolverState(Writer<puzzle::SolverForm>{p.Form3, solver});
     const json file = {{"format", WorkFileFormat},
                        {"version", WorkFileVersion},
                        {"main", std::move(main)},
@@ -363,10 +363,10 @@ void ReadFields(const json& file, puzzle::Program& into, puzzle::ComposerCheckSt
     const json& version = Field(file, "version", "version");
     if (NumberAbove(version, WorkFileVersion)) throw WorkFileError(Kind::NewerVersion, "version", 0, version.dump());
     if (!version.is_number_integer() || version.get<long long>() < 1) Fail(Kind::NotWorkFile, "version");
-    puzzle::VisitMainState(Reader<puzzle::TMainform>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main"});
+    puzzle::VisitMainState(Reader<puzzle::MainForm>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main"});
     puzzle::VisitComposerState(
-        Reader<puzzle::TForm2>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
-    puzzle::VisitSolverState(Reader<puzzle::TForm3>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver"});
+        Reader<puzzle::ComposerForm>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
+    puzzle::VisitSolverState(Reader<puzzle::SolverForm>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver"});
     puzzle::ComposerCheckState checkRead;
     FromJson(Field(file, "composerCheck", "composerCheck"), checkRead, "composerCheck");
     if (check) *check = std::move(checkRead);
