@@ -1068,6 +1068,10 @@
             <numerusform>%n open</numerusform>
         </translation>
     </message>
+    <message>
+        <source>namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«</source>
+        <translation>hint: only the marks of a withdrawn assumption give a move; first press “restore”</translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>

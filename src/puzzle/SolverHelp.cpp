@@ -128,6 +128,11 @@ HintResult FindHint(const TForm3& f) {
     ClueJudge judge(A, R, f.Clues);
     h.solutions = judge.Solutions();
     for (const engine::Decision& d : engine::SolverSteps(board)) {
+        if (std::any_of(d.premises.begin(), d.premises.end(),
+                        [&](engine::Cell p) { return IsWithdrawnMark(f, p.col, p.row); })) {
+            ++h.withdrawn;
+            continue;
+        }
         std::vector<engine::Clue> premises;
         for (engine::Cell p : d.premises) premises.push_back(ClueOf(p, board.At(p)));
         if (judge.Solutions() != 0 && !judge.Possible(premises)) {
@@ -156,6 +161,11 @@ HintResult FindHint(const TForm3& f) {
     return h;
 }
 
+bool IsWithdrawnMark(const TForm3& f, int col, int row) {
+    return col >= 0 && row >= 0 && col < 64 && row < 64 && f.MarkLevel[col][row] > f.AssumeLevel &&
+           !IsOpen(f.StringGrid3.Cell(col, row));
+}
+
 // The check ----------------------------------------------------------------------------------
 
 ProgressResult CheckProgress(const TForm3& f) {
@@ -176,6 +186,15 @@ ProgressResult CheckProgress(const TForm3& f) {
         p.wrongCells.emplace_back(c.col, c.row);
     });
     return p;
+}
+
+HelpCells ContradictionLine(const TForm3& f) {
+    HelpCells cells;
+    if (!Started(f) || f.AssumeLevel != 0) return cells;
+    if (const auto c = engine::FindContradiction(BoardOf(f.StringGrid3, f.AttrCount, f.RecCount)))
+        for (engine::Cell p : c->cells) cells.emplace_back(p.col, p.row);
+    std::sort(cells.begin(), cells.end(), engine::RowThenColumn);
+    return cells;
 }
 
 // What the window keeps --------------------------------------------------------------------
@@ -201,6 +220,11 @@ void SolverHelpState::Follow(const TForm3& solver) {
     const std::uint64_t revision = solver.StringGrid3.Revision();
     if (hintShown && revision != hintRevision) hintShown = false;
     if (progressShown && revision != progressRevision) progressShown = progressHighlighted = false;
+    if (revision != contradictionRevision || solver.AssumeLevel != contradictionLevel) {
+        contradiction = ContradictionLine(solver);
+        contradictionRevision = revision;
+        contradictionLevel = solver.AssumeLevel;
+    }
 }
 
 } // namespace puzzle

@@ -748,6 +748,7 @@ const QColor kHinted(0xFF, 0x8C, 0x00, 130);
 const QColor kPremise(0x10, 0x60, 0xE0);
 const QColor kAssume(0x90, 0x30, 0xC0);
 const QColor kWrong(0xE0, 0x20, 0x20, 110);
+const QColor kContradiction(0xE0, 0x00, 0x00);
 
 } // namespace
 
@@ -780,6 +781,8 @@ QString SolverWindow::hintText() const {
     if (!h.found) {
         QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
         if (h.skipped > 0) text = tr("namig: nobena poteza pravil ne sledi iz pravilnih oznak na mreži");
+        if (h.withdrawn > 0)
+            return tr("namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«");
         if (h.assumeCol > 0)
             text += tr("; predpostavka v %1 pusti najmanj možnosti (odprtih celic v njeni vrstici ali stolpcu bloka: %2)")
                         .arg(cellName(h.assumeCol, h.assumeRow))
@@ -859,6 +862,11 @@ void SolverWindow::showHelp() {
     }
     if (help_.progressHighlighted)
         for (auto [col, row] : help_.progress.wrongCells) wrong.push_back({col, row, Kind::Tint, kWrong});
+    // A contradiction at level 0 stays marked until a move or "obnovi" clears it.
+    for (auto [col, row] : help_.contradiction) {
+        wrong.push_back({col, row, Kind::Tint, kWrong});
+        wrong.push_back({col, row, Kind::Outline, kContradiction});
+    }
     setHighlightLayer(Layer::Help, std::move(hint));
     setHighlightLayer(Layer::Progress, std::move(wrong));
 }

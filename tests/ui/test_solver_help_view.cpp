@@ -8,6 +8,7 @@
 #include "Windows.h"
 #include "view_test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -96,6 +97,21 @@ TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgai
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
     Release(1, 1, Qt::ControlModifier); // any change of the grid
     EXPECT_TRUE(Shown(Kind::Tint).empty());
+}
+
+TEST_F(SolverHelpViewTest, AContradictionAtLevelZeroShowsItsLineUntilTheGridChanges) {
+    // NE(A,1) and NE(A,2) beside the clue NE(A,3): no value of the block's row 1 is left.
+    Release(1, 1, Qt::ControlModifier);
+    EXPECT_TRUE(app.solver().highlightLayer(Layer::Progress).empty());
+    Release(2, 1, Qt::ControlModifier);
+    const puzzle::TForm3& f = app.program().Form3;
+    ASSERT_EQ(f.Memo1.Get(f.StepCount), std::to_string(f.StepCount) + ".  PROTISLOVJE");
+    EXPECT_EQ(Cells(app.solver().highlightLayer(Layer::Progress), Kind::Outline), (CellSet{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(f.Edit3.Text, "NEPROT."); // the indicator stays as it was
+    // Undone, the line is whole again.
+    app.solver().findChild<QAction*>("Undo")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.solver().highlightLayer(Layer::Progress).empty());
 }
 
 TEST_F(SolverHelpViewTest, AStepLinePointsAtItsCells) {
