@@ -1282,5 +1282,9 @@
             <numerusform>%n YES clues</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Zapisanih pogojev, ki jih mreža ne kaže: %1; namig in preveri jih upoštevata.</source>
+        <translation>Written conditions that the grid does not show: %1; hint and check take them into account.</translation>
+    </message>
 </context>
 </TS>

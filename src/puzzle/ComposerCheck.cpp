@@ -4,6 +4,9 @@
 #include "MainUnit.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 namespace puzzle {
 
@@ -37,6 +40,43 @@ engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>&
     return s;
 }
 
+// The clues that the proof names as picked, before the pane's first "POGOJI" line.
+std::vector<engine::Clue> PickedByTheProof(const TForm2& composer) {
+    const int R = composer.RecCount;
+    // Each cell's proof line text after its number for a picked no, a picked yes and a demoted no.
+    enum Says { PickedNo, PickedYes, Demoted };
+    std::map<std::string, std::vector<std::pair<engine::Clue, Says>>> lines;
+    ForTriangle(composer, [&](int col, int row, const std::string&) {
+        const auto name = [&](const char* mark) {
+            return NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R);
+        };
+        const engine::Clue no{col, row, engine::Mark::No}, yes{col, row, engine::Mark::Yes};
+        const auto add = [&](const std::string& text, const engine::Clue& clue, Says says) {
+            lines[text].push_back({clue, says});
+        };
+        add(name("NE") + ")- IZBRANO;", no, PickedNo);
+        add(name("DA") + ")- IZBRANO;", yes, PickedYes);
+        add(name("ne") + ")- ZAMENJAVA NE v ne;", no, Demoted);
+    });
+    std::set<std::pair<int, int>> picked, demoted;
+    std::vector<engine::Clue> clues;
+    const LogPane& pane = composer.Memo1;
+    for (int i = 1; i < pane.Count(); ++i) {
+        const std::string line = pane.Get(i);
+        if (line.compare(0, 6, "POGOJI") == 0) break;
+        // "N.  " before the text.
+        const std::size_t dot = line.find(". ");
+        if (dot == std::string::npos) continue;
+        const auto found = lines.find(line.substr(std::min(line.size(), dot + 3)));
+        if (found == lines.end() || found->second.size() != 1) continue; // a name of several cells tells none
+        const auto& [clue, says] = found->second.front();
+        if (says == Demoted) demoted.emplace(clue.col, clue.row);
+        else if (picked.emplace(clue.col, clue.row).second) clues.push_back(clue);
+    }
+    std::erase_if(clues, [&](const engine::Clue& c) { return c.mark == engine::Mark::No && demoted.count({c.col, c.row}); });
+    return clues;
+}
+
 } // namespace
 
 std::vector<engine::Clue> ComposerClues(const TForm2& composer) {
@@ -45,6 +85,13 @@ std::vector<engine::Clue> ComposerClues(const TForm2& composer) {
     ForTriangle(composer, [&](int col, int row, const std::string& m) {
         if (m == "NE") clues.push_back({col, row, engine::Mark::No});
         if (m == "DA") clues.push_back({col, row, engine::Mark::Yes});
+    });
+    if (!composer.ListingMode) return clues;
+    for (const engine::Clue& c : PickedByTheProof(composer))
+        if (std::none_of(clues.begin(), clues.end(), [&](const engine::Clue& k) { return k.col == c.col && k.row == c.row; }))
+            clues.push_back(c);
+    std::sort(clues.begin(), clues.end(), [](const engine::Clue& a, const engine::Clue& b) {
+        return engine::RowThenColumn({a.col, a.row}, {b.col, b.row});
     });
     return clues;
 }

@@ -12,9 +12,13 @@ namespace puzzle {
 
 using CellList = std::vector<std::pair<int, int>>; // (col, row), ascending by row, then column
 
-// The clues on the composer's grid: its triangle cells that hold "NE" or "DA" (the hidden
-// solution's "Y" cells and the derived "ne" and "da" are not clues). In listing mode these are
-// the clues not yet listed.
+// The composition: every clue the author picked, listed or not, by row, then column. Before
+// listing these are the triangle cells that hold "NE" or "DA" (the hidden solution's "Y" cells and
+// the derived "ne" and "da" are not clues). Listing blanks a listed clue on the grid, so in
+// listing mode the clues still on the grid are joined by the picks the proof names before its
+// first "POGOJI" line (its "IZBRANO" lines, less a no that "ZAMENJAVA NE v ne" turned into "ne").
+// A name that several cells share (labels left empty or alike) names none of them: such a listed
+// clue cannot be told from the others, on paper either.
 std::vector<engine::Clue> ComposerClues(const TForm2& composer);
 
 // The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's

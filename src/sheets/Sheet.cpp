@@ -1,5 +1,6 @@
 #include "Sheet.h"
 
+#include "ComposerCheck.h"
 #include "Layout.h"
 
 #include <cctype>
@@ -9,10 +10,8 @@ namespace sheets {
 
 namespace {
 
-// The line that starts the listed conditions, and how a proof line ends for a picked clue.
+// The line that starts the listed conditions.
 const std::string kListing = "POGOJI";
-const std::string kPicked = ")- IZBRANO;";
-const std::string kDemoted = ")- ZAMENJAVA NE v ne;"; // a picked no that a later yes made redundant
 
 std::string Trimmed(const std::string& s) {
     const std::size_t begin = s.find_first_not_of(' ');
@@ -83,15 +82,12 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
         for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.StringGrid1.Cell(a - 1, v);
     }
 
-    // The clues the composer picked, as its proof names them.
+    // The composition: every clue the composer picked, listed or not.
     const puzzle::LogPane& log = composer.Memo1;
     const int listing = FindLine(log, 1, kListing);
-    std::set<std::string> proofLines;
-    for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
-    const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
-        return proofLines.count(puzzle::NameCell(mark, composer.StringGrid1, composer.StringGrid2, col, row, R) +
-                                reason) > 0;
-    };
+    const std::vector<engine::Clue> composition = puzzle::ComposerClues(composer);
+    std::set<std::pair<int, int>> picked;
+    for (const engine::Clue& c : composition) picked.emplace(c.col, c.row);
 
     Grid& grid = sheet.grid;
     grid.attributes = A;
@@ -112,14 +108,23 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                 const int colAttr = puzzle::ColumnAttribute(col, R), rowAttr = puzzle::RowAttribute(row, A, R);
                 const bool yes = RecordOf(main, colAttr, puzzle::ColumnValue(col, R)) ==
                                  RecordOf(main, rowAttr, puzzle::RowValue(row, R));
-                const std::string given = yes ? "DA" : "NE";
-                const bool picked = proofSays(given, col, row, kPicked) && !proofSays("ne", col, row, kDemoted);
-                grid.marks.push_back(picked ? given : yes ? "da" : "ne");
+                const bool given = picked.count({col, row}) > 0;
+                grid.marks.push_back(given ? (yes ? "DA" : "NE") : yes ? "da" : "ne");
             }
         }
 
     if (kind == Sheet::Kind::Puzzle) {
+        // The listed conditions, then each clue not listed yet as a condition of its own, all
+        // numbered in this order.
         if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, kListing);
+        for (const engine::Clue& c : composition)
+            if (const engine::Mark m = engine::MarkOf(composer.StringGrid3.Cell(c.col, c.row));
+                listing < 0 || m == engine::Mark::No || m == engine::Mark::Yes)
+                sheet.conditions.push_back(
+                    {"", puzzle::NameCell(c.mark == engine::Mark::Yes ? "DA" : "NE", composer.StringGrid1,
+                                          composer.StringGrid2, c.col, c.row, R) +
+                             "),"});
+        for (std::size_t i = 0; i < sheet.conditions.size(); ++i) sheet.conditions[i].number = std::to_string(i + 1) + ".";
     } else {
         sheet.proof = NumberedLines(log, 1, listing);
         const puzzle::LogPane& report = main.Memo1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace puzzle;
 
@@ -16,10 +17,14 @@ namespace {
 struct Composer {
     std::unique_ptr<Program> program = std::make_unique<Program>();
     TForm2& form = program->Form2;
-    Composer() {
+    // With `labelled`, the values are named A1 .. C3 (else they are all empty).
+    explicit Composer(bool labelled = false) {
         auto& main = program->Mainform;
         main.AttrCount = 3;
         main.RecCount = 3;
+        if (labelled)
+            for (int a = 0; a < 3; ++a)
+                for (int v = 0; v < 3; ++v) main.StringGrid2.SetCell(a, v, std::string(1, static_cast<char>('A' + a)) + std::to_string(v + 1));
         const int orders[2][3] = {{2, 0, 1}, {1, 2, 0}};
         for (int a = 0; a < 2; ++a)
             for (int v = 0; v < 3; ++v) main.PermTable[a][v] = static_cast<std::int16_t>(orders[a][v]);
@@ -65,6 +70,64 @@ TEST(ComposerCheck, CluesAreTheGivenMarksAndTheHiddenSolutionSurvivesListing) {
     c.form.Button2Click();
     ASSERT_TRUE(c.form.ListingMode);
     EXPECT_EQ(ComposerHiddenSolution(c.form), kHidden);
+}
+
+// Picks until the grid is decided, by column, then row.
+void Decide(TForm2& form) {
+    while (form.OpenCount > 0)
+        for (int col = 1; col <= 6 && form.OpenCount > 0; ++col)
+            for (int row = 1; row <= 6; ++row) form.StringGrid3MouseUp(MouseButton::Left, {}, col, row);
+}
+
+// The cells of the composition.
+std::vector<std::pair<int, int>> ClueCells(const TForm2& form) {
+    std::vector<std::pair<int, int>> cells;
+    for (const engine::Clue& c : ComposerClues(form)) cells.emplace_back(c.col, c.row);
+    return cells;
+}
+
+TEST(ComposerCheck, ListingKeepsTheWholeComposition) {
+    Composer c(true);
+    Decide(c.form);
+    const std::vector<engine::Clue> composed = ComposerClues(c.form);
+    ASSERT_GE(composed.size(), 2u);
+    const CheckResult before = CheckComposer(c.form);
+    ASSERT_EQ(before.solutions, 1);
+
+    // Every clue listed, the first straight onto the "POGOJI" line: the grid shows none of them,
+    // the composition still holds them all and the check says what it said.
+    c.form.Button2Click();
+    for (std::size_t i = 0; i < composed.size(); ++i) {
+        if (i == 1) c.form.Button3Click();
+        c.form.StringGrid3MouseUp(MouseButton::Left, {}, composed[i].col, composed[i].row);
+        ASSERT_EQ(c.form.StringGrid3.Cell(composed[i].col, composed[i].row), " ");
+        EXPECT_EQ(ComposerClues(c.form), composed);
+    }
+    EXPECT_EQ(c.form.Edit3.Text, "0");
+    const CheckResult after = CheckComposer(c.form);
+    EXPECT_EQ(after.solutions, before.solutions);
+    EXPECT_EQ(after.redundant, before.redundant);
+    EXPECT_EQ(CountComposerSolutions(c.form), 1);
+
+    // "prenos" gives the solver the whole composition to judge by; its grid shows what the
+    // composer's shows.
+    TForm3& solver = c.program->Form3;
+    solver.Button1Click();
+    solver.Button2Click();
+    EXPECT_EQ(solver.Clues, composed);
+    EXPECT_EQ(solver.StringGrid3.Cell(composed[0].col, composed[0].row), " ");
+}
+
+TEST(ComposerCheck, AListedClueWhoseNameSeveralCellsShareIsNotKnown) {
+    // Without labels every cell is "(,)": the proof cannot tell a listed clue's cell.
+    Composer c;
+    Decide(c.form);
+    const std::vector<std::pair<int, int>> composed = ClueCells(c.form);
+    c.form.Button2Click();
+    EXPECT_EQ(ClueCells(c.form), composed);
+    c.form.StringGrid3MouseUp(MouseButton::Left, {}, composed[0].first, composed[0].second);
+    const std::vector<std::pair<int, int>> rest(composed.begin() + 1, composed.end());
+    EXPECT_EQ(ClueCells(c.form), rest);
 }
 
 } // namespace
