@@ -662,6 +662,18 @@
         <source>Število izpeljav s pravilom komplementa</source>
         <translation>Number of deductions by the complement rule</translation>
     </message>
+    <message>
+        <source>Shrani dnevnik</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Besedilo (*.txt);;Vse datoteke (*)</source>
+        <translation>Text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Pot %1 ima znake, ki jih polje za pot ne sprejme.</source>
+        <translation>The path %1 has characters that the path field does not take.</translation>
+    </message>
 </context>
 <context>
     <name>ui::SheetCommands</name>

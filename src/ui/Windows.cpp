@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "Cp1250.h"
+#include "Dialogs.h"
 #include "Document.h"
 #include "Feedback.h"
 #include "HelpMenu.h"
@@ -31,6 +32,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -180,7 +182,23 @@ MainWindow::MainWindow(App& app, puzzle::TMainform& form) : app_(app), form_(for
         ->setToolTip(tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
     button("Button4", tr("prenos"), {168, 48, 89, 33}, form.Button4, [&form] { form.Button4Click(); })
         ->setToolTip(tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
-    button("Button1", tr("shrani"), {264, 48, 89, 33}, form.Button1, [&form] { form.Button1Click(); })
+    button("Button1", tr("shrani"), {264, 48, 89, 33}, form.Button1, [this, &form] {
+        try {
+            form.Button1Click();
+        } catch (const puzzle::HandlerError& e) {
+            // A path that cannot be written (at first the designed "c:\ormelt\..."): the message,
+            // then a place to choose; the path field keeps it for the next "shrani".
+            app_.showMessage(this, ToDisplay(e.Message()));
+            const QString typed = ToDisplay(form.Edit3.Text);
+            const QString path = ChooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
+                                                  typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
+            if (path.isEmpty()) return;
+            if (ToDisplay(FromDisplay(path)) != path)
+                throw puzzle::HandlerError(FromDisplay(tr("Pot %1 ima znake, ki jih polje za pot ne sprejme.").arg(path)));
+            form.Edit3.Text = FromDisplay(path);
+            form.Button1Click();
+        }
+    })
         ->setToolTip(tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
     button("Button2", tr("resevanje"), {360, 48, 89, 33}, form.Button2, [&form] { form.Button2Click(); })
         ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
