@@ -96,10 +96,6 @@
         <translation>Conditions</translation>
     </message>
     <message>
-        <source>Pogoji še niso izpisani.</source>
-        <translation>The conditions have not been listed yet.</translation>
-    </message>
-    <message>
         <source>Zapisi rešitve</source>
         <translation>Records of the solution</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>&amp;Reševanje</source>
         <translation>&amp;Solving</translation>
+    </message>
+    <message>
+        <source>Ni pogojev: sestavljalec še ni izbral nobenega.</source>
+        <translation>No conditions: the author has not picked any yet.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +796,18 @@
     <message>
         <source>Natisne list z rešitvijo na privzetem tiskalniku</source>
         <translation>Prints the solution sheet on the default printer</translation>
+    </message>
+    <message>
+        <source>Rešitev z dokazom</source>
+        <translation>Solution with the proof</translation>
+    </message>
+    <message>
+        <source>Ali list z rešitvijo vsebuje tudi dokaz sestavljalca</source>
+        <translation>Whether the solution sheet also holds the author's proof</translation>
+    </message>
+    <message>
+        <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>
+        <translation>The puzzle sheet has no condition, so the puzzle cannot be solved from it: first pick the clues in the composing window.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ struct Sheet {
     std::vector<NumberedLine> conditions; // puzzle sheet
     std::vector<NumberedLine> records;    // solution sheet
     std::vector<NumberedLine> proof;      // solution sheet
+    bool withProof = true;                // solution sheet: the proof has a section of its own
 };
 
 // What a sheet still lacks in the program's state.
