@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace puzzle {
 
@@ -147,6 +148,32 @@ CheckResult CheckComposer(const TForm2& composer) {
 int CountComposerSolutions(const TForm2& composer) {
     if (!Started(composer)) return -1;
     return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
+}
+
+int LiveCount::Count(int A, int R, std::vector<engine::Clue> clues) {
+    const auto order = [](const engine::Clue& x, const engine::Clue& y) {
+        return std::tie(x.col, x.row, x.mark) < std::tie(y.col, y.row, y.mark);
+    };
+    std::sort(clues.begin(), clues.end(), order);
+    const auto fits = [&](const engine::Solution& s) {
+        return std::all_of(clues.begin(), clues.end(), [&](const engine::Clue& c) { return engine::Satisfies(A, R, s, c); });
+    };
+    const bool same = A == a_ && R == r_;
+    const bool grew = same && std::includes(clues.begin(), clues.end(), clues_.begin(), clues_.end(), order);
+    int known = -1;
+    if (same && found_.size() >= 2 && fits(found_[0]) && fits(found_[1])) known = 2;
+    else if (grew && solutions_ == 1 && found_.size() == 1 && fits(found_[0])) known = 1;
+    else if (grew && solutions_ == 0) known = 0;
+    if (known < 0) {
+        engine::ExactResult r = engine::SolveExact(A, R, clues, 2);
+        known = r.solutions;
+        found_ = std::move(r.found);
+    }
+    a_ = A;
+    r_ = R;
+    solutions_ = known;
+    clues_ = std::move(clues);
+    return known;
 }
 
 } // namespace puzzle

@@ -39,6 +39,20 @@ CheckResult CheckComposer(const TForm2& composer);
 // The live count alone: 0, 1 or 2, or -1 before the first start.
 int CountComposerSolutions(const TForm2& composer);
 
+// The live count, kept up to date from what the last count found: two solutions that still fit
+// the clues answer "two or more" at once, and clues that only grew from a set with one solution
+// keep that solution while it fits them (none stays none). Otherwise the exact solver runs.
+class LiveCount {
+public:
+    // 0, 1 or 2, as engine::SolveExact(A, R, clues, 2) counts.
+    int Count(int A, int R, std::vector<engine::Clue> clues);
+
+private:
+    int a_ = 0, r_ = 0, solutions_ = -1;
+    std::vector<engine::Clue> clues_; // of the last count, sorted
+    std::vector<engine::Solution> found_;
+};
+
 // What the composer window shows of it: the last "preveri" (kept for `dump composer.check`), its
 // highlights until the next pick, and the count after the last pick.
 struct ComposerCheckState {
@@ -57,8 +71,11 @@ struct ComposerCheckState {
     }
     void AfterPick(const TForm2& composer) {
         highlighted = false;
-        liveCount = CountComposerSolutions(composer);
+        liveCount = CountComposerSolutions(composer) < 0 ? -1
+                                                          : counter.Count(composer.AttrCount, composer.RecCount,
+                                                                          ComposerClues(composer));
     }
+    LiveCount counter;
 };
 
 } // namespace puzzle

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 
 using namespace puzzle;
@@ -128,6 +130,42 @@ TEST(ComposerCheck, AListedClueWhoseNameSeveralCellsShareIsNotKnown) {
     c.form.StringGrid3MouseUp(MouseButton::Left, {}, composed[0].first, composed[0].second);
     const std::vector<std::pair<int, int>> rest(composed.begin() + 1, composed.end());
     EXPECT_EQ(ClueCells(c.form), rest);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LiveCount, AgreesWithTheExactSolverAfterEveryPick) {
+    // Random picks on random hidden solutions; now and then a clue is taken away or a wrong one
+    // added, which the kept solutions must not hide.
+    std::mt19937 random(7);
+    for (int round = 0; round < 30; ++round) {
+        const int A = 3 + round % 3, R = 3 + round % 2;
+            std::vector<engine::Clue> cells;
+        for (int row = 1; row <= (A - 1) * R; ++row)
+            for (int col = 1; col <= (A - 1) * R; ++col)
+                if (engine::IsTriangleCell(A, R, col, row)) cells.push_back({col, row, engine::Mark::No});
+        std::shuffle(cells.begin(), cells.end(), random);
+        // A hidden solution that the clues mostly agree with.
+        engine::Solution hidden(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
+        for (int a = 0; a < A; ++a) {
+            std::vector<int> values(static_cast<std::size_t>(R));
+            std::iota(values.begin(), values.end(), 0);
+            if (a > 0) std::shuffle(values.begin(), values.end(), random);
+            for (int r = 0; r < R; ++r) hidden[r][a] = values[r];
+        }
+        LiveCount live;
+        std::vector<engine::Clue> clues;
+        for (engine::Clue c : cells) {
+            const bool yes = engine::Satisfies(A, R, hidden, {c.col, c.row, engine::Mark::Yes});
+            c.mark = yes != (random() % 12 == 0) ? engine::Mark::Yes : engine::Mark::No;
+            clues.push_back(c);
+            if (random() % 5 == 0) clues.erase(clues.begin() + static_cast<std::ptrdiff_t>(random() % clues.size()));
+            ASSERT_EQ(live.Count(A, R, clues), engine::SolveExact(A, R, clues, 2).solutions)
+                << "round " << round << ", " << clues.size() << " clues";
+        }
+    }
 }
 
 } // namespace
