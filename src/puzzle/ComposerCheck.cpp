@@ -150,6 +150,11 @@ int CountComposerSolutions(const TForm2& composer) {
     return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
 }
 
+void ComposerCheckState::AfterPick(const TForm2& composer) {
+    highlighted = false;
+    liveCount = Started(composer) ? counter.Count(composer.AttrCount, composer.RecCount, ComposerClues(composer)) : -1;
+}
+
 int LiveCount::Count(int A, int R, std::vector<engine::Clue> clues) {
     const auto order = [](const engine::Clue& x, const engine::Clue& y) {
         return std::tie(x.col, x.row, x.mark) < std::tie(y.col, y.row, y.mark);
@@ -158,16 +163,20 @@ int LiveCount::Count(int A, int R, std::vector<engine::Clue> clues) {
     const auto fits = [&](const engine::Solution& s) {
         return std::all_of(clues.begin(), clues.end(), [&](const engine::Clue& c) { return engine::Satisfies(A, R, s, c); });
     };
-    const bool same = A == a_ && R == r_;
-    const bool grew = same && std::includes(clues.begin(), clues.end(), clues_.begin(), clues_.end(), order);
+    if (A != a_ || R != r_) found_.clear();
+    const bool grew = A == a_ && R == r_ && std::includes(clues.begin(), clues.end(), clues_.begin(), clues_.end(), order);
+    const auto fitting = std::count_if(found_.begin(), found_.end(), fits);
     int known = -1;
-    if (same && found_.size() >= 2 && fits(found_[0]) && fits(found_[1])) known = 2;
-    else if (grew && solutions_ == 1 && found_.size() == 1 && fits(found_[0])) known = 1;
+    if (fitting >= 2) known = 2;
+    // Every solution of more clues is one of fewer: the one, when it still fits.
+    else if (grew && solutions_ == 1 && fitting == 1) known = 1;
     else if (grew && solutions_ == 0) known = 0;
     if (known < 0) {
         engine::ExactResult r = engine::SolveExact(A, R, clues, 2);
         known = r.solutions;
-        found_ = std::move(r.found);
+        for (engine::Solution& s : r.found)
+            if (std::find(found_.begin(), found_.end(), s) == found_.end()) found_.push_back(std::move(s));
+        if (found_.size() > kKept) found_.erase(found_.begin(), found_.end() - kKept);
     }
     a_ = A;
     r_ = R;

@@ -39,9 +39,9 @@ CheckResult CheckComposer(const TForm2& composer);
 // The live count alone: 0, 1 or 2, or -1 before the first start.
 int CountComposerSolutions(const TForm2& composer);
 
-// The live count, kept up to date from what the last count found: two solutions that still fit
-// the clues answer "two or more" at once, and clues that only grew from a set with one solution
-// keep that solution while it fits them (none stays none). Otherwise the exact solver runs.
+// The live count, kept up to date from the solutions the last counts found: two of them that
+// still fit the clues answer "two or more" at once, and clues that only grew from a set with one
+// solution keep it while it fits them (none stays none). Otherwise the exact solver runs.
 class LiveCount {
 public:
     // 0, 1 or 2, as engine::SolveExact(A, R, clues, 2) counts.
@@ -49,8 +49,9 @@ public:
 
 private:
     int a_ = 0, r_ = 0, solutions_ = -1;
-    std::vector<engine::Clue> clues_; // of the last count, sorted
-    std::vector<engine::Solution> found_;
+    static constexpr std::ptrdiff_t kKept = 16;
+    std::vector<engine::Clue> clues_;     // of the last count, sorted
+    std::vector<engine::Solution> found_; // the newest solutions found at A and R
 };
 
 // What the composer window shows of it: the last "preveri" (kept for `dump composer.check`), its
@@ -69,12 +70,7 @@ struct ComposerCheckState {
         highlighted = true;
         liveCount = last.solutions;
     }
-    void AfterPick(const TForm2& composer) {
-        highlighted = false;
-        liveCount = CountComposerSolutions(composer) < 0 ? -1
-                                                          : counter.Count(composer.AttrCount, composer.RecCount,
-                                                                          ComposerClues(composer));
-    }
+    void AfterPick(const TForm2& composer);
     LiveCount counter;
 };
 
