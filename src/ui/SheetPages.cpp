@@ -155,7 +155,7 @@ private:
     void leaveFrames() {
         frames_.clear();
         frame_ = 0;
-        y_ = below_;
+        y_ = std::max(y_, below_);
         startColumns(belowColumns_, belowGap_);
     }
 

@@ -880,7 +880,7 @@ void SolverWindow::showHelp() {
     }
     if (help_.progressHighlighted)
         for (auto [col, row] : help_.progress.wrongCells) wrong.push_back({col, row, Kind::Tint, kWrong});
-    // A contradiction at level 0 stays marked until a move or "obnovi" clears it.
+    // A contradiction at level 0 stays marked while the grid holds it (until undo or "zacni").
     for (auto [col, row] : help_.contradiction) {
         wrong.push_back({col, row, Kind::Tint, kWrong});
         wrong.push_back({col, row, Kind::Outline, kContradiction});
