@@ -144,7 +144,9 @@ HintResult FindHint(const TForm3& f) {
         h.moves = MovesFor(f, board, d, h.pendingUsed);
         return h;
     }
-    // No step: the open cell whose block line leaves the fewest choices.
+    // No step: "obnovi" first when withdrawn marks would give one, else the open cell whose block
+    // line leaves the fewest choices.
+    if (h.withdrawn > 0) return h;
     int best = R + 1;
     ForTriangle(A, R, [&](engine::Cell c) {
         if (board.At(c) != engine::Mark::Open) return;

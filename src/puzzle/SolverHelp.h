@@ -67,8 +67,8 @@ struct HintResult {
     int skipped = 0;             // steps left out because they rest on marks no solution has
     int withdrawn = 0;           // steps left out because they rest on marks of a withdrawn level
     int solutions = 0;           // of the transferred clues: 0, 1 or 2
-    // When nothing is found: the open cell whose block row or column has the fewest open cells
-    // (col 0 when there is none), and that number.
+    // When nothing is found and nothing withdrawn: the open cell whose block row or column has
+    // the fewest open cells (col 0 when there is none), and that number.
     int assumeCol = 0, assumeRow = 0, assumeOptions = 0;
 };
 

@@ -334,6 +334,7 @@ TEST(SolverHint, NeverRestsOnTheMarksOfAWithdrawnAssumption) {
     puzzle::HintResult h = puzzle::FindHint(s.f);
     EXPECT_FALSE(h.found);
     EXPECT_GT(h.withdrawn, 0);
+    EXPECT_EQ(h.assumeCol, 0); // "obnovi" comes before any assumption
 
     // Given at level 0 instead, the same DA gives its elimination.
     s.f.MarkLevel[4][2] = 0;

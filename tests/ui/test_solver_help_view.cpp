@@ -228,4 +228,27 @@ TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
     ui::SetLanguage(ui::Language::Slovenian);
 }
 
+TEST(SolverHelpView, AHintThatOnlyWithdrawnMarksWouldGiveAsksForObnovi) {
+    ui::App app;
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "3";
+    main.Edit2.Text = "3";
+    for (const char* name : {"dimenzije", "Button5"})
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    ui::SolverWindow& solver = app.solver();
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QApplication::processEvents();
+    ui::StringGridView* grid = solver.panel()->grid();
+    // Assume DA(B,2), give DA(B,1) beside it: the assumption is withdrawn, DA(B,1) stays from its
+    // level; its elimination is the only step, and the hint does not give it.
+    QTest::mouseClick(grid, Qt::RightButton, Qt::AltModifier, grid->cellRect(5, 2).center());
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::AltModifier, grid->cellRect(4, 2).center());
+    ASSERT_EQ(app.program().Form3.AssumeLevel, 0);
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Hint")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(solver.status().contains(QString::fromUtf8("najprej pritisni »obnovi«"))) << solver.status().toStdString();
+    EXPECT_TRUE(solver.highlightLayer(Layer::Help).empty());
+}
+
 } // namespace
