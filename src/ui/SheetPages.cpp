@@ -83,6 +83,19 @@ public:
         enterFrame();
     }
 
+    // Back to one column under whatever stands on the page.
+    void endColumns() {
+        if (inFrames()) leaveFrames();
+        startColumns(1, 0);
+    }
+
+    // Pages from where these stand that paint nothing: to try a layout.
+    Pages probe() const {
+        Pages probe = *this;
+        probe.p_ = nullptr;
+        return probe;
+    }
+
     // Device units of a length in points.
     double pt(double points) const { return points * unit_; }
     QPainter* painter() const { return p_; }
@@ -530,7 +543,14 @@ void PaintPages(Pages& pages, const Sheet& sheet) {
     pages.advance(pages.pt(6));
 
     if (puzzle) {
-        ValueTable(pages, sheet, QObject::tr("Lastnosti in njihove vrednosti"));
+        // The values first when the grid still goes on this page after them; else the grid with
+        // its conditions, and the values after them.
+        const QString values = QObject::tr("Lastnosti in njihove vrednosti");
+        Pages probe = pages.probe();
+        ValueTable(probe, sheet, values);
+        LogicGrid(probe, sheet.grid, false, QString());
+        const bool valuesFirst = probe.page() == pages.page();
+        if (valuesFirst) ValueTable(pages, sheet, values);
         const GridPlace place = LogicGrid(pages, sheet.grid, false, QObject::tr("Mreža"));
         // The conditions beside the grid's triangle first, then below it.
         const double width = ConditionsWidth(pages, sheet.conditions);
@@ -541,6 +561,10 @@ void PaintPages(Pages& pages, const Sheet& sheet) {
         if (sheet.conditions.empty())
             Paragraph(pages, QObject::tr("Ni pogojev: sestavljalec še ni izbral nobenega."), TextFont(10), kMuted, 0);
         NumberedList(pages, sheet.conditions, 10.5, pages.pt(4));
+        if (!valuesFirst) {
+            pages.endColumns();
+            ValueTable(pages, sheet, values);
+        }
     } else {
         Heading(pages, QObject::tr("Zapisi rešitve"), pages.pt(40));
         NumberedList(pages, sheet.records, 10.5, pages.pt(3));

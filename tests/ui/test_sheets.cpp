@@ -243,6 +243,29 @@ TEST_F(SheetFiles, AtFiveBySixTheConditionsStandBesideTheGridOnItsPage) {
     EXPECT_GE(conditionWords, static_cast<int>(sheet.conditions.size()));
 }
 
+TEST_F(SheetFiles, AtSevenByNineTheGridAndItsConditionsShareTheFirstPage) {
+    Composed t(7, 9);
+    const QByteArray pdf = ui::SheetPdf(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x"));
+    const std::vector<Word> words = Words(Write(pdf, QStringLiteral("seven.pdf")));
+    const auto pageOf = [&](const QString& text) {
+        const auto w = std::find_if(words.begin(), words.end(), [&](const Word& x) { return x.text == text; });
+        return w == words.end() ? 0 : w->page;
+    };
+    // Under the title the grid fills the page's width, the conditions beside and under it; the
+    // values, which do not leave the grid room on the first page, come after them.
+    EXPECT_EQ(pageOf(QString::fromUtf8("Mreža")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("Pogoji")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("Lastnosti")), 2);
+    // The column labels run from the first attribute's (šit) to the last one's (zid).
+    double left = 595, right = 0;
+    for (const Word& w : words) {
+        if (w.page != 1) continue;
+        if (w.text.startsWith(QString::fromUtf8("šit"))) left = std::min(left, w.xMin);
+        if (w.text.startsWith(QStringLiteral("zid"))) right = std::max(right, w.xMax);
+    }
+    EXPECT_GT(right - left, 0.8 * (595 - 2 * 57)) << "the column labels span most of the width";
+}
+
 TEST_F(SheetFiles, TheSolutionSheetLeavesTheProofOutWhenAsked) {
     Composed t(7, 9);
     Sheet sheet = sheets::MakeSheet(*t.program, Sheet::Kind::Solution, "x");
