@@ -11,6 +11,7 @@
 
 #include "puzzle/ComposerCheck.h"
 #include "puzzle/SolverHelp.h"
+#include "generator/ClueGenerate.h"
 #include "engine/ExactSolver.h"
 #include "engine/Derivation.h"
 #include "forms/Layout.h"
@@ -559,8 +560,54 @@ void BM_ExactRedundant(benchmark::State& state) {
     }
 }
 
-// The composer's live count after each pick of the sessions of seeds 1 to 20 (what the window
-// adds to a pick).
+// Harder clue sets than a full composition: the clues that "predlagaj" proposes for generated
+// puzzles (seeds 1 to 20, as few as the rules allow), each unique, and the same sets with their
+// last picks left out until they leave two solutions or more.
+struct HardSets {
+    std::vector<std::vector<engine::Clue>> unique, several;
+    std::size_t fewest = SIZE_MAX, most = 0, fewestSeveral = SIZE_MAX, mostSeveral = 0;
+    HardSets() {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            std::vector<engine::Clue> clues = generator::ToPuzzle(generator::GeneratePuzzle(7, 9, seed, 0)).clues;
+            unique.push_back(clues);
+            fewest = std::min(fewest, clues.size());
+            most = std::max(most, clues.size());
+            while (!clues.empty() && engine::SolveExact(7, 9, clues, 2).solutions < 2) clues.pop_back();
+            several.push_back(clues);
+            fewestSeveral = std::min(fewestSeveral, clues.size());
+            mostSeveral = std::max(mostSeveral, clues.size());
+        }
+    }
+};
+
+const HardSets& Hard() {
+    static const HardSets sets;
+    return sets;
+}
+int hardUnique = 0, hardSeveral = 2; // the fewest and the most solutions found, for the rows' texts
+
+// Arg 0: the generated sets (each must be unique), 1: those with picks left out (two or more).
+void BM_ExactHard(benchmark::State& state) {
+    const HardSets& h = Hard();
+    const bool several = state.range(0) == 1;
+    const auto& sets = several ? h.several : h.unique;
+    std::vector<double>& all = samples[several ? "exact_several" : "exact_generated"];
+    hardUnique = several ? hardUnique : 1;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& clues = sets[next++ % sets.size()];
+        const auto t0 = Clock::now();
+        const engine::ExactResult r = engine::SolveExact(7, 9, clues, 2);
+        const auto t1 = Clock::now();
+        if (several) hardSeveral = std::min(hardSeveral, r.solutions);
+        else if (r.solutions != 1) hardUnique = r.solutions;
+        all.push_back(Seconds(t0, t1));
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+}
+
+// The composer's live count after each pick of the sessions of seeds 1 to 20, as the window
+// keeps it (what the window adds to a pick).
 void BM_LiveCount(benchmark::State& state) {
     std::vector<double>& all = samples["live_count"];
     for (auto _ : state) {
@@ -568,13 +615,15 @@ void BM_LiveCount(benchmark::State& state) {
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             auto program = bench::StartComposer(7, 9, seed);
             puzzle::TForm2& composer = program->Form2;
+            puzzle::ComposerCheckState check;
             bench::PickChooser chooser(seed);
             Cell cell;
             while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
                 composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
                 const auto t0 = Clock::now();
-                benchmark::DoNotOptimize(puzzle::CountComposerSolutions(composer));
+                check.AfterPick(composer);
                 const auto t1 = Clock::now();
+                benchmark::DoNotOptimize(check.liveCount);
                 all.push_back(Seconds(t0, t1));
                 total += Seconds(t0, t1);
             }
@@ -622,6 +671,10 @@ void Register() {
         ->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("exact_redundant/A:7/R:9", BM_ExactRedundant)
         ->Iterations(quick ? 20 : 200)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("exact_generated/A:7/R:9", BM_ExactHard)
+        ->Arg(0)->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("exact_several/A:7/R:9", BM_ExactHard)
+        ->Arg(1)->Iterations(quick ? 100 : 1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("live_count/A:7/R:9", BM_LiveCount)
         ->Iterations(quick ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -695,7 +748,24 @@ void PrintTables() {
                                 (exactSolutions == 1 ? ", each unique" : ", NOT ALL UNIQUE"), 1e-3);
     sampled("exact_redundant", "exact solver: all redundant clues of a full composed clue set, seeds 1 to 20 (up to " +
                                    std::to_string(redundantFound) + " redundant)", 50e-3);
-    sampled("live_count", "composer live count after a pick, sessions of seeds 1 to 20", 0);
+    const auto worstWithin = [&](const std::string& name, const std::string& what, double goal) {
+        if (!samples.count(name)) return;
+        const std::vector<double>& v = samples[name];
+        out << Row(what + " (" + std::to_string(v.size()) + " runs)", Ms(Median(v)), Ms(Worst(v)),
+                   "worst <= " + Ms(goal), Verdict(Worst(v) <= goal));
+    };
+    const HardSets& hard = Hard();
+    worstWithin("exact_generated",
+                "exact solver: uniqueness of a generated puzzle (\"predlagaj\", seeds 1 to 20, " +
+                    std::to_string(hard.fewest) + " to " + std::to_string(hard.most) + " clues" +
+                    (hardUnique == 1 ? ", each unique)" : ", NOT ALL UNIQUE)"),
+                1e-3);
+    worstWithin("exact_several",
+                "exact solver: a clue set that leaves several solutions (those puzzles less their last picks, " +
+                    std::to_string(hard.fewestSeveral) + " to " + std::to_string(hard.mostSeveral) + " clues" +
+                    (hardSeveral == 2 ? ", each two or more)" : ", NOT ALL SEVERAL)"),
+                1e-3);
+    worstWithin("live_count", "composer live count after a pick, as the window keeps it, sessions of seeds 1 to 20", 1e-3);
     std::cout << out.str();
 
     std::cout << "\n| A | R | triangle cells | picks | session | pick median | pick worst |\n";

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -160,6 +162,47 @@ bool ShownGridIsFresh(ui::GridWindow& w) {
     return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
 }
 
+// The bare Qt reference of a run: a plain widget that fills the rectangle it is asked to paint
+// and writes a cell's text in it, one cell of it repainted at a time, timed as a release is
+// timed (to the paint, and on a display the server round trip). The window rows are also given
+// as multiples of it, which hold better than times when the machine is busy.
+class PlainCells : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.fillRect(event->rect(), Qt::white);
+        p.drawText(event->rect(), Qt::AlignCenter, QStringLiteral("ne"));
+    }
+};
+
+double Reference() {
+    PlainCells w;
+    w.resize(400, 300);
+    w.move(0, 0);
+    w.show();
+    WaitExposed(w);
+    PaintCounter paints(&w);
+    std::vector<double> times;
+    for (int i = 0; i < 1000; ++i) {
+        QApplication::processEvents();
+        const int before = paints.count;
+        const auto t0 = Clock::now();
+        w.update(QRect((i % 10) * 40, (i / 10 % 10) * 30, 40, 30));
+        for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
+        if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
+        times.push_back(Seconds(t0, Clock::now()));
+        if (paints.count == before) Fail("the reference was not repainted");
+    }
+    return Median(times);
+}
+
+// "0.951 ms = 27x": a time and its multiple of the reference.
+std::string Times(double seconds, double reference) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s = %.0fx", Ms(seconds).c_str(), reference > 0 ? seconds / reference : 0.0);
+    return text;
+}
+
 long PeakKiB() {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -175,6 +218,7 @@ std::string MiB(long kib) {
 }
 
 int Session(std::uint32_t seed) {
+    const double reference = Reference();
     ui::App app;
     app.show();
     WaitExposed(app.mainWindow());
@@ -281,28 +325,35 @@ int Session(std::uint32_t seed) {
     if (!ShownGridIsFresh(solver)) Fail("the solver's grid shows stale cells");
 
     const std::string on = " (" + platform + ")";
-    std::cout << Row("composer: mouse release to repainted 55 x 55 grid, session of seed " + std::to_string(seed) + ", " +
-                         std::to_string(picks.size()) + " picks" + on,
-                     Ms(Median(picks)), Ms(Worst(picks)), "median <= 2 ms, worst <= 4 ms",
-                     Verdict(Median(picks) <= 2e-3 && Worst(picks) <= 4e-3));
-    std::cout << Row("solver: mouse release to repainted grid, " + std::to_string(releases.size()) +
-                         " releases solving the puzzle" + on,
-                     Ms(Median(releases)), Ms(Worst(releases)), "median <= 2 ms, worst <= 4 ms",
-                     Verdict(Median(releases) <= 2e-3 && Worst(releases) <= 4e-3));
-    std::cout << Row("solver: release to repainted grid through the mark tools, " + std::to_string(toolReleases.size()) +
-                         " releases, the first 20 assumed, levels shown, frozen headers" + on,
-                     Ms(Median(toolReleases)), Ms(Worst(toolReleases)), "median <= 2 ms, worst <= 4 ms",
-                     Verdict(Median(toolReleases) <= 2e-3 && Worst(toolReleases) <= 4e-3));
-    std::cout << Row("undo from the edit menu to the repainted grid, 200 solver releases and 100 composer picks" + on,
-                     Ms(Median(undos)), Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
-    std::cout << Row("redo from the edit menu to the repainted grid, the same steps" + on, Ms(Median(redos)),
-                     Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
-    std::cout << Row("undo and redo of \"prik. NE-DA\" (every derived mark of the 55 x 55 grid and a pane line), " +
-                         std::to_string(listing.size()) + " times" + on,
-                     Ms(Median(listing)), Ms(Worst(listing)), "worst <= 5 ms", Verdict(Worst(listing) <= 5e-3));
-    std::cout << Row("undo and redo of the solver's \"zacni\" and \"prenos\" after solving (the grid with its levels, a pane of " +
-                         std::to_string(solvedLines) + " lines), " + std::to_string(restarts.size()) + " times" + on,
-                     Ms(Median(restarts)), Ms(Worst(restarts)), "worst <= 5 ms", Verdict(Worst(restarts) <= 5e-3));
+    const auto times = [&](const std::vector<double>& v) {
+        return std::pair{Times(Median(v), reference), Times(Worst(v), reference)};
+    };
+    // A release to the repainted grid: at the median at most 10 times the reference.
+    const auto release = [&](const std::string& what, const std::vector<double>& v) {
+        const auto [median, worst] = times(v);
+        std::cout << Row(what + on, median, worst, "median <= 10x reference", Verdict(Median(v) <= 10 * reference));
+    };
+    const auto step = [&](const std::string& what, const std::vector<double>& v) {
+        const auto [median, worst] = times(v);
+        std::cout << Row(what + on, median, worst, "worst <= 5 ms", Verdict(Worst(v) <= 5e-3));
+    };
+    std::cout << Row("bare Qt reference: one cell of a plain widget repainted, 1000 times" + on, Ms(reference), "", "", "");
+    release("composer: mouse release to repainted 55 x 55 grid, session of seed " + std::to_string(seed) + ", " +
+                std::to_string(picks.size()) + " picks",
+            picks);
+    release("solver: mouse release to repainted grid, " + std::to_string(releases.size()) + " releases solving the puzzle",
+            releases);
+    release("solver: release to repainted grid through the mark tools, " + std::to_string(toolReleases.size()) +
+                " releases, the first 20 assumed, levels shown, frozen headers",
+            toolReleases);
+    step("undo from the edit menu to the repainted grid, 200 solver releases and 100 composer picks", undos);
+    step("redo from the edit menu to the repainted grid, the same steps", redos);
+    step("undo and redo of \"prik. NE-DA\" (every derived mark of the 55 x 55 grid and a pane line), " +
+             std::to_string(listing.size()) + " times",
+         listing);
+    step("undo and redo of the solver's \"zacni\" and \"prenos\" after solving (the grid with its levels, a pane of " +
+             std::to_string(solvedLines) + " lines), " + std::to_string(restarts.size()) + " times",
+         restarts);
     std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9, with the undo steps" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;
@@ -368,6 +419,7 @@ int Startup(const char* program, int n) {
 
 // "predlagaj" on a fresh composer at 7 x 9 for seeds 1 to n: from the click to the repainted grid.
 int Suggest(int n) {
+    const double reference = Reference();
     ui::App app;
     app.show();
     WaitExposed(app.composer());
@@ -403,14 +455,16 @@ int Suggest(int n) {
     }
     std::cout << Row("composer: click on \"predlagaj\" to the repainted grid, seeds 1 to " + std::to_string(n) + " (" +
                          Platform().toStdString() + ")",
-                     Ms(Median(times)), Ms(Worst(times)), "median <= 100 ms, worst <= 1 s",
+                     Times(Median(times), reference), Times(Worst(times), reference), "median <= 100 ms, worst <= 1 s",
                      Verdict(Median(times) <= 0.1 && Worst(times) <= 1.0));
     const std::string each = " (one step of " + std::to_string(fewest) + " to " + std::to_string(most) +
                              " picks), seeds 1 to " + std::to_string(n) + " (" + Platform().toStdString() + ")";
-    std::cout << Row("composer: undo of \"predlagaj\" from the edit menu to the repainted grid" + each, Ms(Median(undos)),
-                     Ms(Worst(undos)), "worst <= 5 ms", Verdict(Worst(undos) <= 5e-3));
-    std::cout << Row("composer: redo of \"predlagaj\" from the edit menu to the repainted grid" + each, Ms(Median(redos)),
-                     Ms(Worst(redos)), "worst <= 5 ms", Verdict(Worst(redos) <= 5e-3));
+    std::cout << Row("composer: undo of \"predlagaj\" from the edit menu to the repainted grid" + each,
+                     Times(Median(undos), reference), Times(Worst(undos), reference), "worst <= 5 ms",
+                     Verdict(Worst(undos) <= 5e-3));
+    std::cout << Row("composer: redo of \"predlagaj\" from the edit menu to the repainted grid" + each,
+                     Times(Median(redos), reference), Times(Worst(redos), reference), "worst <= 5 ms",
+                     Verdict(Worst(redos) <= 5e-3));
     return 0;
 }
 

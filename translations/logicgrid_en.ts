@@ -96,10 +96,6 @@
         <translation>Conditions</translation>
     </message>
     <message>
-        <source>Pogoji še niso izpisani.</source>
-        <translation>The conditions have not been listed yet.</translation>
-    </message>
-    <message>
         <source>Zapisi rešitve</source>
         <translation>Records of the solution</translation>
     </message>
@@ -162,6 +158,10 @@
     <message>
         <source>datoteka je v uporabi</source>
         <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>Ni pogojev: sestavljalec še ni izbral nobenega.</source>
+        <translation>No conditions: the author has not picked any yet.</translation>
     </message>
 </context>
 <context>
@@ -706,6 +706,18 @@
         <source>Število izpeljav s pravilom komplementa</source>
         <translation>Number of deductions by the complement rule</translation>
     </message>
+    <message>
+        <source>Shrani dnevnik</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Besedilo (*.txt);;Vse datoteke (*)</source>
+        <translation>Text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Pot %1 ima znake, ki jih polje za pot ne sprejme.</source>
+        <translation>The path %1 has characters that the path field does not take.</translation>
+    </message>
 </context>
 <context>
     <name>ui::SheetCommands</name>
@@ -828,6 +840,18 @@
     <message>
         <source>Natisne list z rešitvijo na privzetem tiskalniku</source>
         <translation>Prints the solution sheet on the default printer</translation>
+    </message>
+    <message>
+        <source>Rešitev z dokazom</source>
+        <translation>Solution with the proof</translation>
+    </message>
+    <message>
+        <source>Ali list z rešitvijo vsebuje tudi dokaz sestavljalca</source>
+        <translation>Whether the solution sheet also holds the author's proof</translation>
+    </message>
+    <message>
+        <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>
+        <translation>The puzzle sheet has no condition, so the puzzle cannot be solved from it: first pick the clues in the composing window.</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1136,10 @@
             <numerusform>%n open</numerusform>
         </translation>
     </message>
+    <message>
+        <source>namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«</source>
+        <translation>hint: only the marks of a withdrawn assumption give a move; first press “restore”</translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>
@@ -1321,6 +1349,10 @@
             <numerusform>%n YES clue</numerusform>
             <numerusform>%n YES clues</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zapisanih pogojev, ki jih mreža ne kaže: %1; namig in preveri jih upoštevata.</source>
+        <translation>Written conditions that the grid does not show: %1; hint and check take them into account.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "forms/Unit3.h"
 
+#include "forms/Composition.h"
 #include "forms/LogFile.h"
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
@@ -181,7 +182,10 @@ void TForm3::Button2Click() {
                     const int col = (i - 1) * R + k, row = (j - 1) * R + l;
                     StringGrid3.SetCell(col, row, source.Cell(col, row));
                 }
+    // The clues to judge by are the whole composition: those the composer has listed as written
+    // conditions are blank on its grid, and so on this one.
     Clues = GridClues(StringGrid3, A, R);
+    if (Form2->AttrCount == A && Form2->RecCount == R && Form2->ListingMode) Clues = ComposerClues(*Form2);
     CluesTransferred = true;
 }
 

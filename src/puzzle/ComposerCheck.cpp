@@ -1,17 +1,17 @@
 #include "puzzle/ComposerCheck.h"
 
+#include "forms/Composition.h"
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace puzzle {
 
 namespace {
 
-bool Started(const ComposerForm& composer) {
-    return composer.AttrCount >= 2 && composer.AttrCount <= 7 && composer.RecCount >= 1 && composer.RecCount <= 9;
-}
+bool Started(const ComposerForm& composer) { return ComposerStarted(composer); }
 
 template <typename F> void ForTriangle(const ComposerForm& composer, F f) {
     const int A = composer.AttrCount, R = composer.RecCount, last = (A - 1) * R;
@@ -38,16 +38,6 @@ engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>&
 }
 
 } // namespace
-
-std::vector<engine::Clue> ComposerClues(const ComposerForm& composer) {
-    std::vector<engine::Clue> clues;
-    if (!Started(composer)) return clues;
-    ForTriangle(composer, [&](int col, int row, const std::string& m) {
-        if (m == "NE") clues.push_back({col, row, engine::Mark::No});
-        if (m == "DA") clues.push_back({col, row, engine::Mark::Yes});
-    });
-    return clues;
-}
 
 engine::Solution ComposerHiddenSolution(const ComposerForm& composer) {
     if (!Started(composer)) return {};
@@ -100,6 +90,41 @@ CheckResult CheckComposer(const ComposerForm& composer) {
 int CountComposerSolutions(const ComposerForm& composer) {
     if (!Started(composer)) return -1;
     return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
+}
+
+void ComposerCheckState::AfterPick(const ComposerForm& composer) {
+    highlighted = false;
+    liveCount = Started(composer) ? counter.Count(composer.AttrCount, composer.RecCount, ComposerClues(composer)) : -1;
+}
+
+int LiveCount::Count(int A, int R, std::vector<engine::Clue> clues) {
+    const auto order = [](const engine::Clue& x, const engine::Clue& y) {
+        return std::tie(x.col, x.row, x.mark) < std::tie(y.col, y.row, y.mark);
+    };
+    std::sort(clues.begin(), clues.end(), order);
+    const auto fits = [&](const engine::Solution& s) {
+        return std::all_of(clues.begin(), clues.end(), [&](const engine::Clue& c) { return engine::Satisfies(A, R, s, c); });
+    };
+    if (A != a_ || R != r_) found_.clear();
+    const bool grew = A == a_ && R == r_ && std::includes(clues.begin(), clues.end(), clues_.begin(), clues_.end(), order);
+    const auto fitting = std::count_if(found_.begin(), found_.end(), fits);
+    int known = -1;
+    if (fitting >= 2) known = 2;
+    // Every solution of more clues is one of fewer: the one, when it still fits.
+    else if (grew && solutions_ == 1 && fitting == 1) known = 1;
+    else if (grew && solutions_ == 0) known = 0;
+    if (known < 0) {
+        engine::ExactResult r = engine::SolveExact(A, R, clues, 2);
+        known = r.solutions;
+        for (engine::Solution& s : r.found)
+            if (std::find(found_.begin(), found_.end(), s) == found_.end()) found_.push_back(std::move(s));
+        if (found_.size() > kKept) found_.erase(found_.begin(), found_.end() - kKept);
+    }
+    a_ = A;
+    r_ = R;
+    solutions_ = known;
+    clues_ = std::move(clues);
+    return known;
 }
 
 } // namespace puzzle

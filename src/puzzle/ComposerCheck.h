@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ExactSolver.h"
+#include "forms/Composition.h"
 #include "forms/Unit2.h"
 
 #include <utility>
@@ -11,11 +12,6 @@
 namespace puzzle {
 
 using CellList = std::vector<std::pair<int, int>>; // (col, row), ascending by row, then column
-
-// The clues on the composer's grid: its triangle cells that hold "NE" or "DA" (the hidden
-// solution's "Y" cells and the derived "ne" and "da" are not clues). In listing mode these are
-// the clues not yet listed.
-std::vector<engine::Clue> ComposerClues(const ComposerForm& composer);
 
 // The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's
 // presentation orders once listing has cleared them; empty when neither gives a whole solution.
@@ -35,6 +31,21 @@ CheckResult CheckComposer(const ComposerForm& composer);
 // The live count alone: 0, 1 or 2, or -1 before the first start.
 int CountComposerSolutions(const ComposerForm& composer);
 
+// The live count, kept up to date from the solutions the last counts found: two of them that
+// still fit the clues answer "two or more" at once, and clues that only grew from a set with one
+// solution keep it while it fits them (none stays none). Otherwise the exact solver runs.
+class LiveCount {
+public:
+    // 0, 1 or 2, as engine::SolveExact(A, R, clues, 2) counts.
+    int Count(int A, int R, std::vector<engine::Clue> clues);
+
+private:
+    int a_ = 0, r_ = 0, solutions_ = -1;
+    static constexpr std::ptrdiff_t kKept = 16;
+    std::vector<engine::Clue> clues_;     // of the last count, sorted
+    std::vector<engine::Solution> found_; // the newest solutions found at A and R
+};
+
 // What the composer window shows of it: the last "preveri" (kept for `dump composer.check`), its
 // highlights until the next pick, and the count after the last pick.
 struct ComposerCheckState {
@@ -51,10 +62,8 @@ struct ComposerCheckState {
         highlighted = true;
         liveCount = last.solutions;
     }
-    void AfterPick(const ComposerForm& composer) {
-        highlighted = false;
-        liveCount = CountComposerSolutions(composer);
-    }
+    void AfterPick(const ComposerForm& composer);
+    LiveCount counter;
 };
 
 } // namespace puzzle

@@ -7,6 +7,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace puzzle {
@@ -139,6 +140,7 @@ TransferFeedback DescribeTransfer(const Program& p) {
             if (m == "DA") ++t.givenYes;
         }
     t.composerListed = p.Form2.ListingMode;
+    t.listed = std::max(0, static_cast<int>(f.Clues.size()) - t.givenNo - t.givenYes);
     return t;
 }
 

@@ -76,6 +76,7 @@ private:
 struct TransferFeedback {
     int givenNo = 0, givenYes = 0;
     bool composerListed = false; // "prik. NE-DA" had reduced the composer's grid to its clues
+    int listed = 0; // clues of the composition that its listing took off the grid: judged, not shown
 };
 TransferFeedback DescribeTransfer(const Program& program);
 

@@ -117,6 +117,11 @@ HintResult FindHint(const SolverForm& f) {
     ClueJudge judge(A, R, f.Clues);
     h.solutions = judge.Solutions();
     for (const engine::Decision& d : engine::SolverSteps(board)) {
+        if (std::any_of(d.premises.begin(), d.premises.end(),
+                        [&](engine::Cell p) { return IsWithdrawnMark(f, p.col, p.row); })) {
+            ++h.withdrawn;
+            continue;
+        }
         std::vector<engine::Clue> premises;
         for (engine::Cell p : d.premises) premises.push_back(ClueOf(p, board.At(p)));
         if (judge.Solutions() != 0 && !judge.Possible(premises)) {
@@ -128,7 +133,9 @@ HintResult FindHint(const SolverForm& f) {
         h.moves = MovesFor(f, board, d, h.pendingUsed);
         return h;
     }
-    // No step: the open cell whose block line leaves the fewest choices.
+    // No step: "obnovi" first when withdrawn marks would give one, else the open cell whose block
+    // line leaves the fewest choices.
+    if (h.withdrawn > 0) return h;
     int best = R + 1;
     ForTriangle(A, R, [&](engine::Cell c) {
         if (board.At(c) != engine::Mark::Open) return;
@@ -143,6 +150,11 @@ HintResult FindHint(const SolverForm& f) {
         }
     });
     return h;
+}
+
+bool IsWithdrawnMark(const SolverForm& f, int col, int row) {
+    return col >= 0 && row >= 0 && col < 64 && row < 64 && f.MarkLevel[col][row] > f.AssumeLevel &&
+           !IsOpen(f.LogicGrid().Cell(col, row));
 }
 
 // The check ----------------------------------------------------------------------------------
@@ -165,6 +177,15 @@ ProgressResult CheckProgress(const SolverForm& f) {
         p.wrongCells.emplace_back(c.col, c.row);
     });
     return p;
+}
+
+HelpCells ContradictionLine(const SolverForm& f) {
+    HelpCells cells;
+    if (!Started(f) || f.AssumeLevel != 0) return cells;
+    if (const auto c = engine::FindContradiction(BoardOf(f.LogicGrid(), f.AttrCount, f.RecCount)))
+        for (engine::Cell p : c->cells) cells.emplace_back(p.col, p.row);
+    std::sort(cells.begin(), cells.end(), engine::RowThenColumn);
+    return cells;
 }
 
 // What the window keeps --------------------------------------------------------------------
@@ -190,6 +211,11 @@ void SolverHelpState::Follow(const SolverForm& solver) {
     const std::uint64_t revision = solver.LogicGrid().Revision();
     if (hintShown && revision != hintRevision) hintShown = false;
     if (progressShown && revision != progressRevision) progressShown = progressHighlighted = false;
+    if (revision != contradictionRevision || solver.AssumeLevel != contradictionLevel) {
+        contradiction = ContradictionLine(solver);
+        contradictionRevision = revision;
+        contradictionLevel = solver.AssumeLevel;
+    }
 }
 
 } // namespace puzzle

@@ -65,15 +65,17 @@ struct HintResult {
     std::vector<Release> moves;  // the releases that make the step
     bool pendingUsed = false;    // the first of them completes a waiting transitive entry
     int skipped = 0;             // steps left out because they rest on marks no solution has
+    int withdrawn = 0;           // steps left out because they rest on marks of a withdrawn level
     int solutions = 0;           // of the transferred clues: 0, 1 or 2
-    // When nothing is found: the open cell whose block row or column has the fewest open cells
-    // (col 0 when there is none), and that number.
+    // When nothing is found and nothing withdrawn: the open cell whose block row or column has
+    // the fewest open cells (col 0 when there is none), and that number.
     int assumeCol = 0, assumeRow = 0, assumeOptions = 0;
 };
 
 // The hint: the first step of SolverSteps whose premises one solution of the transferred clues has
-// together (any step when the clues leave no solution). The moves are the gesture that makes it,
-// given a transitive entry that may be waiting.
+// together (any step when the clues leave no solution). A step never rests on a mark made at a
+// level above the current one (a withdrawn assumption's, which "obnovi" clears). The moves are
+// the gesture that makes it, given a transitive entry that may be waiting.
 HintResult FindHint(const SolverForm& solver);
 
 struct ProgressResult {
@@ -87,6 +89,15 @@ struct ProgressResult {
 };
 
 ProgressResult CheckProgress(const SolverForm& solver);
+
+// Whether the mark in (col, row) was made at a level above the current one: a withdrawn
+// assumption's, which "obnovi" clears.
+bool IsWithdrawnMark(const SolverForm& solver, int col, int row);
+
+// The line of a block that contradicts itself at level 0 (all its cells no-marks, or more than one
+// yes-mark), the first one by the engine's order; empty when there is none, before the start and
+// above level 0, where the release that found it has withdrawn the assumption already.
+HelpCells ContradictionLine(const SolverForm& solver);
 
 // What the solver window shows of it: the last hint and the last check, each with the grid's
 // revision it was made on, so that the window drops their highlights once the grid changes.
@@ -105,8 +116,12 @@ struct SolverHelpState {
     void Hint(const SolverForm& solver);
     // The first check on a grid shows the count; asked again on the same grid, the marks.
     void Progress(const SolverForm& solver);
-    // Drops what no longer fits the grid.
+    // Drops what no longer fits the grid, and finds the contradicting line of a changed grid.
     void Follow(const SolverForm& solver);
+
+    HelpCells contradiction; // ContradictionLine as of the revision and level below
+    std::uint64_t contradictionRevision = 0;
+    int contradictionLevel = -1;
 };
 
 } // namespace puzzle

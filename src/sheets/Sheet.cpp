@@ -1,5 +1,6 @@
 #include "sheets/Sheet.h"
 
+#include "forms/Composition.h"
 #include "forms/Layout.h"
 #include "forms/ProofWords.h"
 
@@ -75,18 +76,12 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
         for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.ColumnLabels().Cell(a - 1, v);
     }
 
-    // The clues the composer picked, as its proof names them.
+    // The composition: every clue the composer picked, listed or not.
     const puzzle::LogPane& log = composer.Proof();
     const int listing = FindLine(log, 1, puzzle::words::Listing);
-    std::set<std::string> proofLines;
-    for (const NumberedLine& line : NumberedLines(log, 1, listing)) proofLines.insert(line.text);
-    // How a proof line ends for a picked clue, and for a picked no that a later yes made redundant.
-    const std::string picked = puzzle::words::ProofEnding(puzzle::words::Picked);
-    const std::string demoted = puzzle::words::ProofEnding(puzzle::words::Demoted);
-    const auto proofSays = [&](const std::string& mark, int col, int row, const std::string& reason) {
-        return proofLines.count(puzzle::NameCell(mark, composer.ColumnLabels(), composer.RowLabels(), col, row, R) +
-                                reason) > 0;
-    };
+    const std::vector<engine::Clue> composition = puzzle::ComposerClues(composer);
+    std::set<std::pair<int, int>> picked;
+    for (const engine::Clue& c : composition) picked.emplace(c.col, c.row);
 
     Grid& grid = sheet.grid;
     grid.attributes = A;
@@ -107,14 +102,23 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                 const int colAttr = puzzle::ColumnAttribute(col, R), rowAttr = puzzle::RowAttribute(row, A, R);
                 const bool yes = main.HiddenRecord(colAttr, puzzle::ColumnValue(col, R)) ==
                                  main.HiddenRecord(rowAttr, puzzle::RowValue(row, R));
-                const std::string given = yes ? "DA" : "NE";
-                const bool pick = proofSays(given, col, row, picked) && !proofSays("ne", col, row, demoted);
-                grid.marks.push_back(pick ? given : yes ? "da" : "ne");
+                const bool given = picked.count({col, row}) > 0;
+                grid.marks.push_back(given ? (yes ? "DA" : "NE") : yes ? "da" : "ne");
             }
         }
 
     if (kind == Sheet::Kind::Puzzle) {
+        // The listed conditions, then each clue not listed yet as a condition of its own, all
+        // numbered in this order.
         if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, puzzle::words::Listing);
+        for (const engine::Clue& c : composition)
+            if (const engine::Mark m = engine::MarkOf(composer.LogicGrid().Cell(c.col, c.row));
+                listing < 0 || m == engine::Mark::No || m == engine::Mark::Yes)
+                sheet.conditions.push_back(
+                    {"", puzzle::NameCell(c.mark == engine::Mark::Yes ? "DA" : "NE", composer.ColumnLabels(),
+                                          composer.RowLabels(), c.col, c.row, R) +
+                             "),"});
+        for (std::size_t i = 0; i < sheet.conditions.size(); ++i) sheet.conditions[i].number = std::to_string(i + 1) + ".";
     } else {
         sheet.proof = NumberedLines(log, 1, listing);
         const puzzle::LogPane& report = main.Report();

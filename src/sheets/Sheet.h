@@ -45,6 +45,7 @@ struct Sheet {
     std::vector<NumberedLine> conditions; // puzzle sheet
     std::vector<NumberedLine> records;    // solution sheet
     std::vector<NumberedLine> proof;      // solution sheet
+    bool withProof = true;                // solution sheet: the proof has a section of its own
 };
 
 // What a sheet still lacks in the program's state.
@@ -57,10 +58,12 @@ Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind);
 
 // The sheet as the program's state holds it now. Requires WhatIsMissing(program, kind) to be
 // Nothing. The puzzle sheet's grid is empty; the solution sheet's grid holds the hidden solution
-// ("da" and "ne"), with the clues the composer picked (its proof's "IZBRANO" lines) as "DA" and
-// "NE", but for a picked no that its proof turned into "ne" ("ZAMENJAVA NE v ne"). The conditions are the numbered lines from the first "POGOJI" line on, with what a
-// "POGOJI" line holds after its word; the proof is the numbered lines before it; the records are
-// the main report's numbered lines between "RESITEV" and "PODATKI".
+// ("da" and "ne"), with the composition (puzzle::ComposerClues: every clue picked, listed or not)
+// as "DA" and "NE". The conditions are the lines of the listing from the first "POGOJI" line on
+// (what a "POGOJI" line holds after its word, and the numbered lines), then each clue of the
+// composition that is not listed yet (all of them before "prik. NE-DA"), numbered 1, 2, ... in
+// this order; the proof is the numbered lines before the listing; the records are the main
+// report's numbered lines between "RESITEV" and "PODATKI".
 Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title);
 
 // The numbered lines of a log pane from line `first` up to the line before `end` (-1: the last

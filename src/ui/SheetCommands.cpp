@@ -45,7 +45,23 @@ SheetCommands::SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* be
         &SheetCommands::print, Sheet::Kind::Puzzle);
     add("PrintSolution", tr("Natisni rešitev"), tr("Natisne list z rešitvijo na privzetem tiskalniku"),
         &SheetCommands::print, Sheet::Kind::Solution);
+    withProof_ = new QAction(tr("Rešitev z dokazom"), menu);
+    withProof_->setObjectName(QStringLiteral("SolutionProof"));
+    withProof_->setToolTip(tr("Ali list z rešitvijo vsebuje tudi dokaz sestavljalca"));
+    withProof_->setCheckable(true);
+    withProof_->setChecked(true);
+    menu->insertAction(before, withProof_);
     menu->insertSeparator(before);
+}
+
+void SheetCommands::warnIfNothingToSolve(const Sheet& sheet) {
+    if (sheet.kind != Sheet::Kind::Puzzle || !sheet.conditions.empty()) return;
+    QMessageBox box(QMessageBox::Warning, App::title(),
+                    tr("List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi "
+                       "pogoje v oknu sestavljanje."),
+                    QMessageBox::Ok, window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void SheetCommands::showError(const QString& text) {
@@ -78,6 +94,7 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
     if (!AskText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
     title_ = title;
     sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title));
+    sheet.withProof = withProof_->isChecked();
     return true;
 }
 
@@ -101,11 +118,13 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
     }
     app_.mainWindow().showStatus(puzzle ? tr("Uganka je izvožena v %1.").arg(path)
                                         : tr("Rešitev je izvožena v %1.").arg(path));
+    warnIfNothingToSolve(sheet);
 }
 
 void SheetCommands::preview(Sheet::Kind kind) {
     Sheet sheet;
     if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
+    warnIfNothingToSolve(sheet);
     ShowPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
                      [&sheet](QPrinter* printer) {
                          QPainter painter(printer);
@@ -136,6 +155,7 @@ void SheetCommands::print(Sheet::Kind kind) {
     PaintSheet(painter, printer, sheet);
     if (!painter.end()) return showError(printerRefusedText());
     app_.mainWindow().showStatus(tr("List je poslan v tisk."));
+    warnIfNothingToSolve(sheet);
 }
 
 } // namespace ui

@@ -2,7 +2,8 @@
 // exported as PDF, shown in a print preview and printed.
 //
 // The title of both sheets is asked for before a sheet is made, offering the last one (at first
-// the name of the exported file, or "Uganka"); the script driver skips the question.
+// the name of the exported file, or "Uganka"); the script driver skips the question. A checkable
+// command chooses whether the solution sheet holds the proof (at first it does).
 #pragma once
 
 #include "sheets/Sheet.h"
@@ -37,11 +38,14 @@ private:
     // The sheet, once the title is settled; false when the person cancelled.
     bool makeSheet(sheets::Sheet::Kind kind, const QString& suggestedTitle, sheets::Sheet& sheet);
     void showError(const QString& text);
+    // A puzzle sheet without conditions cannot be solved: says so once it is made.
+    void warnIfNothingToSolve(const sheets::Sheet& sheet);
 
     App& app_;
     QWidget* window_;
     QString title_;
     QString titleWork_; // the work file title_ was typed for
+    QAction* withProof_ = nullptr; // the solution sheet holds the proof
 };
 
 } // namespace ui

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -66,14 +67,43 @@ public:
         startColumns(1, 0);
     }
 
+    // From here on, blocks flow through these frames (of one width, in this order) before they
+    // go on at `below` in as many columns of that width as the page has room for, when that is
+    // three or more, else in one: the room that a grid leaves beside itself on its page, then
+    // under it.
+    void flowThrough(std::vector<QRectF> frames, double below, double width, double gap) {
+        frames_ = std::move(frames);
+        frame_ = 0;
+        below_ = below;
+        // Short lines go in three or more columns, longer ones in one.
+        belowColumns_ = static_cast<int>((area_.width() + gap) / (width + gap));
+        if (belowColumns_ < 3) belowColumns_ = 1;
+        belowGap_ = gap;
+        if (frames_.empty()) return leaveFrames();
+        enterFrame();
+    }
+
+    // Back to one column under whatever stands on the page.
+    void endColumns() {
+        if (inFrames()) leaveFrames();
+        startColumns(1, 0);
+    }
+
+    // Pages from where these stand that paint nothing: to try a layout.
+    Pages probe() const {
+        Pages probe = *this;
+        probe.p_ = nullptr;
+        return probe;
+    }
+
     // Device units of a length in points.
     double pt(double points) const { return points * unit_; }
     QPainter* painter() const { return p_; }
     QPaintDevice* device() const { return &device_; }
     const QRectF& area() const { return area_; }
     double y() const { return y_; }
-    double left() const { return area_.left() + column_ * (columnWidth_ + gap_); }
-    double width() const { return columnWidth_; }
+    double left() const { return inFrames() ? frames_[frame_].left() : area_.left() + column_ * (columnWidth_ + gap_); }
+    double width() const { return inFrames() ? frames_[frame_].width() : columnWidth_; }
     double roomLeft() const { return area_.bottom() - y_; }
     int page() const { return page_; }
     void advance(double height) { y_ += height; }
@@ -92,6 +122,7 @@ public:
     // the columns of this page and fits, lets each column end at its share, so that the last
     // page's columns come out even.
     void balance(double height, double piece) {
+        if (inFrames()) return;
         columnBottom_ = area_.bottom();
         if (columns_ < 2 || column_ != 0) return;
         const double share = height / columns_ + piece;
@@ -101,7 +132,13 @@ public:
     // Makes room for a block of the given height: goes on in the next column or on a new page
     // when the rest of this one is too small, unless nothing stands in this column yet.
     void need(double height) {
-        if (y_ + height <= columnBottom_ || y_ <= columnTop_ + 0.5) return;
+        if (y_ + height <= columnBottom_ || (!inFrames() && y_ <= columnTop_ + 0.5)) return;
+        if (inFrames()) {
+            if (++frame_ < frames_.size()) return enterFrame(), need(height);
+            leaveFrames();
+            if (y_ + height > columnBottom_) newPage();
+            return;
+        }
         if (column_ + 1 < columns_) {
             ++column_;
             y_ = columnTop_;
@@ -111,6 +148,7 @@ public:
     }
 
     void newPage() {
+        frames_.clear();
         paintFooter();
         if (p_) device_.newPage();
         ++page_;
@@ -125,6 +163,15 @@ public:
     }
 
 private:
+    bool inFrames() const { return frame_ < frames_.size(); }
+    void enterFrame() { columnTop_ = y_ = frames_[frame_].top(), columnBottom_ = frames_[frame_].bottom(); }
+    void leaveFrames() {
+        frames_.clear();
+        frame_ = 0;
+        y_ = std::max(y_, below_);
+        startColumns(belowColumns_, belowGap_);
+    }
+
     void paintFooter() {
         if (!p_) return;
         p_->setFont(TextFont(8));
@@ -145,6 +192,10 @@ private:
     int page_ = 1;
     int columns_ = 1, column_ = 0;
     double columnTop_ = 0, columnWidth_ = 0, gap_ = 0, columnBottom_ = 0;
+    std::vector<QRectF> frames_;
+    std::size_t frame_ = 0;
+    double below_ = 0, belowGap_ = 0;
+    int belowColumns_ = 1;
 };
 
 // A paragraph in the full width of the column, split across pages line by line.
@@ -288,11 +339,21 @@ void ValueTable(Pages& pages, const Sheet& sheet, const QString& heading) {
     pages.advance(rowHeight * (R + 1));
 }
 
+// Where a grid went on its page: the top left corner of its cells, their size, and its whole
+// extent (its labels included).
+struct GridPlace {
+    bool placed = false;
+    double x0 = 0, y0 = 0, cell = 0;
+    QRectF extent;
+};
+
 // The triangular logic grid with its labels under its heading: empty for the puzzle, with its
-// marks for the solution.
-void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QString& heading) {
+// marks for the solution. It goes on a page of its own when the rest of this one would make it
+// smaller by more than a tenth.
+GridPlace LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QString& heading) {
+    GridPlace place;
     const int n = grid.Size(), R = grid.values, A = grid.attributes;
-    if (n <= 0) return;
+    if (n <= 0) return place;
     const double inset = pages.pt(3);
     const double headingRoom = pages.pt(40);
     // Cell size, label font and label zones for a grid in roomH of height.
@@ -319,7 +380,7 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
             const double widestRow = widest(grid.rowLabels, f.rowFont), widestCol = widest(grid.columnLabels, f.colFont);
             f.rowZone = std::min(widestRow + 2 * inset + pages.pt(2), roomW * 0.3);
             f.colZone = std::min(widestCol + 2 * inset + pages.pt(2), roomH * 0.3);
-            f.cell = std::max(1.0, std::min({pages.pt(22), (roomW - f.rowZone) / n, (roomH - f.colZone) / n}));
+            f.cell = std::max(1.0, std::min({pages.pt(28), (roomW - f.rowZone) / n, (roomH - f.colZone) / n}));
             // Labels no taller than a row, and no longer than their zone (down to 3 points).
             const double points = std::min(9.0, f.cell / pages.pt(1) * 0.62);
             const auto shrunk = [&](double current, double width, double zone) {
@@ -331,17 +392,26 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
         }
         return f;
     };
-    // The rest of this page when the grid fits there nearly as large as on a page of its own.
+    // The rest of this page when the grid fits there nearly as large as on a page of its own,
+    // which it fills.
     Fit size = fit(pages.area().height() - headingRoom);
     const Fit here = fit(pages.roomLeft() - headingRoom);
-    if (here.cell >= 0.8 * size.cell) size = here;
+    if (here.cell >= 0.9 * size.cell) size = here;
     const double rowZone = size.rowZone, colZone = size.colZone;
     const int S = std::max(1, static_cast<int>(std::floor(size.cell)));
     const double height = colZone + n * S;
     Heading(pages, heading, height);
     pages.need(height);
+    place.placed = true;
+    place.x0 = std::lround(pages.left() + rowZone);
+    place.y0 = std::lround(pages.y() + colZone);
+    place.cell = S;
+    place.extent = QRectF(pages.left(), pages.y(), rowZone + n * S, height);
     QPainter* p = pages.painter();
-    if (!p) return pages.advance(height);
+    if (!p) {
+        pages.advance(height);
+        return place;
+    }
 
     const int x0 = static_cast<int>(std::lround(pages.left() + rowZone)), y0 = static_cast<int>(std::lround(pages.y() + colZone));
     const auto cellRect = [&](int col, int row) { return QRect(x0 + (col - 1) * S, y0 + (row - 1) * S, S, S); };
@@ -389,6 +459,76 @@ void LogicGrid(Pages& pages, const sheets::Grid& grid, bool withMarks, const QSt
         for (int r = 0; b + r <= A - 2; ++r) p->drawRect(QRect(x0 + b * block, y0 + r * block, block, block));
     }
     pages.advance(height);
+    return place;
+}
+
+// The room that a grid leaves on its page beside its triangle, as frames of the given width side
+// by side from the right edge, left to right in the order they are read: each from the first
+// block row that leaves it free down to the grid's bottom. Frames of fewer than `least` in height
+// are left out.
+std::vector<QRectF> RoomBeside(const Pages& pages, const sheets::Grid& grid, const GridPlace& place, double width,
+                               double gap, double least) {
+    std::vector<QRectF> frames;
+    if (!place.placed) return frames;
+    const int A = grid.attributes;
+    const double block = grid.values * place.cell, bottom = place.extent.bottom();
+    for (double right = pages.area().right(); right - width >= place.x0 + block + gap; right -= width + gap) {
+        const double left = right - width;
+        // Block row r ends at x0 + (A - 1 - r) * block.
+        double top = place.extent.top();
+        if (left < place.extent.right() + gap) {
+            const int r = static_cast<int>(std::ceil(A - 1 - (left - gap - place.x0) / block));
+            top = place.y0 + r * block + gap;
+        }
+        if (bottom - top >= least) frames.insert(frames.begin(), QRectF(left, top, width, bottom - top));
+    }
+    return frames;
+}
+
+// Of the frames beside a grid, the fewest side by side that take `height` with one top (the
+// columns read from left to right), as near the grid as that leaves them; when none do, those
+// that take most.
+std::vector<QRectF> ColumnsFor(const std::vector<QRectF>& frames, double height) {
+    // The frames' tops rise from left to right: k frames reach highest at the right end, and as
+    // high from the leftmost frame with that top.
+    const std::size_t n = frames.size();
+    std::size_t first = 0, count = 0;
+    double most = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        std::size_t start = n - k;
+        while (start > 0 && frames[start - 1].top() <= frames[n - k].top()) --start;
+        const double room = k * frames[start].height();
+        if (room > most) most = room, first = start, count = k;
+        if (room >= height) break;
+    }
+    std::vector<QRectF> columns(frames.begin() + static_cast<std::ptrdiff_t>(first),
+                                frames.begin() + static_cast<std::ptrdiff_t>(first + count));
+    for (QRectF& f : columns) f.setTop(columns.front().top());
+    return columns;
+}
+
+// The height of a numbered list in one column of the given width.
+double ListHeight(const Pages& pages, const std::vector<NumberedLine>& items, double points, double spacing,
+                  double width) {
+    const QFont font = TextFont(points);
+    const double indent = QFontMetricsF(font, pages.device()).horizontalAdvance(QStringLiteral("00.  "));
+    double height = 0;
+    for (const NumberedLine& item : items) {
+        const auto layout = Wrap(ToDisplay(item.text), font, pages.device(), width - indent);
+        for (int i = 0; i < layout->lineCount(); ++i) height += layout->lineAt(i).height();
+        height += spacing;
+    }
+    return height;
+}
+
+// The width of a column of conditions: the widest one, within 30 and 70 mm.
+double ConditionsWidth(const Pages& pages, const std::vector<NumberedLine>& items) {
+    const QFontMetricsF metrics(TextFont(10.5), pages.device());
+    double widest = 0;
+    for (const NumberedLine& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(ToDisplay(item.number + "  " + item.text)));
+    const double mm = pages.pt(72 / 25.4);
+    return std::clamp(widest + mm, 30 * mm, 70 * mm);
 }
 
 void PaintPages(Pages& pages, const Sheet& sheet) {
@@ -403,12 +543,28 @@ void PaintPages(Pages& pages, const Sheet& sheet) {
     pages.advance(pages.pt(6));
 
     if (puzzle) {
-        ValueTable(pages, sheet, QObject::tr("Lastnosti in njihove vrednosti"));
-        LogicGrid(pages, sheet.grid, false, QObject::tr("Mreža"));
+        // The values first when the grid still goes on this page after them; else the grid with
+        // its conditions, and the values after them.
+        const QString values = QObject::tr("Lastnosti in njihove vrednosti");
+        Pages probe = pages.probe();
+        ValueTable(probe, sheet, values);
+        LogicGrid(probe, sheet.grid, false, QString());
+        const bool valuesFirst = probe.page() == pages.page();
+        if (valuesFirst) ValueTable(pages, sheet, values);
+        const GridPlace place = LogicGrid(pages, sheet.grid, false, QObject::tr("Mreža"));
+        // The conditions beside the grid's triangle first, then below it.
+        const double width = ConditionsWidth(pages, sheet.conditions);
+        pages.flowThrough(ColumnsFor(RoomBeside(pages, sheet.grid, place, width, pages.pt(14), pages.pt(60)),
+                                     ListHeight(pages, sheet.conditions, 10.5, pages.pt(4), width) + pages.pt(40)),
+                          place.extent.bottom() + pages.pt(6), width, pages.pt(14));
         Heading(pages, QObject::tr("Pogoji"), pages.pt(40));
         if (sheet.conditions.empty())
-            Paragraph(pages, QObject::tr("Pogoji še niso izpisani."), TextFont(10), kMuted, 0);
+            Paragraph(pages, QObject::tr("Ni pogojev: sestavljalec še ni izbral nobenega."), TextFont(10), kMuted, 0);
         NumberedList(pages, sheet.conditions, 10.5, pages.pt(4));
+        if (!valuesFirst) {
+            pages.endColumns();
+            ValueTable(pages, sheet, values);
+        }
     } else {
         Heading(pages, QObject::tr("Zapisi rešitve"), pages.pt(40));
         NumberedList(pages, sheet.records, 10.5, pages.pt(3));
@@ -416,6 +572,7 @@ void PaintPages(Pages& pages, const Sheet& sheet) {
         pages.advance(pages.pt(4));
         Paragraph(pages, QObject::tr("Velike črke (DA, NE): pogoji, ki jih je izbral sestavljalec; male črke: izpeljano."),
                   TextFont(8), kMuted, 0);
+        if (!sheet.withProof) return;
         Heading(pages, QObject::tr("Dokaz"), pages.pt(40));
         if (sheet.proof.empty()) Paragraph(pages, QObject::tr("Dokaza še ni."), TextFont(10), kMuted, 0);
         pages.startColumns(2, pages.pt(18));

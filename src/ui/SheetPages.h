@@ -5,10 +5,12 @@
 //
 // A page has 20 mm margins and a footer with the title and the page number. The puzzle sheet
 // holds the title, the attributes with their values, the empty grid (column labels written
-// upwards above their columns, row labels to the left) and the numbered conditions; the solution
-// sheet the title, the records, the filled grid and the proof in two columns. A list that does not
-// fit goes on on the next page (or column) line by line, and the grid moves to a page of its own
-// when the rest of the page is too small for it.
+// upwards above their columns, row labels to the left) and the numbered conditions, beside the
+// grid's triangle and under it (the values after them when the grid would not go on the first
+// page after the values); the solution sheet the title, the records, the filled grid and, when
+// chosen, the proof in two columns. A list that does not fit goes on on the next page (or column)
+// line by line, and the grid, which fills the width, moves to a page of its own when the rest of
+// the page would make it smaller by more than a tenth.
 #pragma once
 
 #include "sheets/Sheet.h"

@@ -137,6 +137,9 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzz
 QString StatusTexts::transfer(const puzzle::TransferFeedback& t) {
     const QString counts =
         tr("Preneseno: %1 in %2.").arg(tr("%n pogojev NE", nullptr, t.givenNo), tr("%n pogojev DA", nullptr, t.givenYes));
+    if (t.composerListed && t.listed > 0)
+        return counts + QLatin1Char(' ') +
+               tr("Zapisanih pogojev, ki jih mreža ne kaže: %1; namig in preveri jih upoštevata.").arg(t.listed);
     if (t.composerListed) return counts + QLatin1Char(' ') + tr("Pogoji so taki, kot jih je pustil »prik. NE-DA«.");
     return counts + QLatin1Char(' ') +
            tr("Sestavljanje še ni pognalo »prik. NE-DA«: prenesena je mreža, kot je zdaj, z vsemi izpeljanimi oznakami.");

@@ -1,6 +1,7 @@
 #include "ui/Windows.h"
 
 #include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
 #include "ui/Document.h"
 #include "puzzle/Feedback.h"
 #include "ui/HelpMenu.h"
@@ -31,6 +32,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -180,7 +182,23 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
         ->setToolTip(tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
     button(form.TransferCommand(), tr("prenos"), {168, 48, 89, 33}, [&form] { form.TransferProof(); })
         ->setToolTip(tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
-    button(form.SaveCommand(), tr("shrani"), {264, 48, 89, 33}, [&form] { form.SaveReport(); })
+    button(form.SaveCommand(), tr("shrani"), {264, 48, 89, 33}, [this, &form] {
+        try {
+            form.SaveReport();
+        } catch (const puzzle::HandlerError& e) {
+            // A path that cannot be written (at first the designed "c:\ormelt\..."): the message,
+            // then a place to choose; the path field keeps it for the next "shrani".
+            app_.showMessage(this, ToDisplay(e.Message()));
+            const QString typed = ToDisplay(form.ReportPath().control.Text);
+            const QString path = ChooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
+                                                  typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
+            if (path.isEmpty()) return;
+            if (ToDisplay(FromDisplay(path)) != path)
+                throw puzzle::HandlerError(FromDisplay(tr("Pot %1 ima znake, ki jih polje za pot ne sprejme.").arg(path)));
+            form.ReportPath().control.Text = FromDisplay(path);
+            form.SaveReport();
+        }
+    })
         ->setToolTip(tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
     button(form.OpenLabelsCommand(), tr("resevanje"), {360, 48, 89, 33}, [&form] { form.OpenLabels(); })
         ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
@@ -748,6 +766,7 @@ const QColor kHinted(0xFF, 0x8C, 0x00, 130);
 const QColor kPremise(0x10, 0x60, 0xE0);
 const QColor kAssume(0x90, 0x30, 0xC0);
 const QColor kWrong(0xE0, 0x20, 0x20, 110);
+const QColor kContradiction(0xE0, 0x00, 0x00);
 
 } // namespace
 
@@ -780,6 +799,8 @@ QString SolverWindow::hintText() const {
     if (!h.found) {
         QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
         if (h.skipped > 0) text = tr("namig: nobena poteza pravil ne sledi iz pravilnih oznak na mreži");
+        if (h.withdrawn > 0)
+            return tr("namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«");
         if (h.assumeCol > 0)
             text += tr("; predpostavka v %1 pusti najmanj možnosti (odprtih celic v njeni vrstici ali stolpcu bloka: %2)")
                         .arg(cellName(h.assumeCol, h.assumeRow))
@@ -859,6 +880,11 @@ void SolverWindow::showHelp() {
     }
     if (help_.progressHighlighted)
         for (auto [col, row] : help_.progress.wrongCells) wrong.push_back({col, row, Kind::Tint, kWrong});
+    // A contradiction at level 0 stays marked while the grid holds it (until undo or "zacni").
+    for (auto [col, row] : help_.contradiction) {
+        wrong.push_back({col, row, Kind::Tint, kWrong});
+        wrong.push_back({col, row, Kind::Outline, kContradiction});
+    }
     setHighlightLayer(Layer::Help, std::move(hint));
     setHighlightLayer(Layer::Progress, std::move(wrong));
 }

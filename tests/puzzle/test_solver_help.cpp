@@ -317,6 +317,41 @@ TEST(SolverHint, StepsOnWrongMarksAreLeftOut) {
     EXPECT_GT(h.skipped, 0);
 }
 
+TEST(SolverHint, NeverRestsOnTheMarksOfAWithdrawnAssumption) {
+    // Clues by hand, no transfer. Assume DA(5, 2), then give DA(4, 2) in the same block row: two
+    // yes-marks, so the assumption is withdrawn (5, 2 becomes "ne") and DA(4, 2) stays from
+    // level 1 until "obnovi". Its elimination is the only step the grid gives: it must not be
+    // hinted, and the hint says why.
+    Solver s(3, 3, {}, false);
+    s.f.StringGrid3MouseUp(MouseButton::Right, kAlt, 5, 2);
+    ASSERT_EQ(s.f.AssumeLevel, 1);
+    s.f.StringGrid3MouseUp(MouseButton::Left, kAlt, 4, 2);
+    ASSERT_EQ(s.f.AssumeLevel, 0);
+    ASSERT_EQ(s.At(5, 2), "ne");
+    ASSERT_EQ(s.At(4, 2), "DA");
+    EXPECT_TRUE(puzzle::IsWithdrawnMark(s.f, 4, 2));
+    EXPECT_FALSE(puzzle::IsWithdrawnMark(s.f, 5, 2));
+    puzzle::HintResult h = puzzle::FindHint(s.f);
+    EXPECT_FALSE(h.found);
+    EXPECT_GT(h.withdrawn, 0);
+    EXPECT_EQ(h.assumeCol, 0); // "obnovi" comes before any assumption
+
+    // Given at level 0 instead, the same DA gives its elimination.
+    s.f.MarkLevel[4][2] = 0;
+    h = puzzle::FindHint(s.f);
+    ASSERT_TRUE(h.found);
+    EXPECT_EQ(h.step.rule, engine::Rule::EliminationAfterYes);
+    EXPECT_EQ(h.withdrawn, 0);
+
+    // After "obnovi" nothing of the level is left to rest on.
+    s.f.MarkLevel[4][2] = 1;
+    s.f.Button4Click();
+    EXPECT_EQ(s.At(4, 2), " ");
+    h = puzzle::FindHint(s.f);
+    EXPECT_FALSE(h.found);
+    EXPECT_EQ(h.withdrawn, 0);
+}
+
 // Sessions ------------------------------------------------------------------------------------
 
 // A puzzle composed to its end by random picks, listed ("prik. NE-DA") and transferred.

@@ -107,6 +107,33 @@ TEST(Sheets, PuzzleSheetHoldsTheLabelsTheEmptyGridAndTheListedConditions) {
     EXPECT_TRUE(sheet.proof.empty());
 }
 
+TEST(Sheets, PuzzleSheetNumbersEveryClueOfTheCompositionListedOrNot) {
+    Puzzle t;
+    t.Release(1, 1); // NE(A,a)
+    t.Release(4, 1); // NE(A,2)
+    ASSERT_EQ(t.composer.OpenCount, 0);
+    // Before "prik. NE-DA": each clue a condition of its own.
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions,
+              (Lines{{"1.", "NE(A,a),"}, {"2.", "NE(A,2),"}}));
+    // NE(A,2) listed straight after the "POGOJI" heading comes first with its number; NE(A,a),
+    // not listed, after it.
+    t.composer.Button2Click();
+    t.Release(4, 1);
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions,
+              (Lines{{"1.", "NE(A,2),"}, {"2.", "NE(A,a),"}}));
+    // A numbered line begun while picking counts in the composer's numbers, not on the sheet.
+    t.composer.Button3Click();
+    t.Release(1, 1);
+    ASSERT_EQ(t.composer.Memo1.Get(t.composer.StepCount).substr(0, 3), "1. ");
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions,
+              (Lines{{"1.", "NE(A,2),"}, {"2.", "NE(A,a),"}}));
+}
+
+TEST(Sheets, APuzzleSheetWithoutCluesHasNoConditions) {
+    Puzzle t;
+    EXPECT_TRUE(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions.empty());
+}
+
 TEST(Sheets, SolutionSheetHoldsTheRecordsTheSolvedGridAndTheProof) {
     Puzzle t;
     t.Release(1, 1);

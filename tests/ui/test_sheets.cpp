@@ -32,6 +32,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,8 @@ struct Composed {
         main.Edit1.Text = puzzle::IntToStr(A);
         main.Edit2.Text = puzzle::IntToStr(R);
         main.dimenzijeClick();
-        const char* stems[] = {"\xe8" "ebela", "\x9a" "it", "\x9e" "aba", "\x8a" "kof"}; // čebela, šit, žaba, Škof
+        const char* stems[] = {"\xe8" "ebela", "\x9a" "it", "\x9e" "aba", "\x8a" "kof", // čebela, šit, žaba, Škof
+                               "lipa", "\xe8" "rn", "zid"};
         for (int a = 0; a < A; ++a)
             for (int r = 0; r < R; ++r)
                 main.StringGrid1.SetCell(a, r, std::string(stems[a]) + puzzle::IntToStr(r + 1));
@@ -214,6 +216,70 @@ std::vector<Word> Words(const QString& path) {
     return words;
 }
 
+TEST_F(SheetFiles, AtFiveBySixTheConditionsStandBesideTheGridOnItsPage) {
+    Composed t(5, 6);
+    const Sheet sheet = sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x");
+    ASSERT_GE(sheet.conditions.size(), 10u);
+    const QByteArray pdf = ui::SheetPdf(sheet);
+    // The conditions begin on the grid's page, beside its triangle.
+    const std::vector<Word> words = Words(Write(pdf, QStringLiteral("five.pdf")));
+    const auto pageOf = [&](const QString& text) {
+        const auto w = std::find_if(words.begin(), words.end(), [&](const Word& x) { return x.text == text; });
+        return w == words.end() ? 0 : w->page;
+    };
+    EXPECT_EQ(pageOf(QString::fromUtf8("Mreža")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("Pogoji")), 1);
+    // No word of a condition lies on another word (a label or another condition).
+    int conditionWords = 0;
+    for (const Word& w : words) {
+        if (!w.text.startsWith(QStringLiteral("NE(")) && !w.text.startsWith(QStringLiteral("DA("))) continue;
+        ++conditionWords;
+        for (const Word& o : words) {
+            if (&o == &w || o.page != w.page) continue;
+            EXPECT_FALSE(o.xMin < w.xMax && w.xMin < o.xMax && o.yMin < w.yMax && w.yMin < o.yMax)
+                << w.text.toStdString() << " on " << o.text.toStdString();
+        }
+    }
+    EXPECT_GE(conditionWords, static_cast<int>(sheet.conditions.size()));
+}
+
+TEST_F(SheetFiles, AtSevenByNineTheGridAndItsConditionsShareTheFirstPage) {
+    Composed t(7, 9);
+    const QByteArray pdf = ui::SheetPdf(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x"));
+    const std::vector<Word> words = Words(Write(pdf, QStringLiteral("seven.pdf")));
+    const auto pageOf = [&](const QString& text) {
+        const auto w = std::find_if(words.begin(), words.end(), [&](const Word& x) { return x.text == text; });
+        return w == words.end() ? 0 : w->page;
+    };
+    // Under the title the grid fills the page's width, the conditions beside and under it; the
+    // values, which do not leave the grid room on the first page, come after them.
+    EXPECT_EQ(pageOf(QString::fromUtf8("Mreža")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("Pogoji")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("Lastnosti")), 2);
+    // The column labels run from the first attribute's (šit) to the last one's (zid).
+    double left = 595, right = 0;
+    for (const Word& w : words) {
+        if (w.page != 1) continue;
+        if (w.text.startsWith(QString::fromUtf8("šit"))) left = std::min(left, w.xMin);
+        if (w.text.startsWith(QStringLiteral("zid"))) right = std::max(right, w.xMax);
+    }
+    EXPECT_GT(right - left, 0.8 * (595 - 2 * 57)) << "the column labels span most of the width";
+}
+
+TEST_F(SheetFiles, TheSolutionSheetLeavesTheProofOutWhenAsked) {
+    Composed t(7, 9);
+    Sheet sheet = sheets::MakeSheet(*t.program, Sheet::Kind::Solution, "x");
+    const QByteArray with = ui::SheetPdf(sheet);
+    sheet.withProof = false;
+    const QByteArray without = ui::SheetPdf(sheet);
+    EXPECT_GT(PageCount(with), 5);
+    EXPECT_LE(PageCount(without), 2);
+    const QString text = Text(Write(without, QStringLiteral("without.pdf")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Dokaz")));
+    EXPECT_FALSE(text.contains(QStringLiteral("IZBRANO")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Izpolnjenamre")));
+}
+
 // A sheet made by hand: `count` conditions, some longer than a line, one a single word longer
 // than a line.
 Sheet LongSheet(int count) {
@@ -241,11 +307,17 @@ TEST_F(SheetFiles, LongConditionListsGoOnOverPagesWithNothingLostOrCutOff) {
     const QString path = Write(pdf, QStringLiteral("long.pdf"));
     const int pages = PageCount(pdf);
     EXPECT_GE(pages, 4);
-    // Every condition whole and in order, over all pages, once the footers between them are out.
+    // Every condition whole and in order, over all pages, once the footers between them are out,
+    // and the grid's labels, beside which the first conditions stand.
     const auto footer = [&](int page) {
         return WithoutBlanks(QStringLiteral("Dolga uganka \u2014 stran %1 od %2").arg(page).arg(pages));
     };
-    QString text = Text(path);
+    const std::vector<Word> words = Words(path);
+    const QStringList labels{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"),
+                             QStringLiteral("1"), QStringLiteral("2")};
+    QString text;
+    for (const Word& w : words)
+        if (!labels.contains(w.text) || w.yMin > 842 - 90) text += w.text; // the footer's numbers stay
     for (int page = 1; page <= pages; ++page) text.remove(footer(page));
     qsizetype at = 0;
     for (const sheets::NumberedLine& line : sheet.conditions) {
@@ -255,7 +327,6 @@ TEST_F(SheetFiles, LongConditionListsGoOnOverPagesWithNothingLostOrCutOff) {
         if (found >= 0) at = found + whole.size();
     }
     // A4 is 595 x 842 points; every word lies inside the 20 mm margins (57 points).
-    const std::vector<Word> words = Words(path);
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.back().page, pages);
     for (const Word& w : words) {
@@ -323,7 +394,8 @@ TEST_F(SheetCommandsTest, MenuHoldsTheSheetCommandsBeforeQuit) {
                                   QStringLiteral("SaveAs"), QStringLiteral("Recent"),
                                   QStringLiteral("ExportPuzzle"), QStringLiteral("ExportSolution"),
                                   QStringLiteral("PreviewPuzzle"), QStringLiteral("PreviewSolution"),
-                                  QStringLiteral("PrintPuzzle"), QStringLiteral("PrintSolution"), QStringLiteral("Quit")}));
+                                  QStringLiteral("PrintPuzzle"), QStringLiteral("PrintSolution"),
+                                  QStringLiteral("SolutionProof"), QStringLiteral("Quit")}));
 }
 
 TEST_F(SheetCommandsTest, ExportWritesThePdfAndAFailedWriteLeavesTheEarlierFile) {
@@ -340,7 +412,9 @@ TEST_F(SheetCommandsTest, ExportWritesThePdfAndAFailedWriteLeavesTheEarlierFile)
     const QString good = dir.filePath(QString::fromUtf8("uganka č.pdf"));
     script.files = {good};
     Choose("ExportPuzzle");
-    EXPECT_EQ(catcher.messages.size(), 1u);
+    // Made, with a warning: no clue is picked, so there is nothing to solve from.
+    ASSERT_EQ(catcher.messages.size(), 2u);
+    EXPECT_NE(catcher.messages[1].find("nima nobenega pogoja"), std::string::npos) << catcher.messages[1];
     QFile file(good);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray first = file.readAll();
@@ -374,6 +448,25 @@ TEST_F(SheetCommandsTest, ExportWritesThePdfAndAFailedWriteLeavesTheEarlierFile)
     EXPECT_TRUE(catcher.messages.empty());
 }
 
+TEST_F(SheetCommandsTest, TheProofOnTheSolutionSheetIsAChoice) {
+    puzzle::Program& program = app.program();
+    program.Mainform.dimenzijeClick();
+    program.Mainform.Button3Click();
+    program.Form2.Button1Click();
+    program.Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 1, 1);
+    const QString with = dir.filePath(QStringLiteral("with.pdf")), without = dir.filePath(QStringLiteral("without.pdf"));
+    script.files = {with};
+    Choose("ExportSolution");
+    Choose("SolutionProof"); // off
+    script.files = {without};
+    Choose("ExportSolution");
+    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_TRUE(Poppler(QStringLiteral("pdftotext"), {with, QStringLiteral("-")}).contains(QStringLiteral("IZBRANO")));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {without, QStringLiteral("-")});
+    EXPECT_FALSE(text.contains(QStringLiteral("IZBRANO")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Dokaz")));
+}
+
 TEST_F(SheetCommandsTest, TheTitleIsTheWorkFilesNameOnceTheWorkIsSaved) {
     puzzle::Program& program = app.program();
     program.Mainform.dimenzijeClick();
@@ -384,7 +477,8 @@ TEST_F(SheetCommandsTest, TheTitleIsTheWorkFilesNameOnceTheWorkIsSaved) {
     const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
     script.files = {pdf};
     Choose("ExportPuzzle");
-    EXPECT_TRUE(catcher.messages.empty()) << catcher.messages.front();
+    ASSERT_EQ(catcher.messages.size(), 1u); // the puzzle has no conditions yet
+    EXPECT_NE(catcher.messages[0].find("nima nobenega pogoja"), std::string::npos) << catcher.messages[0];
     const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Vrtnarji č"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("export")));

@@ -8,6 +8,7 @@
 #include "ui/Windows.h"
 #include "view_test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -96,6 +97,21 @@ TEST_F(SolverHelpViewTest, ProgressCountsFirstAndShowsTheWrongMarksWhenAskedAgai
     EXPECT_EQ(Shown(Kind::Tint), (CellSet{{6, 1}}));
     Release(1, 1, Qt::ControlModifier); // any change of the grid
     EXPECT_TRUE(Shown(Kind::Tint).empty());
+}
+
+TEST_F(SolverHelpViewTest, AContradictionAtLevelZeroShowsItsLineUntilTheGridChanges) {
+    // NE(A,1) and NE(A,2) beside the clue NE(A,3): no value of the block's row 1 is left.
+    Release(1, 1, Qt::ControlModifier);
+    EXPECT_TRUE(app.solver().highlightLayer(Layer::Progress).empty());
+    Release(2, 1, Qt::ControlModifier);
+    const puzzle::TForm3& f = app.program().Form3;
+    ASSERT_EQ(f.Memo1.Get(f.StepCount), std::to_string(f.StepCount) + ".  PROTISLOVJE");
+    EXPECT_EQ(Cells(app.solver().highlightLayer(Layer::Progress), Kind::Outline), (CellSet{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(f.Edit3.Text, "NEPROT."); // the indicator stays as it was
+    // Undone, the line is whole again.
+    app.solver().findChild<QAction*>("Undo")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.solver().highlightLayer(Layer::Progress).empty());
 }
 
 TEST_F(SolverHelpViewTest, AStepLinePointsAtItsCells) {
@@ -210,6 +226,29 @@ TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
         EXPECT_LE(status->geometry().right(), solver.statusBar()->width());
     }
     ui::SetLanguage(ui::Language::Slovenian);
+}
+
+TEST(SolverHelpView, AHintThatOnlyWithdrawnMarksWouldGiveAsksForObnovi) {
+    ui::App app;
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "3";
+    main.Edit2.Text = "3";
+    for (const char* name : {"dimenzije", "Button5"})
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    ui::SolverWindow& solver = app.solver();
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QApplication::processEvents();
+    ui::StringGridView* grid = solver.panel()->grid();
+    // Assume DA(B,2), give DA(B,1) beside it: the assumption is withdrawn, DA(B,1) stays from its
+    // level; its elimination is the only step, and the hint does not give it.
+    QTest::mouseClick(grid, Qt::RightButton, Qt::AltModifier, grid->cellRect(5, 2).center());
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::AltModifier, grid->cellRect(4, 2).center());
+    ASSERT_EQ(app.program().Form3.AssumeLevel, 0);
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Hint")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(solver.status().contains(QString::fromUtf8("najprej pritisni »obnovi«"))) << solver.status().toStdString();
+    EXPECT_TRUE(solver.highlightLayer(Layer::Help).empty());
 }
 
 } // namespace
