@@ -1,14 +1,10 @@
 #include "ClueGenerate.h"
 
 #include "ClueSuggest.h"
+#include "InOrder.h"
 #include "Program.h"
 
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <random>
-#include <thread>
 
 namespace generator {
 
@@ -23,15 +19,30 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 } // namespace
 
-GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t index, const SearchOptions& options) {
-    const std::uint64_t mixed = SplitMix64(SplitMix64(seed) ^ index);
-    std::mt19937 rng(static_cast<std::uint32_t>(mixed));
-    // partner[a][v]: the record (value of attribute 0) of value v of attribute a.
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t index) { return SplitMix64(SplitMix64(seed) ^ index); }
+
+std::vector<std::vector<int>> DrawPartners(int A, int R, std::mt19937& rng) {
     std::vector<std::vector<int>> partner(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R)));
     for (int a = 1; a < A; ++a) {
         for (int v = 0; v < R; ++v) partner[a][v] = v;
         for (int v = R - 1; v > 0; --v) std::swap(partner[a][v], partner[a][rng() % static_cast<std::uint32_t>(v + 1)]);
     }
+    return partner;
+}
+
+std::vector<std::vector<int>> SolutionOfPartners(const std::vector<std::vector<int>>& partner) {
+    const std::size_t A = partner.size(), R = partner[0].size();
+    std::vector<std::vector<int>> solution(R, std::vector<int>(A, 0));
+    for (std::size_t r = 0; r < R; ++r) solution[r][0] = static_cast<int>(r);
+    for (std::size_t a = 1; a < A; ++a)
+        for (std::size_t v = 0; v < R; ++v) solution[static_cast<std::size_t>(partner[a][v])][a] = static_cast<int>(v);
+    return solution;
+}
+
+GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t index, const SearchOptions& options) {
+    const std::uint64_t mixed = StreamSeed(seed, index);
+    std::mt19937 rng(static_cast<std::uint32_t>(mixed));
+    const std::vector<std::vector<int>> partner = DrawPartners(A, R, rng);
     const ClueBoard start(A, R, partner);
     const std::vector<Cell> proposed = *ProposeClues(start, static_cast<std::uint32_t>(mixed >> 32), options);
 
@@ -50,50 +61,13 @@ GeneratedPuzzle GeneratePuzzle(int A, int R, std::uint64_t seed, std::uint64_t i
     puzzle.records = R;
     puzzle.clues = FinishWith(program.Form2, proposed);
     for (const Cell& c : puzzle.clues) puzzle.yes.push_back(start.IsSolution(c));
-    puzzle.solution.assign(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A), 0));
-    for (int r = 0; r < R; ++r) puzzle.solution[r][0] = r;
-    for (int a = 1; a < A; ++a)
-        for (int v = 0; v < R; ++v) puzzle.solution[partner[a][v]][a] = v;
+    puzzle.solution = SolutionOfPartners(partner);
     return puzzle;
 }
 
 void GeneratePuzzles(int A, int R, std::uint64_t seed, int count, int jobs, const SearchOptions& options,
                      const std::function<void(const GeneratedPuzzle&)>& emit) {
-    if (count <= 0) return;
-    jobs = std::max(1, std::min(jobs, count));
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::vector<std::optional<GeneratedPuzzle>> done(static_cast<std::size_t>(count));
-    int next = 0;
-    const auto work = [&] {
-        for (;;) {
-            int i;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (next >= count) return;
-                i = next++;
-            }
-            GeneratedPuzzle p = GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                done[static_cast<std::size_t>(i)] = std::move(p);
-            }
-            ready.notify_all();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int j = 0; j < jobs; ++j) pool.emplace_back(work);
-    for (int i = 0; i < count; ++i) {
-        std::optional<GeneratedPuzzle> p;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            ready.wait(lock, [&] { return done[static_cast<std::size_t>(i)].has_value(); });
-            p = std::move(done[static_cast<std::size_t>(i)]);
-            done[static_cast<std::size_t>(i)].reset();
-        }
-        emit(*p);
-    }
-    for (std::thread& t : pool) t.join();
+    MakeInOrder(count, jobs, [&](int i) { return GeneratePuzzle(A, R, seed, static_cast<std::uint64_t>(i), options); }, emit);
 }
 
 engine::Puzzle ToPuzzle(const GeneratedPuzzle& g) {
