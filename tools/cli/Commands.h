@@ -23,6 +23,7 @@ struct Command {
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The file's bytes; false (with a message on err) when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err);

@@ -15,6 +15,7 @@ const Command commands[] = {
     {"check", "FILE", "solution count, a second solution and the redundant clues of each puzzle in FILE", Check},
     {"generate", "--attributes A --records R [--seed S] [--count N] [--jobs J]",
      "N puzzles (1), each a random hidden solution with proposed clues, as JSON Lines; J threads (all cores)", Generate},
+    {"solve", "FILE [--lang sl|en]", "each puzzle in FILE solved step by step by the rules, with sentences (Slovenian), as JSON Lines", Solve},
 };
 
 void Usage(std::ostream& err) {

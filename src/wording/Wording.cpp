@@ -1,0 +1,260 @@
+#include "Wording.h"
+
+#include "Cp1250Utf8.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace wording {
+
+using engine::ClueKind;
+using engine::Mark;
+using engine::Puzzle;
+using engine::PuzzleClue;
+using engine::Value;
+
+namespace {
+
+// The sentence parts are written here in UTF-8 and join the labels as code page 1250.
+std::string Cp(const char* utf8) {
+    std::string bytes;
+    files::Utf8ToCp1250(utf8, bytes);
+    return bytes;
+}
+
+struct Text {
+    const Puzzle& p;
+    bool en;
+
+    const char* Pick(const char* sl, const char* englishText) const { return en ? englishText : sl; }
+    std::string W(const char* sl, const char* englishText) const { return Cp(Pick(sl, englishText)); }
+
+    std::string Label(Value v) const {
+        if (v.attribute < int(p.labels.size()) && v.value < int(p.labels[v.attribute].size()))
+            return p.labels[v.attribute][v.value];
+        return {};
+    }
+    std::string AttributeName(int a) const {
+        if (a < int(p.names.size()) && !p.names[a].empty()) return p.names[a];
+        return W("lastnost ", "attribute ") + std::to_string(a + 1);
+    }
+    // A label that says enough on its own: not empty, not a bare number, no other attribute's.
+    bool SaysEnough(Value v, const std::string& label) const {
+        if (label.empty()) return false;
+        const bool number = label.find_first_not_of("-0123456789") == std::string::npos;
+        if (number) return false;
+        for (int a = 0; a < p.attributes; ++a)
+            if (a != v.attribute && a < int(p.labels.size()))
+                for (const std::string& other : p.labels[a])
+                    if (other == label) return false;
+        return true;
+    }
+    std::string Name(Value v) const {
+        const std::string label = Label(v);
+        if (SaysEnough(v, label)) return label;
+        return (label.empty() ? std::to_string(v.value + 1) : label) + " (" + AttributeName(v.attribute) + ")";
+    }
+
+    // The unit an attribute's labels carry around its numbers ("$", " let"), when every label is
+    // the number with the same text before and after it.
+    bool Unit(int k, std::string& before, std::string& after) const {
+        if (k >= int(p.numbers.size()) || p.numbers[k].empty() || k >= int(p.labels.size())) return false;
+        for (int v = 0; v < p.records; ++v) {
+            const std::string label = Label({k, v}), number = std::to_string(p.numbers[k][v]);
+            const std::size_t at = label.find(number);
+            if (at == std::string::npos) return false;
+            const std::string b = label.substr(0, at), a = label.substr(at + number.size());
+            if (v == 0) {
+                before = b;
+                after = a;
+            } else if (b != before || a != after) {
+                return false;
+            }
+        }
+        return !(before.empty() && after.empty());
+    }
+    std::string Amount(int k, std::int64_t n) const {
+        std::string before, after;
+        if (Unit(k, before, after)) return before + std::to_string(n) + after;
+        return std::to_string(n);
+    }
+    // "the price of Ana" / "vrednost lastnosti cena pri vrednosti Ana"; a sentence's first words
+    // begin with a capital (a label never changes).
+    std::string NumberOf(Value x, int k, bool first = false) const {
+        if (x.attribute == k) return en ? Name(x) : Cp(first ? "Vrednost " : "vrednost ") + Name(x);
+        if (en) return (first ? "The " : "the ") + AttributeName(k) + " of " + Name(x);
+        return Cp(first ? "Vrednost lastnosti " : "vrednost lastnosti ") + AttributeName(k) + Cp(" pri vrednosti ") + Name(x);
+    }
+
+    std::string List(const std::vector<std::string>& items, const char* last) const {
+        std::string out;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i) out += i + 1 == items.size() ? Cp(last) : std::string(", ");
+            out += items[i];
+        }
+        return out;
+    }
+    std::string And(const std::vector<std::string>& items) const { return List(items, Pick(" in ", " and ")); }
+    std::string Or(const std::vector<std::string>& items) const { return List(items, Pick(" ali ", " or ")); }
+    std::vector<std::string> Names(const std::vector<Value>& values) const {
+        std::vector<std::string> out;
+        for (const Value& v : values) out.push_back(Name(v));
+        return out;
+    }
+
+    std::string Fact(Value x, Value y, Mark m) const {
+        if (x.attribute > y.attribute) std::swap(x, y);
+        const std::string both = Name(x) + W(" in ", " and ") + Name(y);
+        if (m == Mark::Yes) return both + W(" spadata skupaj", " belong together");
+        return both + W(" ne spadata skupaj", " do not belong together");
+    }
+
+    // Facts of decided cells, the noes that share a value gathered: "Ana belongs with none of
+    // port and merlot".
+    std::string Facts(const std::vector<explain::CellMark>& cells) const {
+        struct F {
+            Value x, y;
+            Mark m;
+            bool done;
+        };
+        std::vector<F> facts;
+        for (const explain::CellMark& c : cells) {
+            const explain::ValuePair v = explain::ValuesOf(p.attributes, p.records, {c.col, c.row});
+            facts.push_back({v.column, v.row, c.mark, false});
+        }
+        std::vector<std::string> parts;
+        for (F& f : facts)
+            if (f.m == Mark::Yes) {
+                parts.push_back(Fact(f.x, f.y, f.m));
+                f.done = true;
+            }
+        for (;;) {
+            // The value that the most open noes share.
+            Value best{};
+            int most = 0;
+            for (const F& f : facts) {
+                if (f.done) continue;
+                for (const Value v : {f.x, f.y}) {
+                    int count = 0;
+                    for (const F& g : facts) count += !g.done && (g.x == v || g.y == v);
+                    if (count > most) {
+                        most = count;
+                        best = v;
+                    }
+                }
+            }
+            if (most == 0) break;
+            std::vector<Value> others;
+            for (F& f : facts)
+                if (!f.done && (f.x == best || f.y == best)) {
+                    others.push_back(f.x == best ? f.y : f.x);
+                    f.done = true;
+                }
+            if (others.size() == 1) {
+                parts.push_back(Fact(best, others[0], Mark::No));
+                continue;
+            }
+            std::sort(others.begin(), others.end(), [](Value a, Value b) {
+                return a.attribute != b.attribute ? a.attribute < b.attribute : a.value < b.value;
+            });
+            parts.push_back(Name(best) + W(" ne spada skupaj z nobeno od vrednosti ", " belongs with none of ") + And(Names(others)));
+        }
+        std::string out;
+        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
+        return out;
+    }
+
+    std::string Clue(const PuzzleClue& c) const {
+        const std::vector<Value>& v = c.values;
+        switch (c.kind) {
+        case ClueKind::Cell: {
+            const explain::ValuePair pair = explain::ValuesOf(p.attributes, p.records, {c.cell.col, c.cell.row});
+            return Fact(pair.column, pair.row, c.cell.mark) + ".";
+        }
+        case ClueKind::Is: return Fact(v[0], v[1], Mark::Yes) + ".";
+        case ClueKind::Not: return Fact(v[0], v[1], Mark::No) + ".";
+        case ClueKind::Either: {
+            const std::vector<std::string> options = Names({v.begin() + 1, v.end()});
+            if (en) return Name(v[0]) + " belongs with exactly one of " + Or(options) + ".";
+            return Name(v[0]) + Cp(" spada skupaj z natanko eno od vrednosti ") + Or(options) + ".";
+        }
+        case ClueKind::Pair:
+            if (en)
+                return "Of " + Name(v[0]) + " and " + Name(v[1]) + ", one belongs with " + Name(v[2]) + " and the other with " +
+                       Name(v[3]) + ".";
+            return Cp("Od vrednosti ") + Name(v[0]) + Cp(" in ") + Name(v[1]) + Cp(" spada ena skupaj z vrednostjo ") +
+                   Name(v[2]) + Cp(", druga pa z vrednostjo ") + Name(v[3]) + ".";
+        case ClueKind::Different:
+            if (en) return "No two of " + And(Names(v)) + " belong together.";
+            return Cp("Nobeni dve od vrednosti ") + And(Names(v)) + Cp(" ne spadata skupaj.");
+        case ClueKind::Less:
+            return NumberOf(v[0], c.by, true) + W(" je manjša kot ", " is less than ") + NumberOf(v[1], c.by) + ".";
+        case ClueKind::Difference: {
+            const std::string amount = Amount(c.by, std::llabs(c.amount));
+            const bool more = c.amount > 0;
+            if (en) return NumberOf(v[0], c.by, true) + " is " + amount + (more ? " more" : " less") + " than " + NumberOf(v[1], c.by) + ".";
+            return NumberOf(v[0], c.by, true) + Cp(" je za ") + amount + Cp(more ? " večja kot " : " manjša kot ") +
+                   NumberOf(v[1], c.by) + ".";
+        }
+        case ClueKind::Apart: {
+            const std::string amount = Amount(c.by, c.amount);
+            return NumberOf(v[0], c.by, true) + W(" in ", " and ") + NumberOf(v[1], c.by) +
+                   W(" se razlikujeta za ", " differ by ") + amount + ".";
+        }
+        }
+        return {};
+    }
+
+    std::string Step(const explain::Step& s) const {
+        using explain::Rule;
+        const std::string decided = Facts(s.cells);
+        const std::string premises = Facts(s.premises);
+        switch (s.rule) {
+        case Rule::Elimination:
+        case Rule::OnlyOption:
+        case Rule::Transitivity:
+        case Rule::CrossReference: {
+            std::string out = premises;
+            if (s.rule == Rule::CrossReference) {
+                // The third attribute whose values the two lines share none of.
+                const explain::ValuePair d = explain::ValuesOf(p.attributes, p.records, {s.cells[0].col, s.cells[0].row});
+                const explain::ValuePair q = explain::ValuesOf(p.attributes, p.records, {s.premises[0].col, s.premises[0].row});
+                const int a = d.column.attribute, b = d.row.attribute;
+                const int k = q.column.attribute != a && q.column.attribute != b ? q.column.attribute : q.row.attribute;
+                out += W("; zato nimata ", "; so ") + Name(d.column) + W(" in ", " and ") + Name(d.row) +
+                       W(" nobene skupne možnosti za lastnost ", " have no ") + AttributeName(k) +
+                       W(" več", " left in common") + W(", torej ", ", and ") + decided + ".";
+                return out;
+            }
+            out += W(s.premises.size() == 1 ? ", zato " : "; zato ", s.premises.size() == 1 ? ", so " : "; so ") + decided;
+            if (s.rule == Rule::OnlyOption) out += W(" (edina možnost, ki ostane)", " (the only option left)");
+            return out + ".";
+        }
+        default: break;
+        }
+        std::vector<std::string> numbers;
+        for (int n : s.clues) numbers.push_back(std::to_string(n));
+        const bool several = s.clues.size() > 1;
+        if (s.premises.empty())
+            return W(several ? "Namiga " : "Namig ", several ? "Clues " : "Clue ") + And(numbers) + ": " + decided + ".";
+        if (en) return (several ? "Clues " : "Clue ") + And(numbers) + ", given that " + premises + (several ? ", show: " : ", shows: ") + decided + ".";
+        return Cp(several ? "Iz namigov " : "Iz namiga ") + And(numbers) + Cp(" in iz tega, da ") + premises + Cp(", sledi: ") +
+               decided + ".";
+    }
+};
+
+} // namespace
+
+std::string ClueSentence(const Puzzle& puzzle, const PuzzleClue& clue, Language language) {
+    return Text{puzzle, language == Language::English}.Clue(clue);
+}
+
+std::string StepSentence(const Puzzle& puzzle, const explain::Step& step, Language language) {
+    return Text{puzzle, language == Language::English}.Step(step);
+}
+
+std::string ValueName(const Puzzle& puzzle, Value value, Language language) {
+    return Text{puzzle, language == Language::English}.Name(value);
+}
+
+} // namespace wording
