@@ -127,6 +127,7 @@ struct Worlds {
         const Value x = vars[i];
         if (x.attribute == ref) return std::uint16_t(1u << x.value);
         if (relaxed >> i & 1) return std::uint16_t((1u << grid.R()) - 1);
+        if (const std::uint16_t yes = grid.YesOf(x, ref)) return yes;
         return grid.Possible(x, ref);
     }
     // +1 together, -1 apart, 0 either way.
@@ -192,8 +193,14 @@ struct Worlds {
         return true;
     }
 
-    // The open cells that every world decides alike.
+    // The open cells that every world decides alike; only the yes cells when there are any, as
+    // the noes that follow from them are the grid's own steps.
     void Conclusions(std::vector<CellMark>& out) const {
+        AlikeCells(out);
+        if (std::any_of(out.begin(), out.end(), [](const CellMark& c) { return c.mark == Mark::Yes; }))
+            out.erase(std::remove_if(out.begin(), out.end(), [](const CellMark& c) { return c.mark == Mark::No; }), out.end());
+    }
+    void AlikeCells(std::vector<CellMark>& out) const {
         const int A = grid.A(), R = grid.R();
         for (int i = 0; i < n; ++i) {
             if (vars[i].attribute == ref) continue;

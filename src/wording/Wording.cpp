@@ -226,7 +226,8 @@ struct Text {
                        W(" več", " left in common") + W(", torej ", ", and ") + decided + ".";
                 return out;
             }
-            out += W(s.premises.size() == 1 ? ", zato " : "; zato ", s.premises.size() == 1 ? ", so " : "; so ") + decided;
+            const bool one = premises.find("; ") == std::string::npos;
+            out += W(one ? ", zato " : "; zato ", one ? ", so " : "; so ") + decided;
             if (s.rule == Rule::OnlyOption) out += W(" (edina možnost, ki ostane)", " (the only option left)");
             return out + ".";
         }

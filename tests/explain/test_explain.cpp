@@ -1,0 +1,387 @@
+// The explaining solver: each rule on small boards made by hand; every rule on random partial
+// grids against a brute force over all solutions that its clues and premises leave; whole random
+// puzzles of true clues of every kind (no mark may disagree with the hidden solution); the
+// worked puzzle step by step.
+#include "Explain.h"
+#include "worked_puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+
+using namespace explain_test;
+using engine::Puzzle;
+using engine::Solution;
+using explain::CellMark;
+using explain::Grid;
+using explain::Rule;
+using explain::Step;
+
+namespace {
+
+// Every solution of A attributes with R values: record r holds value perm[a][r] of attribute a.
+std::vector<Solution> AllSolutions(int A, int R) {
+    std::vector<int> base(static_cast<std::size_t>(R));
+    std::iota(base.begin(), base.end(), 0);
+    std::vector<std::vector<int>> perms;
+    do perms.push_back(base);
+    while (std::next_permutation(base.begin(), base.end()));
+    std::vector<Solution> all;
+    std::vector<std::size_t> pick(static_cast<std::size_t>(A - 1), 0);
+    for (;;) {
+        Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
+        for (int r = 0; r < R; ++r) {
+            s[r][0] = r;
+            for (int a = 1; a < A; ++a) s[r][a] = perms[pick[a - 1]][r];
+        }
+        all.push_back(s);
+        std::size_t i = 0;
+        while (i < pick.size() && ++pick[i] == perms.size()) pick[i++] = 0;
+        if (i == pick.size()) break;
+    }
+    return all;
+}
+
+// The test's own reading of a solution, apart from the solver's code.
+int RecordOf(const Solution& s, Value v) {
+    for (std::size_t r = 0; r < s.size(); ++r)
+        if (s[r][v.attribute] == v.value) return int(r);
+    return -1;
+}
+std::int64_t NumberOf(const Puzzle& p, const Solution& s, Value v, int by) { return p.numbers[by][s[RecordOf(s, v)][by]]; }
+
+// Value pair of a grid cell: the column's attribute is (col-1)/R+1; rows hold attribute 0, then
+// ... in blocks of R.
+std::pair<Value, Value> CellValues(int A, int R, int col, int row) {
+    const int rowBlock = (row - 1) / R;
+    return {{(col - 1) / R + 1, (col - 1) % R}, {rowBlock == 0 ? 0 : A - rowBlock, (row - 1) % R}};
+}
+bool TrueMark(const Puzzle& p, const Solution& s, int col, int row, engine::Mark mark) {
+    const auto [x, y] = CellValues(p.attributes, p.records, col, row);
+    return (RecordOf(s, x) == RecordOf(s, y)) == (mark == engine::Mark::Yes);
+}
+
+bool ClueTrue(const Puzzle& p, const Solution& s, const PuzzleClue& c) {
+    auto rec = [&](std::size_t i) { return RecordOf(s, c.values[i]); };
+    switch (c.kind) {
+    case ClueKind::Cell: return TrueMark(p, s, c.cell.col, c.cell.row, c.cell.mark);
+    case ClueKind::Is: return rec(0) == rec(1);
+    case ClueKind::Not: return rec(0) != rec(1);
+    case ClueKind::Either: {
+        int n = 0;
+        for (std::size_t i = 1; i < c.values.size(); ++i) n += rec(i) == rec(0);
+        return n == 1;
+    }
+    case ClueKind::Pair: return (rec(0) == rec(2) && rec(1) == rec(3)) != (rec(0) == rec(3) && rec(1) == rec(2));
+    case ClueKind::Different:
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (rec(i) == rec(j)) return false;
+        return true;
+    case ClueKind::Less: return NumberOf(p, s, c.values[0], c.by) < NumberOf(p, s, c.values[1], c.by);
+    case ClueKind::Difference: return NumberOf(p, s, c.values[0], c.by) - NumberOf(p, s, c.values[1], c.by) == c.amount;
+    case ClueKind::Apart: return std::llabs(NumberOf(p, s, c.values[0], c.by) - NumberOf(p, s, c.values[1], c.by)) == c.amount;
+    }
+    return false;
+}
+
+Puzzle Blank(int A, int R) {
+    Puzzle p;
+    p.attributes = A;
+    p.records = R;
+    p.numbers.assign(std::size_t(A), {});
+    return p;
+}
+
+// A random true clue of the kind on the hidden solution s (numbers for `by` must be set).
+PuzzleClue RandomClue(std::mt19937& rng, const Puzzle& p, const Solution& s, ClueKind kind, int by) {
+    const int A = p.attributes, R = p.records;
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    auto valueIn = [&](int record, int notAttribute) {
+        int a;
+        do a = pick(A);
+        while (a == notAttribute);
+        return Value{a, s[record][a]};
+    };
+    auto twoRecords = [&](int& r1, int& r2) {
+        r1 = pick(R);
+        do r2 = pick(R);
+        while (r2 == r1);
+    };
+    int r1, r2;
+    switch (kind) {
+    case ClueKind::Is: {
+        const Value x = valueIn(pick(R), -1);
+        return Make(kind, {x, valueIn(RecordOf(s, x), x.attribute)});
+    }
+    case ClueKind::Not: {
+        twoRecords(r1, r2);
+        const Value x = valueIn(r1, -1);
+        return Make(kind, {x, valueIn(r2, x.attribute)});
+    }
+    case ClueKind::Either: {
+        const Value a = valueIn(pick(R), -1);
+        std::vector<Value> v{a, valueIn(RecordOf(s, a), a.attribute)};
+        const int options = 2 + pick(std::min(3, R - 1));
+        while (int(v.size()) < options + 1) {
+            int r;
+            do r = pick(R);
+            while (r == RecordOf(s, a));
+            const Value o = valueIn(r, -1);
+            if (std::find(v.begin(), v.end(), o) == v.end()) v.push_back(o);
+        }
+        std::shuffle(v.begin() + 1, v.end(), rng);
+        return Make(kind, v);
+    }
+    case ClueKind::Pair: {
+        twoRecords(r1, r2);
+        const Value f0 = valueIn(r1, -1), f1 = valueIn(r2, -1);
+        Value s0 = valueIn(r1, f0.attribute), s1 = valueIn(r2, f1.attribute);
+        if (rng() % 2) std::swap(s0, s1);
+        return Make(kind, {f0, f1, s0, s1});
+    }
+    case ClueKind::Different: {
+        std::vector<int> records(static_cast<std::size_t>(R));
+        std::iota(records.begin(), records.end(), 0);
+        std::shuffle(records.begin(), records.end(), rng);
+        std::vector<Value> v;
+        const int count = 2 + pick(R - 1);
+        for (int i = 0; i < count; ++i) v.push_back(valueIn(records[i], -1));
+        return Make(kind, v);
+    }
+    default: {
+        twoRecords(r1, r2);
+        Value a = valueIn(r1, -1), b = valueIn(r2, -1);
+        const std::int64_t na = NumberOf(p, s, a, by), nb = NumberOf(p, s, b, by);
+        if (kind == ClueKind::Less) {
+            if (na > nb) std::swap(a, b);
+            return Make(kind, {a, b}, by);
+        }
+        return Make(kind, {a, b}, by, kind == ClueKind::Difference ? na - nb : std::llabs(na - nb));
+    }
+    }
+}
+
+constexpr ClueKind relational[] = {ClueKind::Is,   ClueKind::Not,        ClueKind::Either, ClueKind::Pair,
+                                   ClueKind::Different, ClueKind::Less, ClueKind::Difference, ClueKind::Apart};
+
+// A random puzzle on a random hidden solution: numbers on one or two attributes, `count` true clues.
+Puzzle RandomPuzzle(std::mt19937& rng, int A, int R, int count, Solution& hidden) {
+    Puzzle p = Blank(A, R);
+    hidden.assign(std::size_t(R), std::vector<int>(std::size_t(A)));
+    for (int a = 0; a < A; ++a) {
+        std::vector<int> perm(static_cast<std::size_t>(R));
+        std::iota(perm.begin(), perm.end(), 0);
+        if (a > 0) std::shuffle(perm.begin(), perm.end(), rng);
+        for (int r = 0; r < R; ++r) hidden[r][a] = perm[r];
+    }
+    const int by = int(rng() % unsigned(A));
+    for (int v = 0, n = -5 + int(rng() % 4); v < R; ++v, n += 1 + int(rng() % 3)) p.numbers[by].push_back(n);
+    std::shuffle(p.numbers[by].begin(), p.numbers[by].end(), rng);
+    for (int i = 0; i < count; ++i) {
+        ClueKind kind = relational[rng() % std::size(relational)];
+        if (R < 2) kind = ClueKind::Is;
+        p.clues.push_back(RandomClue(rng, p, hidden, kind, by));
+    }
+    return p;
+}
+
+std::string Describe(const Puzzle& p, const Step& s) {
+    std::string out = std::string(explain::RuleName(s.rule)) + " clues";
+    for (int c : s.clues) out += " " + std::to_string(c);
+    out += " premises";
+    for (const CellMark& c : s.premises) out += " " + std::to_string(c.col) + "," + std::to_string(c.row) + engine::TextOf(c.mark);
+    out += " cells";
+    for (const CellMark& c : s.cells) out += " " + std::to_string(c.col) + "," + std::to_string(c.row) + engine::TextOf(c.mark);
+    return out + " (A=" + std::to_string(p.attributes) + " R=" + std::to_string(p.records) + ")";
+}
+
+CellMark At(int A, int R, Value x, Value y, engine::Mark m) {
+    const engine::Cell c = explain::CellOf(A, R, x, y);
+    return {c.col, c.row, m};
+}
+
+} // namespace
+
+// Each rule on a board made by hand: the grid before, the first step it makes.
+TEST(ExplainRules, HandMadeBoards) {
+    const engine::Mark Y = engine::Mark::Yes, N = engine::Mark::No;
+    struct Case {
+        const char* what;
+        Rule rule;
+        int A, R;
+        std::vector<PuzzleClue> clues;
+        std::vector<std::int64_t> numbersOf2; // numbers of attribute 2
+        std::vector<std::tuple<Value, Value, engine::Mark>> before;
+        std::vector<std::tuple<Value, Value, engine::Mark>> decided;
+    };
+    const Case cases[] = {
+        {"a yes rules out its lines", Rule::Elimination, 3, 3, {}, {}, {{{0, 0}, {1, 1}, Y}},
+         {{{0, 0}, {1, 0}, N}, {{0, 1}, {1, 1}, N}, {{0, 0}, {1, 2}, N}, {{0, 2}, {1, 1}, N}}},
+        {"the last open cell of a line", Rule::OnlyOption, 3, 3, {}, {}, {{{0, 1}, {2, 0}, N}, {{0, 1}, {2, 2}, N}},
+         {{{0, 1}, {2, 1}, Y}}},
+        {"a no carried over a yes", Rule::Transitivity, 3, 3, {}, {}, {{{0, 0}, {1, 0}, Y}, {{1, 0}, {2, 2}, N}},
+         {{{0, 0}, {2, 2}, N}}},
+        {"no common third value", Rule::CrossReference, 3, 3, {}, {},
+         {{{0, 0}, {2, 0}, N}, {{0, 0}, {2, 1}, N}, {{1, 2}, {2, 2}, N}},
+         {{{0, 0}, {1, 2}, N}}},
+        {"different gives its pairs no", Rule::Different, 3, 3, {Make(ClueKind::Different, {{0, 0}, {1, 1}, {2, 2}})}, {}, {},
+         {{{0, 0}, {1, 1}, N}, {{0, 0}, {2, 2}, N}, {{1, 1}, {2, 2}, N}}},
+        {"pair: f0 not f1, s0 not s1", Rule::PairNot, 3, 3, {Make(ClueKind::Pair, {{0, 0}, {1, 1}, {2, 0}, {0, 2}})}, {}, {},
+         {{{0, 0}, {1, 1}, N}, {{2, 0}, {0, 2}, N}}},
+        {"either: the one option left", Rule::Either, 3, 3, {Make(ClueKind::Either, {{0, 0}, {1, 0}, {2, 1}})}, {},
+         {{{0, 0}, {1, 0}, N}}, {{{0, 0}, {2, 1}, Y}}},
+        {"either of one attribute: not the others", Rule::Either, 3, 4, {Make(ClueKind::Either, {{0, 0}, {1, 0}, {1, 1}})}, {}, {},
+         {{{0, 0}, {1, 2}, N}, {{0, 0}, {1, 3}, N}}},
+        {"pair: one side known gives the cross", Rule::Pair, 3, 3, {Make(ClueKind::Pair, {{0, 0}, {0, 1}, {1, 0}, {1, 1}})}, {},
+         {{{0, 0}, {1, 0}, Y}}, {{{0, 1}, {1, 1}, Y}}},
+        {"less: a not the largest, b not the smallest", Rule::Less, 3, 3, {Make(ClueKind::Less, {{0, 0}, {1, 0}}, 2)}, {10, 20, 30}, {},
+         {{{0, 0}, {2, 2}, N}, {{1, 0}, {2, 0}, N}, {{0, 0}, {1, 0}, N}}},
+        {"less: the bound moves with the grid", Rule::Less, 3, 4, {Make(ClueKind::Less, {{0, 0}, {1, 0}}, 2)}, {1, 2, 3, 4},
+         {{{0, 0}, {1, 0}, N}, {{1, 0}, {2, 3}, N}, {{0, 0}, {2, 3}, N}, {{1, 0}, {2, 0}, N}}, {{{0, 0}, {2, 2}, N}}},
+        {"difference: only pairs at the amount", Rule::Difference, 3, 4, {Make(ClueKind::Difference, {{0, 0}, {1, 0}}, 2, 2)}, {1, 2, 3, 4}, {},
+         {{{0, 0}, {2, 0}, N}, {{0, 0}, {2, 1}, N}, {{1, 0}, {2, 2}, N}, {{1, 0}, {2, 3}, N}, {{0, 0}, {1, 0}, N}}},
+        {"apart: both directions", Rule::Apart, 3, 3, {Make(ClueKind::Apart, {{0, 0}, {1, 0}}, 2, 2)}, {5, 6, 7},
+         {}, {{{0, 0}, {2, 1}, N}, {{1, 0}, {2, 1}, N}, {{0, 0}, {1, 0}, N}}},
+        {"either through a third attribute", Rule::ClueGrid, 3, 3, {Make(ClueKind::Either, {{0, 0}, {1, 0}, {1, 1}})}, {},
+         {{{1, 0}, {2, 0}, N}, {{1, 1}, {2, 0}, N}}, {{{0, 0}, {2, 0}, N}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Puzzle p = Blank(c.A, c.R);
+        p.clues = c.clues;
+        if (!c.numbersOf2.empty()) p.numbers[2].assign(c.numbersOf2.begin(), c.numbersOf2.end());
+        Grid g(c.A, c.R);
+        for (const auto& [x, y, m] : c.before) g.Set(x, y, m);
+        Step step;
+        bool contradiction = false;
+        ASSERT_TRUE(explain::FindStep(p, g, c.rule, step, contradiction));
+        EXPECT_FALSE(contradiction);
+        std::vector<CellMark> want;
+        for (const auto& [x, y, m] : c.decided) want.push_back(At(c.A, c.R, x, y, m));
+        auto order = [](const CellMark& a, const CellMark& b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); };
+        std::sort(want.begin(), want.end(), order);
+        std::sort(step.cells.begin(), step.cells.end(), order);
+        EXPECT_EQ(step.cells, want) << Describe(p, step);
+    }
+}
+
+// A rule that has nothing to say says nothing, and clues that the grid contradicts are found.
+TEST(ExplainRules, NothingAndContradiction) {
+    Puzzle p = Blank(3, 3);
+    p.clues = {Make(ClueKind::Either, {{0, 0}, {1, 0}, {1, 1}})};
+    Grid g(3, 3);
+    Step step;
+    bool contradiction = false;
+    EXPECT_FALSE(explain::FindStep(p, g, Rule::Pair, step, contradiction));
+    EXPECT_FALSE(explain::FindStep(p, g, Rule::Elimination, step, contradiction));
+    EXPECT_FALSE(contradiction);
+    g.Set({0, 0}, {1, 0}, engine::Mark::No);
+    g.Set({0, 0}, {1, 1}, engine::Mark::No);
+    EXPECT_FALSE(explain::FindStep(p, g, Rule::Either, step, contradiction));
+    EXPECT_TRUE(contradiction);
+}
+
+// Every rule on random partial grids of the truth: each conclusion must hold in every solution
+// that the step's own clues and premises leave (so the premises it names are enough).
+TEST(ExplainRules, AgreeWithBruteForceOnPremises) {
+    std::mt19937 rng(21);
+    int checked[explain::RuleCount] = {};
+    for (const auto& [A, R, trials] : {std::tuple(3, 3, 300), std::tuple(3, 4, 300), std::tuple(4, 3, 200), std::tuple(4, 4, 40)}) {
+        const std::vector<Solution> all = AllSolutions(A, R);
+        for (int t = 0; t < trials; ++t) {
+            Solution hidden;
+            const Puzzle p = RandomPuzzle(rng, A, R, 3 + int(rng() % 4), hidden);
+            Grid g(A, R);
+            const int percent = int(rng() % 60);
+            for (int col = 1; col <= (A - 1) * R; ++col)
+                for (int row = 1; row <= (A - 1) * R; ++row)
+                    if (engine::IsTriangleCell(A, R, col, row) && int(rng() % 100) < percent) {
+                        const auto [x, y] = CellValues(A, R, col, row);
+                        g.Set(x, y, RecordOf(hidden, x) == RecordOf(hidden, y) ? engine::Mark::Yes : engine::Mark::No);
+                    }
+            for (int r = 0; r < explain::RuleCount; ++r) {
+                Step step;
+                bool contradiction = false;
+                const bool found = explain::FindStep(p, g, Rule(r), step, contradiction);
+                ASSERT_FALSE(contradiction) << explain::RuleName(Rule(r));
+                if (!found) continue;
+                ASSERT_FALSE(step.cells.empty()) << Describe(p, step);
+                ++checked[r];
+                for (const CellMark& c : step.premises) {
+                    const auto [x, y] = CellValues(A, R, c.col, c.row);
+                    ASSERT_EQ(g.At(x, y), c.mark) << "a premise that the grid does not hold: " << Describe(p, step);
+                }
+                for (const CellMark& c : step.cells) {
+                    const auto [x, y] = CellValues(A, R, c.col, c.row);
+                    ASSERT_EQ(g.At(x, y), engine::Mark::Open) << Describe(p, step);
+                }
+                for (const Solution& s : all) {
+                    bool fits = true;
+                    for (int n : step.clues) fits = fits && ClueTrue(p, s, p.clues[n - 1]);
+                    for (const CellMark& c : step.premises) fits = fits && TrueMark(p, s, c.col, c.row, c.mark);
+                    if (!fits) continue;
+                    for (const CellMark& c : step.cells)
+                        ASSERT_TRUE(TrueMark(p, s, c.col, c.row, c.mark)) << "not implied: " << Describe(p, step);
+                }
+            }
+        }
+    }
+    for (int r = 0; r < explain::RuleCount; ++r) EXPECT_GT(checked[r], 0) << explain::RuleName(Rule(r)) << " never fired";
+}
+
+// Whole random puzzles of true clues: no mark the hidden solution lacks; a solved puzzle has the
+// hidden solution. Up to 4 x 4 with the brute force's count, and larger sizes for soundness.
+TEST(Explain, RandomPuzzlesNeverMarkWrong) {
+    std::mt19937 rng(7);
+    int solved = 0, runs = 0;
+    for (const auto& [A, R, trials, clues] :
+         {std::tuple(2, 3, 100, 3), std::tuple(3, 3, 200, 4), std::tuple(3, 4, 300, 6), std::tuple(4, 4, 150, 9),
+          std::tuple(5, 5, 40, 16), std::tuple(7, 9, 6, 60)}) {
+        for (int t = 0; t < trials; ++t, ++runs) {
+            Solution hidden;
+            const Puzzle p = RandomPuzzle(rng, A, R, clues, hidden);
+            const explain::Explanation e = explain::Explain(p);
+            ASSERT_FALSE(e.contradiction);
+            for (const Step& s : e.steps)
+                for (const CellMark& c : s.cells) ASSERT_TRUE(TrueMark(p, hidden, c.col, c.row, c.mark)) << Describe(p, s);
+            if (e.solved) {
+                ++solved;
+                EXPECT_EQ(e.solution, hidden);
+                EXPECT_TRUE(e.open.empty());
+            } else {
+                EXPECT_FALSE(e.open.empty());
+            }
+            EXPECT_EQ(e.difficulty.steps, int(e.steps.size()));
+        }
+    }
+    EXPECT_GT(solved, runs / 10); // the rules do solve puzzles
+}
+
+// The worked puzzle (solved by hand in worked_puzzle.h): solved, with the hand's solution, at
+// level 2 (the kind rules, no clue against a third attribute).
+TEST(Explain, WorkedPuzzle) {
+    const explain::Explanation e = explain::Explain(WorkedPuzzle());
+    ASSERT_TRUE(e.solved);
+    EXPECT_EQ(e.solution, workedSolution);
+    EXPECT_EQ(e.difficulty.level, 2);
+    EXPECT_EQ(e.difficulty.uses[int(Rule::Given)], 1);
+    EXPECT_EQ(e.difficulty.uses[int(Rule::ClueGrid)], 0);
+    EXPECT_EQ(e.difficulty.uses[int(Rule::TwoClues)], 0);
+}
+
+// Without clues, nothing is decided; contradicting clues are found.
+TEST(Explain, StuckAndContradiction) {
+    Puzzle p = Blank(3, 3);
+    explain::Explanation e = explain::Explain(p);
+    EXPECT_FALSE(e.solved);
+    EXPECT_EQ(e.open.size(), 27u);
+    EXPECT_EQ(e.difficulty.level, 0);
+    p.clues = {Make(ClueKind::Is, {{0, 0}, {1, 0}}), Make(ClueKind::Is, {{0, 0}, {1, 1}})};
+    e = explain::Explain(p);
+    EXPECT_FALSE(e.solved);
+    EXPECT_TRUE(e.contradiction);
+}
