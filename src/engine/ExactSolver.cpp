@@ -117,7 +117,9 @@ private:
 };
 
 // Depth-first search below a propagated board; stops once `limit` solutions are found.
-void Search(const Board& board, int limit, std::vector<Solution>& found) {
+// `propagate` narrows a board after a choice (false on a contradiction).
+template <class Propagate>
+void Search(const Board& board, int limit, std::vector<Solution>& found, const Propagate& propagate) {
     int a = 0, b = 0, v = 0;
     if (!board.pickOpen(a, b, v)) {
         found.push_back(board.solution());
@@ -126,16 +128,288 @@ void Search(const Board& board, int limit, std::vector<Solution>& found) {
     for (Bits ws = board.at(a, b, v); ws && static_cast<int>(found.size()) < limit; ws &= ws - 1) {
         Board next = board;
         const Bits keep = static_cast<Bits>(ws & -ws);
-        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && next.propagate())
-            Search(next, limit, found);
+        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && propagate(next))
+            Search(next, limit, found, propagate);
     }
 }
 
 ExactResult Run(Board& board, int limit) {
     ExactResult result;
-    if (board.propagate()) Search(board, limit, result.found);
+    if (board.propagate()) Search(board, limit, result.found, [](Board& b) { return b.propagate(); });
     result.solutions = static_cast<int>(result.found.size());
     return result;
+}
+
+// Clues beyond single cells ------------------------------------------------------------------------
+
+enum class Truth : std::uint8_t { No, Yes, Open };
+
+// The fact "x ~ y". Two values of one attribute share a record only when they are one value.
+struct Together {
+    Value x, y;
+};
+
+Bits Bit(int v) { return static_cast<Bits>(1u << v); }
+
+Truth State(const Board& board, const Together& t) {
+    if (t.x.attribute == t.y.attribute) return t.x.value == t.y.value ? Truth::Yes : Truth::No;
+    const Bits mask = board.at(t.x.attribute, t.y.attribute, t.x.value);
+    if (!(mask & Bit(t.y.value))) return Truth::No;
+    return mask == Bit(t.y.value) ? Truth::Yes : Truth::Open;
+}
+
+// Makes the fact hold (yes) or fail; false on a contradiction. `changed` is set when a set shrinks.
+bool Decide(Board& board, const Together& t, bool yes, bool& changed) {
+    const Truth now = State(board, t);
+    if (now != Truth::Open) return (now == Truth::Yes) == yes;
+    changed = true;
+    const Bits mask = board.at(t.x.attribute, t.y.attribute, t.x.value), bit = Bit(t.y.value);
+    return board.remove(t.x.attribute, t.y.attribute, t.x.value, yes ? static_cast<Bits>(mask & ~bit) : bit);
+}
+
+// The values of attribute K still possible in x's record.
+Bits Possible(const Board& board, Value x, int K) {
+    return x.attribute == K ? Bit(x.value) : board.at(x.attribute, K, x.value);
+}
+
+// Keeps only the values `keep` of attribute K in x's record; false when none is left.
+bool Keep(Board& board, Value x, int K, Bits keep, bool& changed) {
+    const Bits now = Possible(board, x, K);
+    if ((now & keep) == now) return true;
+    if (x.attribute == K) return false; // x's own value is ruled out
+    changed = true;
+    return board.remove(x.attribute, K, x.value, static_cast<Bits>(now & ~keep));
+}
+
+bool Holds(ClueKind kind, std::int64_t na, std::int64_t nb, std::int64_t amount) {
+    switch (kind) {
+    case ClueKind::Less: return na < nb;
+    case ClueKind::Difference: return na - nb == amount;
+    default: return (na > nb ? na - nb : nb - na) == amount; // Apart
+    }
+}
+
+// What a clue or its opposite asks at every step of the search, beyond the facts it fixes at the
+// start: a relation between the numbers of attribute `by` in the records of a and b; a formula of
+// up to four facts, given by its truth table; or at least one of a list of facts.
+struct Constraint {
+    enum class Type : std::uint8_t { Relation, Formula, AnyOf } type = Type::Relation;
+    std::vector<Together> facts; // Formula, AnyOf
+    std::uint16_t table = 0;     // Formula: bit s is set when the facts' truths s (bit k: facts[k]) satisfy it
+    Value a, b;                  // Relation
+    int by = 0;
+    std::array<Bits, MaxRecords> related{}, back{}; // related[k]: the values of `by` b's record may hold when a's holds k
+
+    // Narrows the board by what the constraint allows; false when it cannot hold.
+    bool narrow(Board& board, bool& changed) const {
+        switch (type) {
+        case Type::Relation: {
+            const Bits sa = Possible(board, a, by), sb = Possible(board, b, by);
+            Bits keepA = 0, keepB = 0;
+            for (Bits s = sa; s; s &= s - 1)
+                if (related[std::countr_zero(s)] & sb) keepA |= Bit(std::countr_zero(s));
+            for (Bits s = sb; s; s &= s - 1)
+                if (back[std::countr_zero(s)] & sa) keepB |= Bit(std::countr_zero(s));
+            return Keep(board, a, by, keepA, changed) && Keep(board, b, by, keepB, changed);
+        }
+        case Type::Formula: {
+            unsigned known = 0, yes = 0;
+            for (std::size_t k = 0; k < facts.size(); ++k) {
+                const Truth t = State(board, facts[k]);
+                if (t != Truth::Open) known |= 1u << k;
+                if (t == Truth::Yes) yes |= 1u << k;
+            }
+            unsigned canYes = 0, canNo = 0;
+            bool any = false;
+            for (unsigned s = 0; s < 1u << facts.size(); ++s)
+                if ((table >> s & 1u) && (s & known) == yes) {
+                    any = true;
+                    canYes |= s;
+                    canNo |= ~s;
+                }
+            if (!any) return false;
+            for (std::size_t k = 0; k < facts.size(); ++k) {
+                if (known >> k & 1u) continue;
+                if (!(canYes >> k & 1u) && !Decide(board, facts[k], false, changed)) return false;
+                if (!(canNo >> k & 1u) && !Decide(board, facts[k], true, changed)) return false;
+            }
+            return true;
+        }
+        case Type::AnyOf: {
+            int open = -1, opens = 0;
+            for (std::size_t k = 0; k < facts.size(); ++k) {
+                const Truth t = State(board, facts[k]);
+                if (t == Truth::Yes) return true;
+                if (t == Truth::Open) ++opens, open = static_cast<int>(k);
+            }
+            if (opens == 0) return false;
+            return opens > 1 || Decide(board, facts[static_cast<std::size_t>(open)], true, changed);
+        }
+        }
+        return true;
+    }
+};
+
+// A clue or its opposite, ready for the board: the facts it fixes once and its constraint, if any.
+struct Compiled {
+    bool valid = true; // false: the clue does not fit the puzzle (a value, a count or `by` out of range)
+    std::vector<std::pair<Together, bool>> fixed;
+    std::vector<Constraint> constraints;
+};
+
+Compiled Compile(const Puzzle& p, const PuzzleClue& clue, bool opposite) {
+    const int A = p.attributes, R = p.records;
+    const std::vector<Value>& v = clue.values;
+    Compiled c;
+    const auto valueInRange = [&](Value x) { return x.attribute >= 0 && x.attribute < A && x.value >= 0 && x.value < R; };
+    const auto count = [&](std::size_t lo, std::size_t hi) { return v.size() >= lo && v.size() <= hi; };
+    if (!std::all_of(v.begin(), v.end(), valueInRange)) c.valid = false;
+    switch (clue.kind) {
+    case ClueKind::Cell: {
+        if (!IsTriangleCell(A, R, clue.cell.col, clue.cell.row)) {
+            c.valid = false;
+            break;
+        }
+        const CellPair pair = PairOfCell(A, R, clue.cell.col, clue.cell.row);
+        c.fixed.push_back({{{pair.colAttribute, pair.colValue}, {pair.rowAttribute, pair.rowValue}},
+                           (clue.cell.mark == Mark::Yes) != opposite});
+        break;
+    }
+    case ClueKind::Is:
+    case ClueKind::Not:
+        if (!count(2, 2)) c.valid = false;
+        else c.fixed.push_back({{v[0], v[1]}, (clue.kind == ClueKind::Is) != opposite});
+        break;
+    case ClueKind::Either:
+    case ClueKind::Pair: {
+        const bool either = clue.kind == ClueKind::Either;
+        if (!(either ? count(3, 5) : count(4, 4))) {
+            c.valid = false;
+            break;
+        }
+        Constraint f;
+        f.type = Constraint::Type::Formula;
+        if (either)
+            for (std::size_t k = 1; k < v.size(); ++k) f.facts.push_back({v[0], v[k]});
+        else
+            f.facts = {{v[0], v[2]}, {v[1], v[3]}, {v[0], v[3]}, {v[1], v[2]}};
+        for (unsigned s = 0; s < 1u << f.facts.size(); ++s) {
+            const bool holds = either ? std::popcount(s) == 1 : ((s & 3u) == 3u) != ((s >> 2) == 3u);
+            if (holds != opposite) f.table |= static_cast<std::uint16_t>(1u << s);
+        }
+        c.constraints.push_back(std::move(f));
+        break;
+    }
+    case ClueKind::Different: {
+        if (!count(2, static_cast<std::size_t>(MaxRecords))) {
+            c.valid = false;
+            break;
+        }
+        Constraint any;
+        any.type = Constraint::Type::AnyOf;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = i + 1; j < v.size(); ++j) {
+                if (opposite) any.facts.push_back({v[i], v[j]});
+                else c.fixed.push_back({{v[i], v[j]}, false});
+            }
+        if (opposite) c.constraints.push_back(std::move(any));
+        break;
+    }
+    case ClueKind::Less:
+    case ClueKind::Difference:
+    case ClueKind::Apart: {
+        if (!count(2, 2) || clue.by < 0 || clue.by >= A ||
+            p.numbers.size() != static_cast<std::size_t>(A) || p.numbers[clue.by].size() != static_cast<std::size_t>(R)) {
+            c.valid = false;
+            break;
+        }
+        Constraint r;
+        r.a = v[0], r.b = v[1], r.by = clue.by;
+        const std::vector<std::int64_t>& n = p.numbers[clue.by];
+        bool sameRecordPossible = false;
+        for (int k = 0; k < R; ++k)
+            for (int l = 0; l < R; ++l)
+                if (Holds(clue.kind, n[k], n[l], clue.amount) != opposite) {
+                    r.related[k] |= Bit(l);
+                    r.back[l] |= Bit(k);
+                    sameRecordPossible = sameRecordPossible || k == l;
+                }
+        // Different numbers: a and b are in different records.
+        if (!sameRecordPossible) c.fixed.push_back({{v[0], v[1]}, false});
+        c.constraints.push_back(std::move(r));
+        break;
+    }
+    }
+    return c;
+}
+
+// Every clue and the opposite of every clue, compiled.
+struct CompiledClues {
+    std::vector<Compiled> plain, opposite;
+    bool valid = true;
+    CompiledClues(const Puzzle& p, bool withOpposites) {
+        for (const PuzzleClue& clue : p.clues) {
+            plain.push_back(Compile(p, clue, false));
+            valid = valid && plain.back().valid;
+            if (withOpposites) opposite.push_back(Compile(p, clue, true));
+        }
+    }
+};
+
+using Active = std::vector<const Constraint*>;
+
+// Fixes the clue's facts on the board and adds its constraint to `active`; false on a contradiction.
+bool Add(Board& board, const Compiled& clue, Active& active) {
+    bool changed = false;
+    for (const auto& [fact, yes] : clue.fixed)
+        if (!Decide(board, fact, yes, changed)) return false;
+    for (const Constraint& c : clue.constraints) active.push_back(&c);
+    return true;
+}
+
+// The grid rules and every active constraint until nothing changes; false on a contradiction.
+bool Narrow(Board& board, const Active& active) {
+    for (;;) {
+        if (!board.propagate()) return false;
+        bool changed = false;
+        for (const Constraint* c : active)
+            if (!c->narrow(board, changed)) return false;
+        if (!changed) return true;
+    }
+}
+
+// Finds the clues in [lo, hi) that the others imply. `board` holds every clue outside [lo, hi),
+// narrowed; `possible` is false when those clues contradict each other, which makes every clue
+// implied. Each half is tested on the board with the other half added, so a clue is added
+// about log2(n) times instead of n times.
+void FindImplied(const Board& board, bool possible, Active& active, const CompiledClues& clues, int lo, int hi,
+                 std::vector<int>& implied) {
+    if (!possible) {
+        for (int i = lo; i < hi; ++i) implied.push_back(i);
+        return;
+    }
+    const std::size_t before = active.size();
+    if (hi - lo == 1) {
+        Board next = board;
+        std::vector<Solution> found;
+        const auto narrow = [&](Board& b) { return Narrow(b, active); };
+        if (Add(next, clues.opposite[static_cast<std::size_t>(lo)], active) && narrow(next))
+            Search(next, 1, found, narrow);
+        if (found.empty()) implied.push_back(lo);
+        active.resize(before);
+        return;
+    }
+    const int mid = lo + (hi - lo) / 2;
+    const std::pair<int, int> halves[2] = {{lo, mid}, {mid, hi}};
+    for (const auto& [from, to] : halves) {
+        Board next = board;
+        bool ok = true;
+        for (int i = lo; i < hi && ok; ++i)
+            if (i < from || i >= to) ok = Add(next, clues.plain[static_cast<std::size_t>(i)], active);
+        ok = ok && Narrow(next, active);
+        FindImplied(next, ok, active, clues, from, to, implied);
+        active.resize(before);
+    }
 }
 
 } // namespace
@@ -186,6 +460,71 @@ std::vector<std::pair<int, int>> YesCells(int A, int R, const Solution& solution
             }
     std::sort(cells.begin(), cells.end(), RowThenColumn);
     return cells;
+}
+
+} // namespace engine
+
+namespace engine {
+
+ExactResult SolveExact(const Puzzle& p, int limit) {
+    if (!InRange(p.attributes, p.records)) return {};
+    const CompiledClues clues(p, false);
+    if (!clues.valid) return {};
+    Board board(p.attributes, p.records);
+    Active active;
+    for (const Compiled& clue : clues.plain)
+        if (!Add(board, clue, active)) return {};
+    ExactResult result;
+    const auto narrow = [&](Board& b) { return Narrow(b, active); };
+    if (narrow(board)) Search(board, std::max(limit, 1), result.found, narrow);
+    result.solutions = static_cast<int>(result.found.size());
+    return result;
+}
+
+std::vector<int> RedundantClues(const Puzzle& p) {
+    std::vector<int> implied;
+    if (!InRange(p.attributes, p.records)) return implied;
+    const CompiledClues clues(p, true);
+    if (!clues.valid || p.clues.empty()) return implied;
+    Board board(p.attributes, p.records);
+    Active active;
+    FindImplied(board, board.propagate(), active, clues, 0, static_cast<int>(p.clues.size()), implied);
+    return implied;
+}
+
+bool Satisfies(const Puzzle& p, const Solution& solution, const PuzzleClue& clue) {
+    const auto record = [&](Value x) {
+        for (std::size_t r = 0; r < solution.size(); ++r)
+            if (solution[r][static_cast<std::size_t>(x.attribute)] == x.value) return r;
+        return solution.size();
+    };
+    const auto together = [&](Value x, Value y) { return record(x) == record(y); };
+    const std::vector<Value>& v = clue.values;
+    switch (clue.kind) {
+    case ClueKind::Cell: return Satisfies(p.attributes, p.records, solution, clue.cell);
+    case ClueKind::Is: return together(v[0], v[1]);
+    case ClueKind::Not: return !together(v[0], v[1]);
+    case ClueKind::Either: {
+        int n = 0;
+        for (std::size_t k = 1; k < v.size(); ++k) n += together(v[0], v[k]);
+        return n == 1;
+    }
+    case ClueKind::Pair: return (together(v[0], v[2]) && together(v[1], v[3])) != (together(v[0], v[3]) && together(v[1], v[2]));
+    case ClueKind::Different:
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = i + 1; j < v.size(); ++j)
+                if (together(v[i], v[j])) return false;
+        return true;
+    case ClueKind::Less:
+    case ClueKind::Difference:
+    case ClueKind::Apart: {
+        const auto number = [&](Value x) {
+            return p.numbers[static_cast<std::size_t>(clue.by)][static_cast<std::size_t>(solution[record(x)][static_cast<std::size_t>(clue.by)])];
+        };
+        return Holds(clue.kind, number(v[0]), number(v[1]), clue.amount);
+    }
+    }
+    return false;
 }
 
 } // namespace engine
