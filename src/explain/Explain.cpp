@@ -19,9 +19,9 @@ struct RuleInfo {
     int level;
 };
 constexpr RuleInfo rules[RuleCount] = {
-    {"given", 1},         {"different", 1},       {"pair-not", 1}, {"elimination", 1}, {"only-option", 1},
-    {"transitivity", 1},  {"cross-reference", 2}, {"either", 2},   {"pair", 2},        {"less", 2},
-    {"difference", 2},    {"apart", 2},           {"clue-grid", 3}, {"two-clues", 4},
+    {"given", 1},    {"different", 1},  {"pair-not", 1},        {"elimination", 1}, {"only-option", 1},
+    {"transitivity", 1}, {"either", 2}, {"pair", 2},            {"less", 2},        {"difference", 2},
+    {"apart", 2},    {"cross-reference", 3}, {"clue-grid", 3}, {"two-clues", 4},
 };
 
 bool IsComparison(ClueKind k) { return k == ClueKind::Less || k == ClueKind::Difference || k == ClueKind::Apart; }
@@ -580,6 +580,17 @@ private:
     }
 };
 
+// The level of a solution: the hardest rule it needed, and how often it needed the clues
+// against the grid (see the README).
+int Level(const std::array<int, RuleCount>& uses, int clueWithGrid) {
+    int level = 0;
+    for (int r = 0; r < RuleCount; ++r)
+        if (uses[r]) level = std::max(level, rules[r].level);
+    if (level == 2 && clueWithGrid > 3) level = 3;
+    if (uses[int(Rule::TwoClues)] >= 3) level = 5;
+    return level;
+}
+
 } // namespace
 
 const char* RuleName(Rule rule) { return rules[int(rule)].name; }
@@ -646,7 +657,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     finder.quietSince = &quiet;
     finder.changed = changed;
     Step step;
-    int stepNumber = 0;
+    int stepNumber = 0, clueWithGrid = 0;
     bool progress = true;
     while (progress && !finder.contradiction) {
         progress = false;
@@ -664,6 +675,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
                 changed[p.column.attribute][p.row.attribute] = changed[p.row.attribute][p.column.attribute] = stepNumber;
             }
             ++result.difficulty.uses[r];
+            if (rules[r].level == 2 && !step.premises.empty()) ++clueWithGrid;
             if (keepSteps) result.steps.push_back(std::move(step));
             progress = true;
             break;
@@ -671,9 +683,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     }
     result.contradiction = finder.contradiction;
     result.difficulty.steps = stepNumber;
-    for (int r = 0; r < RuleCount; ++r)
-        if (result.difficulty.uses[r]) result.difficulty.level = std::max(result.difficulty.level, rules[r].level);
-    if (result.difficulty.uses[int(Rule::TwoClues)] >= 3) result.difficulty.level = 5;
+    result.difficulty.level = Level(result.difficulty.uses, clueWithGrid);
 
     if (!result.contradiction && grid.Complete()) {
         engine::Solution s(R, std::vector<int>(A, 0));

@@ -4,17 +4,18 @@
 // rules stop, the puzzle stays unsolved and the open cells say where.
 //
 // Every rule is sound: a step's marks follow from its clues and its premises alone. The rules, by
-// level (the puzzle's difficulty is the level of the hardest rule it needed, see the README):
+// level, tried in this order, each only when the ones before it decide nothing (the puzzle's
+// difficulty is the level of the hardest rule it needed, see the README):
 //   1 given         an is / not / cell clue gives its cell
 //   1 different     a different clue: no two of its values belong together
 //   1 pair-not      a pair clue: f0 not f1, s0 not s1
 //   1 elimination   a yes: no other value of either attribute goes with its two values
 //   1 only-option   a value with one partner of an attribute left takes it
 //   1 transitivity  x with y, and y with (or not with) z: so is x with z
-//   2 cross-reference  x and y have no value of a third attribute left in common: x not with y
 //   2 either, pair, less, difference, apart
 //                   the clue against the grid lines of its own values (and, for the comparisons,
 //                   of the compared attribute): every way the clue can still be true
+//   3 cross-reference  x and y have no value of a third attribute left in common: x not with y
 //   3 clue-grid     one clue against the grid lines of a third attribute
 //   4 two-clues     two clues together against the grid
 #pragma once
@@ -30,8 +31,8 @@ namespace explain {
 
 enum class Rule : std::uint8_t {
     Given, Different, PairNot, Elimination, OnlyOption, Transitivity,
-    CrossReference, Either, Pair, Less, Difference, Apart,
-    ClueGrid, TwoClues,
+    Either, Pair, Less, Difference, Apart,
+    CrossReference, ClueGrid, TwoClues,
 };
 inline constexpr int RuleCount = 14;
 

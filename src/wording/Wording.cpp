@@ -78,12 +78,50 @@ struct Text {
         if (Unit(k, before, after)) return before + std::to_string(n) + after;
         return std::to_string(n);
     }
-    // "the price of Ana" / "vrednost lastnosti cena pri vrednosti Ana"; a sentence's first words
-    // begin with a capital (a label never changes).
+    bool Named(int k) const { return k < int(p.names.size()) && !p.names[k].empty(); }
+    // A compared number, where attribute k has a name: "the price of Ana", "vrednost lastnosti
+    // cena pri vrednosti Ana"; a sentence's first words begin with a capital (a label never
+    // changes).
     std::string NumberOf(Value x, int k, bool first = false) const {
         if (x.attribute == k) return en ? Name(x) : Cp(first ? "Vrednost " : "vrednost ") + Name(x);
         if (en) return (first ? "The " : "the ") + AttributeName(k) + " of " + Name(x);
         return Cp(first ? "Vrednost lastnosti " : "vrednost lastnosti ") + AttributeName(k) + Cp(" pri vrednosti ") + Name(x);
+    }
+    // Where k has no name, its values are listed and a compared one is "the one with Ana",
+    // "tista, ki spada skupaj z vrednostjo Ana" (a clause, which `comma` closes).
+    std::string OneWith(Value x, int k, bool comma) const {
+        if (x.attribute == k) return en ? Name(x) : Cp("vrednost ") + Name(x);
+        if (en) return "the one with " + Name(x);
+        return Cp("tista, ki spada skupaj z vrednostjo ") + Name(x) + (comma ? "," : "");
+    }
+    std::vector<Value> ValuesOf(int k) const {
+        std::vector<Value> all;
+        for (int v = 0; v < p.records; ++v) all.push_back({k, v});
+        return all;
+    }
+    // A comparison of a and b by k: "a RELATION b", the relation in the sentence's language.
+    std::string Compare(const PuzzleClue& c, const std::string& relation) const {
+        const Value a = c.values[0], b = c.values[1];
+        const int k = c.by;
+        if (Named(k)) return NumberOf(a, k, true) + relation + NumberOf(b, k) + ".";
+        if (en) return "Of " + And(Names(ValuesOf(k))) + ", " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+        return Cp("Med vrednostmi ") + And(Names(ValuesOf(k))) + ": " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+    }
+    std::string Apart(const PuzzleClue& c) const {
+        const Value a = c.values[0], b = c.values[1];
+        const int k = c.by;
+        const std::string amount = Amount(k, c.amount);
+        if (Named(k))
+            return NumberOf(a, k, true) + W(" in ", " and ") + NumberOf(b, k) + W(" se razlikujeta za ", " differ by ") + amount + ".";
+        const std::string values = And(Names(ValuesOf(k)));
+        if (en) return "Of " + values + ", " + OneWith(a, k, false) + " and " + OneWith(b, k, false) + " differ by " + amount + ".";
+        if (a.attribute == k || b.attribute == k) {
+            const Value x = a.attribute == k ? a : b, y = a.attribute == k ? b : a;
+            return Cp("Med vrednostmi ") + values + Cp(" se vrednost ") + Name(x) + Cp(" in tista, ki spada skupaj z vrednostjo ") +
+                   Name(y) + Cp(", razlikujeta za ") + amount + ".";
+        }
+        return Cp("Med vrednostmi ") + values + Cp(" se tisti, ki spadata skupaj z vrednostma ") + Name(a) + Cp(" in ") + Name(b) +
+               Cp(", razlikujeta za ") + amount + ".";
     }
 
     std::string List(const std::vector<std::string>& items, const char* last) const {
@@ -175,6 +213,11 @@ struct Text {
         case ClueKind::Not: return Fact(v[0], v[1], Mark::No) + ".";
         case ClueKind::Either: {
             const std::vector<std::string> options = Names({v.begin() + 1, v.end()});
+            if (options.size() == 2) {
+                if (en) return Name(v[0]) + " belongs with either " + options[0] + " or " + options[1] + ".";
+                return Name(v[0]) + Cp(" spada skupaj bodisi z vrednostjo ") + options[0] + Cp(" bodisi z vrednostjo ") +
+                       options[1] + ".";
+            }
             if (en) return Name(v[0]) + " belongs with exactly one of " + Or(options) + ".";
             return Name(v[0]) + Cp(" spada skupaj z natanko eno od vrednosti ") + Or(options) + ".";
         }
@@ -187,20 +230,13 @@ struct Text {
         case ClueKind::Different:
             if (en) return "No two of " + And(Names(v)) + " belong together.";
             return Cp("Nobeni dve od vrednosti ") + And(Names(v)) + Cp(" ne spadata skupaj.");
-        case ClueKind::Less:
-            return NumberOf(v[0], c.by, true) + W(" je manjša kot ", " is less than ") + NumberOf(v[1], c.by) + ".";
+        case ClueKind::Less: return Compare(c, W(" je manjša kot ", " is less than "));
         case ClueKind::Difference: {
             const std::string amount = Amount(c.by, std::llabs(c.amount));
-            const bool more = c.amount > 0;
-            if (en) return NumberOf(v[0], c.by, true) + " is " + amount + (more ? " more" : " less") + " than " + NumberOf(v[1], c.by) + ".";
-            return NumberOf(v[0], c.by, true) + Cp(" je za ") + amount + Cp(more ? " večja kot " : " manjša kot ") +
-                   NumberOf(v[1], c.by) + ".";
+            if (en) return Compare(c, " is " + amount + (c.amount > 0 ? " more than " : " less than "));
+            return Compare(c, Cp(" je za ") + amount + Cp(c.amount > 0 ? " večja kot " : " manjša kot "));
         }
-        case ClueKind::Apart: {
-            const std::string amount = Amount(c.by, c.amount);
-            return NumberOf(v[0], c.by, true) + W(" in ", " and ") + NumberOf(v[1], c.by) +
-                   W(" se razlikujeta za ", " differ by ") + amount + ".";
-        }
+        case ClueKind::Apart: return Apart(c);
         }
         return {};
     }

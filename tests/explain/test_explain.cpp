@@ -362,12 +362,13 @@ TEST(Explain, RandomPuzzlesNeverMarkWrong) {
 }
 
 // The worked puzzle (solved by hand in worked_puzzle.h): solved, with the hand's solution, at
-// level 2 (the kind rules, no clue against a third attribute).
+// level 3: the kind rules alone, but four of their steps rest on the grid (pair twice, less,
+// apart).
 TEST(Explain, WorkedPuzzle) {
     const explain::Explanation e = explain::Explain(WorkedPuzzle());
     ASSERT_TRUE(e.solved);
     EXPECT_EQ(e.solution, workedSolution);
-    EXPECT_EQ(e.difficulty.level, 2);
+    EXPECT_EQ(e.difficulty.level, 3);
     EXPECT_EQ(e.difficulty.uses[int(Rule::Given)], 1);
     EXPECT_EQ(e.difficulty.uses[int(Rule::ClueGrid)], 0);
     EXPECT_EQ(e.difficulty.uses[int(Rule::TwoClues)], 0);
