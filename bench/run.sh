@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator; do
+for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator bench_relational; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -35,6 +35,7 @@ suggests=100
 [ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20
 
 generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
+relational=$("${pin[@]}" "$bin/bench_relational" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
   --benchmark_out_format=json 2>"$bin/logic.log")
 
@@ -65,6 +66,7 @@ printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
 printf '%s\n' "$generator" | sed '/^$/,$d'
+printf '%s\n' "$relational" | sed '/^$/,$d'
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo
@@ -73,3 +75,7 @@ echo
 echo "Clue sets of \"predlagaj\" by size (from \"zacni\", the seeds of the table), and random picking"
 echo
 printf '%s\n' "$generator" | sed '1,/^$/d'
+echo
+echo "Levels of generated relational puzzles, each asked for"
+echo
+printf '%s\n' "$relational" | sed '1,/^$/d'

@@ -53,27 +53,33 @@ int ClueSampler::OtherRecord(int besides, std::mt19937& rng) const {
 }
 
 PuzzleClue ClueSampler::Draw(std::mt19937& rng) const {
+    return DrawOfClass(std::uniform_real_distribution<double>(0, 1)(rng) < facts_, rng);
+}
+
+PuzzleClue ClueSampler::DrawOfClass(bool fact, std::mt19937& rng) const {
     std::vector<ClueKind> facts, relational;
     for (ClueKind k : {ClueKind::Is, ClueKind::Not})
         if (drawable_ & KindBit(k)) facts.push_back(k);
     for (ClueKind k : RelationalKinds)
         if (drawable_ & KindBit(k)) relational.push_back(k);
-    const bool fact = relational.empty() || (!facts.empty() && std::uniform_real_distribution<double>(0, 1)(rng) < facts_);
-    const std::vector<ClueKind>& from = fact ? facts : relational;
+    const std::vector<ClueKind>& from = relational.empty() || (fact && !facts.empty()) ? facts : relational;
     return DrawKind(from[static_cast<std::size_t>(Below(static_cast<int>(from.size()), rng))], rng);
 }
 
 PuzzleClue ClueSampler::DrawAbout(Value about, std::mt19937& rng) const {
-    std::vector<ClueKind> kinds;
+    // Plain facts with the chance `facts`, as Draw has them, where the kinds allow.
+    const bool wantFact = std::uniform_real_distribution<double>(0, 1)(rng) < facts_;
+    std::vector<ClueKind> kinds, facts;
     for (ClueKind k : {ClueKind::Is, ClueKind::Not, ClueKind::Either, ClueKind::Pair, ClueKind::Different, ClueKind::Less,
                        ClueKind::Difference, ClueKind::Apart}) {
         if (!(drawable_ & KindBit(k))) continue;
         // A comparison needs an attribute with numbers other than the value's own.
         const bool comparison = (KindBit(k) & ComparisonKinds) != 0;
         if (comparison && numbered_.size() == 1 && numbered_[0] == about.attribute) continue;
-        kinds.push_back(k);
+        ((KindBit(k) & FactKinds) ? facts : kinds).push_back(k);
     }
-    if (kinds.empty()) return DrawKind(ClueKind::Is, rng); // about a value that nothing else relates: R == 1
+    if (kinds.empty() || (wantFact && !facts.empty())) kinds = facts;
+    if (kinds.empty()) return DrawKindAbout(ClueKind::Is, about, rng); // about a value that nothing else relates: R == 1
     return DrawKindAbout(kinds[static_cast<std::size_t>(Below(static_cast<int>(kinds.size()), rng))], about, rng);
 }
 

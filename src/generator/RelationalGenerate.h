@@ -1,0 +1,51 @@
+// Puzzles of relational clues, as a publisher prints them: a random hidden solution and a small
+// set of true clues of the allowed kinds that leave exactly that solution (exact solver) and that
+// the explaining solver solves step by step without a guess, at a chosen difficulty level.
+//
+// The search, for each of a fixed number of attempts:
+// 1. Add clues until the exact solver finds a single solution. Each added clue is the best of a
+//    few draws from the sampler: the one that rules out most of the other solutions the exact
+//    solver still finds.
+// 2. While the explaining solver gets stuck, add a clue about a value of a cell it left open
+//    (the draw that leaves the fewest cells open; the plain fact of that cell if none helps).
+// 3. When a level is asked and the puzzle needs a harder rule, add a clue about a cell that the
+//    first such step decides, until no step is harder than the level.
+// 4. Leave out every clue without which the rest is still unique, solved by the rules and no
+//    harder than the level, in a random order.
+// The clues added in 1 are plain facts as long as the clues have fewer than the wanted share of
+// them; for level 1 only the kinds that level-1 rules read (is, not, different) are drawn. Of the
+// attempts the first at the wanted level is kept, else the one nearest to it, then the one with
+// the fewest clues and the share of facts nearest to the wanted one. Everything comes from a generator seeded by the seed
+// and the puzzle's number, and the work is fixed (no clock), so puzzle i is the same on any
+// thread and machine.
+#pragma once
+
+#include "ClueSample.h"
+#include "Puzzle.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace generator {
+
+struct RelationalOptions {
+    KindSet kinds = AllKinds;
+    int level = 0;       // the difficulty level to aim at, 1 to 5; 0: any
+    double facts = 0.25; // the share of plain facts among the drawn clues
+};
+
+struct RelationalPuzzle {
+    engine::Puzzle puzzle; // the shape's labels, names and numbers, the clues and the solution
+    int level = 0;         // as the explaining solver rates it
+    int steps = 0;
+};
+
+// Puzzle number `index` of the stream of `seed`, of the shape's A, R, labels, names and numbers.
+RelationalPuzzle GenerateRelational(const engine::Puzzle& shape, std::uint64_t seed, std::uint64_t index,
+                                    const RelationalOptions& options);
+
+// Puzzles 0 .. count-1 of the stream on `jobs` threads, handed to `emit` in index order.
+void GenerateRelationalPuzzles(const engine::Puzzle& shape, std::uint64_t seed, int count, int jobs,
+                               const RelationalOptions& options, const std::function<void(const RelationalPuzzle&)>& emit);
+
+} // namespace generator
