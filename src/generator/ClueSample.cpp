@@ -53,10 +53,10 @@ int ClueSampler::OtherRecord(int besides, std::mt19937& rng) const {
 }
 
 PuzzleClue ClueSampler::Draw(std::mt19937& rng) const {
-    return DrawOfClass(std::uniform_real_distribution<double>(0, 1)(rng) < facts_, rng);
+    return Draw(std::uniform_real_distribution<double>(0, 1)(rng) < facts_, rng);
 }
 
-PuzzleClue ClueSampler::DrawOfClass(bool fact, std::mt19937& rng) const {
+PuzzleClue ClueSampler::Draw(bool fact, std::mt19937& rng) const {
     std::vector<ClueKind> facts, relational;
     for (ClueKind k : {ClueKind::Is, ClueKind::Not})
         if (drawable_ & KindBit(k)) facts.push_back(k);
@@ -66,9 +66,7 @@ PuzzleClue ClueSampler::DrawOfClass(bool fact, std::mt19937& rng) const {
     return DrawKind(from[static_cast<std::size_t>(Below(static_cast<int>(from.size()), rng))], rng);
 }
 
-PuzzleClue ClueSampler::DrawAbout(Value about, std::mt19937& rng) const {
-    // Plain facts with the chance `facts`, as Draw has them, where the kinds allow.
-    const bool wantFact = std::uniform_real_distribution<double>(0, 1)(rng) < facts_;
+PuzzleClue ClueSampler::DrawAbout(Value about, bool wantFact, std::mt19937& rng) const {
     std::vector<ClueKind> kinds, facts;
     for (ClueKind k : {ClueKind::Is, ClueKind::Not, ClueKind::Either, ClueKind::Pair, ClueKind::Different, ClueKind::Less,
                        ClueKind::Difference, ClueKind::Apart}) {

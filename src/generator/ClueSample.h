@@ -41,12 +41,11 @@ public:
     // A true clue; of a plain fact kind with the chance `facts`. Drawable() must not be empty.
     engine::PuzzleClue Draw(std::mt19937& rng) const;
     // A true clue of a plain fact kind, or of a relational one, as far as the kinds allow.
-    engine::PuzzleClue DrawOfClass(bool fact, std::mt19937& rng) const;
+    engine::PuzzleClue Draw(bool fact, std::mt19937& rng) const;
+    // The same, naming value (attribute, value); its other values are drawn.
+    engine::PuzzleClue DrawAbout(engine::Value value, bool fact, std::mt19937& rng) const;
     // A true clue of one drawable kind.
     engine::PuzzleClue DrawKind(engine::ClueKind kind, std::mt19937& rng) const;
-    // A true clue of a drawable kind that names value (attribute, value), its other values drawn;
-    // a plain fact with the chance `facts`, as far as the kinds allow.
-    engine::PuzzleClue DrawAbout(engine::Value value, std::mt19937& rng) const;
 
 private:
     engine::PuzzleClue DrawKindAbout(engine::ClueKind kind, engine::Value about, std::mt19937& rng) const;

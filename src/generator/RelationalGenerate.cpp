@@ -6,8 +6,9 @@
 #include "InOrder.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -21,11 +22,10 @@ using engine::Value;
 namespace {
 
 // How much each attempt looks around; fixed, so that the work does not depend on the machine.
-constexpr int OtherSolutions = 8; // solutions the exact solver lists while clues are added
-constexpr int Draws = 12;         // draws tried for each added clue
-constexpr int HelpDraws = 4;      // draws about an open cell tried when the rules are stuck
-constexpr int AttemptsForFewest = 6;
+constexpr int HelpDraws = 4; // draws about a cell tried when a step is harder than the level
 constexpr int AttemptsForLevel = 40;
+// Attempts for the fewest clues: 6 on small grids, fewer on large ones, where each costs more.
+int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(120 / (shape.attributes * shape.records), 1, 6); }
 
 // What the explaining solver makes of a puzzle.
 struct RulesVerdict {
@@ -79,13 +79,16 @@ public:
         base_.solution = solution;
     }
 
-    // One attempt: a unique set, made solvable by the rules, then reduced.
+    // One attempt: a unique set, made solvable by the rules, eased to the level, then reduced.
     RelationalPuzzle Attempt() {
         engine::Puzzle p = base_;
-        AddUntilUnique(p);
-        RulesVerdict verdict = HelpTheRules(p);
-        Ease(p, verdict);
-        Reduce(p, verdict);
+        std::vector<PuzzleClue> left = DrawUntilUnique(p);
+        ReduceUnique(p, left);
+        RulesVerdict verdict;
+        const bool helped = HelpTheRules(p, left, verdict);
+        const bool eased = Ease(p, verdict);
+        // A set that needed no clue added is one that loses its uniqueness without any of its clues.
+        if (helped || eased || level_ >= 3) Reduce(p, verdict);
         return {p, verdict.level, verdict.steps};
     }
 
@@ -95,7 +98,8 @@ private:
     }
 
     // The plain fact of a cell as the hidden solution has it.
-    PuzzleClue FactOf(engine::Value x, engine::Value y) const {
+    PuzzleClue FactOf(engine::Cell cell) const {
+        const auto [x, y] = ValuesOf(cell);
         const Solution& s = base_.solution;
         const auto record = [&](Value v) {
             for (std::size_t r = 0; r < s.size(); ++r)
@@ -113,90 +117,116 @@ private:
         return {{c.colAttribute, c.colValue}, {c.rowAttribute, c.rowValue}};
     }
 
-    void AddUntilUnique(engine::Puzzle& p) {
-        for (;;) {
-            const engine::ExactResult r = engine::SolveExact(p, OtherSolutions);
-            if (r.solutions <= 1) return;
-            std::vector<const Solution*> others;
-            for (const Solution& s : r.found)
-                if (s != base_.solution) others.push_back(&s);
-            // A plain fact while the clues have fewer than their share of them (rounded).
-            const std::size_t facts = static_cast<std::size_t>(FactCount(p));
-            const bool fact = facts + 1 <= static_cast<std::size_t>(facts_ * static_cast<double>(p.clues.size() + 1) + 0.5);
-            PuzzleClue best;
-            int bestScore = 0;
-            for (int d = 0; d < Draws; ++d) {
-                PuzzleClue c = sampler_.DrawOfClass(fact, rng_);
-                if (Has(p, c)) continue;
-                int score = 0;
-                for (const Solution* s : others) score += !engine::Satisfies(p, *s, c);
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = std::move(c);
-                }
+    // Draws distinct clues (plain facts by their share) in batches until the exact solver finds a
+    // single solution. The first check comes after 3 A R clues, which nearly always settle the
+    // puzzle: the exact solver is quick on many clues, while few relational clues with many
+    // solutions can take it long. A larger pool leaves more strong clues to keep.
+    std::vector<PuzzleClue> DrawUntilUnique(engine::Puzzle& p) {
+        const int batch = 3 * base_.attributes * base_.records;
+        for (int next = batch;; next += batch / 4) {
+            // A set of two kinds that cannot settle it (such as "apart" alone, which a mirror of the
+            // numbers keeps true) gets the facts of the cells besides.
+            const bool onlyFacts = static_cast<int>(p.clues.size()) >= 8 * batch;
+            for (int tries = 0; static_cast<int>(p.clues.size()) < next && tries < 4 * next; ++tries) {
+                PuzzleClue c = onlyFacts ? FactOf(RandomCell()) : sampler_.Draw(rng_);
+                if (!Has(p, c)) p.clues.push_back(std::move(c));
             }
-            if (bestScore == 0) best = Distinguishing(p, *others.front());
-            p.clues.push_back(std::move(best));
+            if (engine::SolveExact(p, 2).solutions == 1) return {};
         }
     }
 
-    // A clue that the other solution breaks: about a value it places elsewhere, else its fact.
-    PuzzleClue Distinguishing(const engine::Puzzle& p, const Solution& other) {
-        const Solution& s = base_.solution;
-        for (std::size_t r = 0; r < s.size(); ++r)
-            for (std::size_t a = 1; a < s[r].size(); ++a) {
-                if (s[r][a] == other[r][a]) continue;
-                const Value v{static_cast<int>(a), s[r][a]};
-                for (int d = 0; d < Draws; ++d) {
-                    PuzzleClue c = sampler_.DrawAbout(v, rng_);
-                    if (!Has(p, c) && !engine::Satisfies(p, other, c)) return c;
-                }
-                return FactOf({0, static_cast<int>(r)}, v);
-            }
-        return {}; // not reached: the other solution differs somewhere
+    engine::Cell RandomCell() {
+        const int A = base_.attributes, R = base_.records;
+        for (;;) {
+            const int col = 1 + static_cast<int>(rng_() % static_cast<std::uint32_t>((A - 1) * R));
+            const int row = 1 + static_cast<int>(rng_() % static_cast<std::uint32_t>((A - 1) * R));
+            if (engine::IsTriangleCell(A, R, col, row)) return {col, row};
+        }
     }
 
-    // Adds clues about cells the rules leave open until they solve the puzzle.
-    RulesVerdict HelpTheRules(engine::Puzzle& p) {
-        RulesVerdict verdict = SolveByRules(p, level_);
+    // The chance that the clue holds for a random solution, about: the weaker a clue, the higher.
+    double Chance(const PuzzleClue& c) const {
+        const double R = base_.records, n = static_cast<double>(c.values.size());
+        switch (c.kind) {
+        case ClueKind::Is: return 1 / R;
+        case ClueKind::Not: return 1 - 1 / R;
+        case ClueKind::Either: return (n - 1) / R * std::pow(1 - 1 / R, n - 2);
+        case ClueKind::Pair: return 2 / (R * R);
+        case ClueKind::Different: {
+            double p = 1;
+            for (int i = 1; i < static_cast<int>(n); ++i) p *= 1 - i / R;
+            return p;
+        }
+        case ClueKind::Less: return 0.5;
+        case ClueKind::Difference: return std::max(1.0, R - static_cast<double>(std::llabs(c.amount))) / (R * (R - 1));
+        case ClueKind::Apart: return 2 * std::max(1.0, R - static_cast<double>(c.amount)) / (R * (R - 1));
+        case ClueKind::Cell: break;
+        }
+        return 1;
+    }
+
+    // Leaves out every clue without which the exact solver still finds a single solution, the weaker
+    // ones first (then in a random order), so that the strong ones carry the puzzle; those left out
+    // go to `left`. The plain facts keep their share: the next clue tried is a fact while there are
+    // more of them than the share, else a relational one.
+    void ReduceUnique(engine::Puzzle& p, std::vector<PuzzleClue>& left) {
+        std::vector<PuzzleClue> facts, relational;
+        for (const PuzzleClue& c : p.clues) (IsFact(c) ? facts : relational).push_back(c);
+        for (std::vector<PuzzleClue>* queue : {&facts, &relational}) {
+            std::shuffle(queue->begin(), queue->end(), rng_);
+            std::stable_sort(queue->begin(), queue->end(), [&](const PuzzleClue& x, const PuzzleClue& y) { return Chance(x) > Chance(y); });
+            std::reverse(queue->begin(), queue->end()); // taken from the back
+        }
+        while (!facts.empty() || !relational.empty()) {
+            const bool fact = relational.empty() ||
+                              (!facts.empty() && FactCount(p) > facts_ * static_cast<double>(p.clues.size()));
+            std::vector<PuzzleClue>& queue = fact ? facts : relational;
+            const PuzzleClue c = std::move(queue.back());
+            queue.pop_back();
+            engine::Puzzle q = p;
+            q.clues.erase(std::find(q.clues.begin(), q.clues.end(), c));
+            if (engine::SolveExact(q, 2).solutions != 1) continue;
+            p = std::move(q);
+            left.push_back(c);
+        }
+    }
+
+    // While the rules get stuck, adds a clue about a value of a cell they leave open: one left out
+    // before, the strongest, else a draw (a plain fact by its share). A stuck run of the rules on a
+    // large grid is their slowest, so each round runs them once. Returns whether it added any.
+    bool HelpTheRules(engine::Puzzle& p, std::vector<PuzzleClue>& left, RulesVerdict& verdict) {
+        verdict = SolveByRules(p, level_);
+        bool added = false;
         while (!verdict.solved && !verdict.open.empty()) {
             const engine::Cell cell = verdict.open[rng_() % verdict.open.size()];
             const auto [x, y] = ValuesOf(cell);
-            PuzzleClue best = FactOf(x, y);
-            RulesVerdict bestVerdict;
-            bool found = false;
-            for (int d = 0; d < HelpDraws; ++d) {
-                PuzzleClue c = sampler_.DrawAbout(rng_() % 2 ? x : y, rng_);
-                if (Has(p, c)) continue;
-                p.clues.push_back(c);
-                RulesVerdict v = SolveByRules(p, level_);
-                p.clues.pop_back();
-                if (v.solved || v.open.size() < verdict.open.size()) {
-                    if (!found || v.solved || v.open.size() < bestVerdict.open.size()) {
-                        best = std::move(c);
-                        bestVerdict = std::move(v);
-                        found = true;
-                    }
-                    if (bestVerdict.solved) break;
-                }
-            }
-            if (Has(p, best)) break; // the rules are stuck on a cell that a clue already gives
-            p.clues.push_back(std::move(best));
-            verdict = found ? std::move(bestVerdict) : SolveByRules(p, level_);
+            std::optional<PuzzleClue> help;
+            for (const PuzzleClue& c : left)
+                if (std::any_of(c.values.begin(), c.values.end(), [&](const Value& v) { return v == x || v == y; }) &&
+                    (!help || Chance(c) < Chance(*help)))
+                    help = c;
+            if (!help) help = sampler_.DrawAbout(rng_() % 2 ? x : y, std::uniform_real_distribution<double>(0, 1)(rng_) < facts_, rng_);
+            if (Has(p, *help)) help = FactOf(cell);
+            if (Has(p, *help)) break; // the rules leave open a cell that a clue gives: not reached
+            p.clues.push_back(std::move(*help));
+            added = true;
+            verdict = SolveByRules(p, level_);
         }
-        return verdict;
+        return added;
     }
 
     // Adds clues about the cells of the first step above the level asked, until there is none.
-    void Ease(engine::Puzzle& p, RulesVerdict& verdict) {
+    // Returns whether it added any.
+    bool Ease(engine::Puzzle& p, RulesVerdict& verdict) {
+        bool added = false;
         while (verdict.solved && !verdict.hard.empty()) {
             const engine::Cell cell = verdict.hard[rng_() % verdict.hard.size()];
             const auto [x, y] = ValuesOf(cell);
-            PuzzleClue best = FactOf(x, y);
+            PuzzleClue best = FactOf(cell);
             RulesVerdict bestVerdict;
             bool found = false;
             for (int d = 0; d < HelpDraws; ++d) {
-                PuzzleClue c = sampler_.DrawAbout(rng_() % 2 ? x : y, rng_);
+                PuzzleClue c = sampler_.DrawAbout(rng_() % 2 ? x : y, d % 2 == 0, rng_);
                 if (Has(p, c)) continue;
                 p.clues.push_back(c);
                 RulesVerdict v = SolveByRules(p, level_);
@@ -209,13 +239,16 @@ private:
                     found = true;
                 }
             }
-            if (Has(p, best)) return; // a harder step decides a cell that a clue gives: nothing to add
+            if (Has(p, best)) break; // a harder step decides a cell that a clue gives: nothing to add
             p.clues.push_back(std::move(best));
+            added = true;
             verdict = found ? std::move(bestVerdict) : SolveByRules(p, level_);
         }
+        return added;
     }
 
-    // Leaves out every clue the puzzle stays unique, solved and no harder than the level without.
+    // Leaves out every clue the puzzle stays unique, solved by the rules and no harder than the level
+    // without.
     // For the hard levels (3 and up), each time the clue whose leaving out makes the hardest puzzle
     // (by level, then steps), which takes a pass over the clues for each clue left out; otherwise
     // the clues in a random order, in one pass.
@@ -223,6 +256,7 @@ private:
         const auto without = [&](const PuzzleClue& c, RulesVerdict& v) {
             engine::Puzzle q = p;
             q.clues.erase(std::find(q.clues.begin(), q.clues.end(), c));
+            // The rules solve only a unique puzzle; the exact solver tells that faster.
             if (engine::SolveExact(q, 2).solutions != 1) return false;
             v = SolveByRules(q, level_);
             if (!v.solved || (level_ && v.level > level_)) return false;
@@ -279,9 +313,9 @@ RelationalPuzzle GenerateRelational(const engine::Puzzle& shape, std::uint64_t s
         const double n = static_cast<double>(g.puzzle.clues.size());
         return std::tuple(options.level ? std::abs(g.level - options.level) : 0, n, std::abs(FactCount(g.puzzle) - options.facts * n));
     };
+    const int fewest = AttemptsForFewest(shape);
     RelationalPuzzle best = search.Attempt();
-    const int attempts = options.level ? AttemptsForLevel : AttemptsForFewest;
-    for (int i = 1; i < attempts && !(options.level && best.level == options.level && i >= AttemptsForFewest); ++i) {
+    for (int i = 1; i < (options.level ? AttemptsForLevel : fewest) && !(options.level && best.level == options.level && i >= fewest); ++i) {
         RelationalPuzzle next = search.Attempt();
         if (rank(next) < rank(best)) best = std::move(next);
     }

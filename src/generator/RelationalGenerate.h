@@ -3,21 +3,27 @@
 // the explaining solver solves step by step without a guess, at a chosen difficulty level.
 //
 // The search, for each of a fixed number of attempts:
-// 1. Add clues until the exact solver finds a single solution. Each added clue is the best of a
-//    few draws from the sampler: the one that rules out most of the other solutions the exact
-//    solver still finds.
-// 2. While the explaining solver gets stuck, add a clue about a value of a cell it left open
-//    (the draw that leaves the fewest cells open; the plain fact of that cell if none helps).
-// 3. When a level is asked and the puzzle needs a harder rule, add a clue about a cell that the
-//    first such step decides, until no step is harder than the level.
-// 4. Leave out every clue without which the rest is still unique, solved by the rules and no
-//    harder than the level, in a random order.
-// The clues added in 1 are plain facts as long as the clues have fewer than the wanted share of
-// them; for level 1 only the kinds that level-1 rules read (is, not, different) are drawn. Of the
-// attempts the first at the wanted level is kept, else the one nearest to it, then the one with
-// the fewest clues and the share of facts nearest to the wanted one. Everything comes from a generator seeded by the seed
-// and the puzzle's number, and the work is fixed (no clock), so puzzle i is the same on any
-// thread and machine.
+// 1. Draw 3 A R true clues of the allowed kinds (plain facts by their share), more if the exact
+//    solver still finds a second solution.
+// 2. Leave out every clue the exact solver finds the puzzle unique without, the weaker kinds first
+//    (by the chance that a clue holds for a random solution), so that strong clues carry it, and
+//    plain facts while there are more of them than their share.
+// 3. While the explaining solver gets stuck, add a clue about a value of a cell it left open: one
+//    left out in 2, else a draw, else the cell's fact.
+// 4. When a level is asked and the puzzle needs a harder rule, add a clue about a cell that the
+//    first such step decides (of a few draws the one that brings the level nearest), until no step
+//    is harder than the level.
+// 5. If 3 or 4 added clues, leave out every clue without which the rest is still unique, solved by
+//    the rules and no harder than the level; for levels 3 to 5 always, each time the clue whose
+//    leaving out makes the hardest puzzle.
+// For level 1 only the kinds that level-1 rules read (is, not, different) are drawn, for level 3
+// those of the level-3 rule (either, pair, different and the facts). Of the attempts the first at
+// the wanted level is kept, else the one nearest to it, then the one with the fewest clues and the
+// share of facts nearest to the wanted one. Calls of the exact solver on few relational clues with
+// many solutions can take it long, and runs of the explaining solver that get stuck on a large
+// grid are its slowest, so the search avoids both. Everything comes from a generator seeded by
+// the seed and the puzzle's number, and the work is fixed (no clock), so puzzle i is the same on
+// any thread and machine.
 #pragma once
 
 #include "ClueSample.h"

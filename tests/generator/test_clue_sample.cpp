@@ -104,8 +104,8 @@ TEST(ClueSample, EveryDrawIsTrueWellFormedAndOfTheAskedKinds) {
                 ASSERT_EQ(sampler.Drawable(), expected);
                 std::map<ClueKind, int> seen;
                 for (int i = 0; i < 400; ++i) {
-                    const PuzzleClue c = i % 2 ? sampler.Draw(rng)
-                                               : sampler.DrawAbout({static_cast<int>(rng() % 3u) % size[0], static_cast<int>(rng() % 9u) % size[1]}, rng);
+                    const Value about{static_cast<int>(rng() % 3u) % size[0], static_cast<int>(rng() % 9u) % size[1]};
+                    const PuzzleClue c = i % 2 ? sampler.Draw(rng) : sampler.DrawAbout(about, i % 4 == 0, rng);
                     ASSERT_TRUE(expected & KindBit(c.kind)) << size[0] << "x" << size[1] << " kind " << int(c.kind);
                     ASSERT_EQ(Fault(p, s, c), "") << size[0] << "x" << size[1] << " kind " << int(c.kind);
                     ++seen[c.kind];
@@ -126,8 +126,9 @@ TEST(ClueSample, ADrawAboutAValueNamesIt) {
     for (int a = 0; a < 4; ++a)
         for (int v = 0; v < 5; ++v)
             for (int i = 0; i < 30; ++i) {
-                const PuzzleClue c = sampler.DrawAbout({a, v}, rng);
+                const PuzzleClue c = sampler.DrawAbout({a, v}, i % 2 == 0, rng);
                 EXPECT_NE(std::find(c.values.begin(), c.values.end(), Value{a, v}), c.values.end());
+                EXPECT_EQ(generator::IsFact(c), i % 2 == 0);
             }
 }
 
@@ -146,7 +147,9 @@ TEST(ClueSample, TheShareOfFactsIsTheAskedOne) {
     const ClueSampler facts(p, s, generator::FactKinds, 0.0);
     for (int i = 0; i < 200; ++i) {
         EXPECT_FALSE(generator::IsFact(relational.Draw(rng)));
+        EXPECT_FALSE(generator::IsFact(relational.Draw(true, rng)));
         EXPECT_TRUE(generator::IsFact(facts.Draw(rng)));
+        EXPECT_TRUE(generator::IsFact(facts.DrawAbout({1, 2}, false, rng)));
     }
 }
 
