@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils nlohmann-json3-dev)
-[ "${1:-}" = bench ] && packages+=(xvfb xauth)
+# The benchmarks: Xvfb for the window harness, CaDiCaL for the exact solver's comparison.
+[ "${1:-}" = bench ] && packages+=(xvfb xauth libcadical-dev)
 # The install and package tests: the validators of the menu entry and the metainfo, and
 # dpkg-shlibdeps for the package's dependencies.
 [ "${1:-}" = test ] && packages+=(desktop-file-utils appstream dpkg-dev)

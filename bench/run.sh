@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_windows bench_startup bench_soak bench_sheets bench_generator bench_relational; do
+for b in bench_logic bench_exact bench_windows bench_startup bench_soak bench_sheets bench_generator bench_relational; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -35,6 +35,7 @@ suggests=100
 [ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20
 
 generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
+exact=$("${pin[@]}" "$bin/bench_exact" "${quick[@]}")
 relational=$("${pin[@]}" "$bin/bench_relational" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
   --benchmark_out_format=json 2>"$bin/logic.log")
@@ -62,6 +63,7 @@ echo
 echo "| measurement (A = 7, R = 9) | median | worst | goal | |"
 echo "|---|---|---|---|---|"
 printf '%s\n' "$logic" | sed '/^$/,$d'
+printf '%s\n' "$exact"
 printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"

@@ -11,6 +11,15 @@ namespace {
 
 using Bits = std::uint16_t;
 
+// The number of values in a set; std::popcount is a library call on the baseline x86-64.
+int Count(Bits x) {
+    unsigned v = x;
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1Fu);
+}
+
 // The possible pairings. Both directions are kept, always as each other's transpose, so that the
 // one-to-one rule in one direction is the "only place left" rule in the other.
 class Board {
@@ -34,40 +43,21 @@ public:
         return remove(p.colAttribute, p.rowAttribute, p.colValue, yes ? static_cast<Bits>(mask & ~bit) : bit);
     }
 
-    // Narrows the sets until nothing changes; false on a contradiction.
+    // Narrows the sets until nothing changes; false on a contradiction. Only the rules that read
+    // a set that changed run again, which reaches the same sets as running every rule until none
+    // changes anything. (Transitivity is symmetric: w of y goes with v of x through c exactly when
+    // v goes with w through c, so each two attributes' changed sets need only be followed from
+    // their own side.)
     bool propagate() {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            // One to one: a value paired for sure takes its partner from the other values.
-            for (int a = 0; a < A_; ++a)
-                for (int b = 0; b < A_; ++b) {
-                    if (a == b) continue;
-                    for (int v = 0; v < R_; ++v) {
-                        const Bits mask = at(a, b, v);
-                        if (mask == 0) return false;
-                        if (!std::has_single_bit(mask)) continue;
-                        for (int u = 0; u < R_; ++u)
-                            if (u != v && (at(a, b, u) & mask)) {
-                                if (!remove(a, b, u, mask)) return false;
-                                changed = true;
-                            }
-                    }
-                }
-            // Transitivity: v of a can go with w of b only through some value of every third c.
-            for (int a = 0; a < A_; ++a)
-                for (int b = a + 1; b < A_; ++b)
-                    for (int c = 0; c < A_; ++c) {
-                        if (c == a || c == b) continue;
-                        for (int v = 0; v < R_; ++v) {
-                            Bits through = 0;
-                            for (Bits us = at(a, c, v); us; us &= us - 1) through |= at(c, b, std::countr_zero(us));
-                            const Bits drop = static_cast<Bits>(at(a, b, v) & ~through);
-                            if (!drop) continue;
-                            if (!remove(a, b, v, drop)) return false;
-                            changed = true;
-                        }
-                    }
+        while (dirty_) {
+            const int index = std::countr_zero(dirty_);
+            dirty_ &= dirty_ - 1;
+            const int a = index / MaxAttributes, b = index % MaxAttributes;
+            const Bits ra = rows(a, b), rb = rows(b, a);
+            rows(a, b) = rows(b, a) = 0;
+            if (!oneToOne(a, b, ra) || !oneToOne(b, a, rb)) return false;
+            for (int c = 0; c < A_; ++c)
+                if (c != a && c != b && (!through(a, c, b, ra) || !through(b, c, a, rb))) return false;
         }
         return true;
     }
@@ -78,7 +68,7 @@ public:
         for (int x = 0; x < A_; ++x)
             for (int y = x + 1; y < A_; ++y)
                 for (int u = 0; u < R_; ++u) {
-                    const int n = std::popcount(at(x, y, u));
+                    const int n = Count(at(x, y, u));
                     if (n > 1 && n < best) {
                         best = n;
                         a = x, b = y, v = u;
@@ -105,6 +95,9 @@ public:
     bool remove(int a, int b, int v, Bits drop) {
         drop &= at(a, b, v);
         if (!drop) return at(a, b, v) != 0;
+        dirty_ |= std::uint64_t{1} << (std::min(a, b) * MaxAttributes + std::max(a, b));
+        rows(a, b) |= static_cast<Bits>(1u << v);
+        rows(b, a) |= drop;
         at(a, b, v) &= static_cast<Bits>(~drop);
         const Bits bit = static_cast<Bits>(1u << v);
         for (; drop; drop &= drop - 1) at(b, a, std::countr_zero(drop)) &= static_cast<Bits>(~bit);
@@ -112,30 +105,66 @@ public:
     }
 
 private:
+    // One to one: a value of a paired for sure takes its partner of b from the other values (for
+    // the values v of a in `changed`).
+    bool oneToOne(int a, int b, Bits changed) {
+        for (; changed; changed &= changed - 1) {
+            const int v = std::countr_zero(changed);
+            const Bits mask = at(a, b, v);
+            if (!std::has_single_bit(mask)) continue;
+            for (int u = 0; u < R_; ++u)
+                if (u != v && (at(a, b, u) & mask) && !remove(a, b, u, mask)) return false;
+        }
+        return true;
+    }
+    // Transitivity: v of x can go with w of y only through some value of c (for the values v of x
+    // whose sets with c are in `changed`).
+    bool through(int x, int y, int c, Bits changed) {
+        for (; changed; changed &= changed - 1) {
+            const int v = std::countr_zero(changed);
+            Bits reach = 0;
+            for (Bits us = at(x, c, v); us; us &= us - 1) reach |= at(c, y, std::countr_zero(us));
+            const Bits drop = static_cast<Bits>(at(x, y, v) & ~reach);
+            if (drop && !remove(x, y, v, drop)) return false;
+        }
+        return true;
+    }
+
+    Bits& rows(int a, int b) { return changed_[static_cast<std::size_t>(a * MaxAttributes + b)]; }
+
     int A_, R_;
+    std::uint64_t dirty_ = 0; // bit a * MaxAttributes + b (a < b): some sets of a and b changed
+    std::array<Bits, MaxAttributes * MaxAttributes> changed_{}; // [a][b]: the values v of a whose set of b changed
     std::array<Bits, MaxAttributes * MaxAttributes * MaxRecords> m_;
 };
 
-// Depth-first search below a propagated board; stops once `limit` solutions are found.
-// `propagate` narrows a board after a choice (false on a contradiction).
-template <class Propagate>
-void Search(const Board& board, int limit, std::vector<Solution>& found, const Propagate& propagate) {
+// Depth-first search below a propagated board; stops once `limit` solutions are found. `rules`
+// narrows a board after a choice (propagate, false on a contradiction) and picks the set to
+// choose from (pick, false when every set is a single value).
+template <class Rules>
+void Search(const Board& board, int limit, std::vector<Solution>& found, const Rules& rules) {
     int a = 0, b = 0, v = 0;
-    if (!board.pickOpen(a, b, v)) {
+    if (!rules.pick(board, a, b, v)) {
         found.push_back(board.solution());
         return;
     }
     for (Bits ws = board.at(a, b, v); ws && static_cast<int>(found.size()) < limit; ws &= ws - 1) {
         Board next = board;
         const Bits keep = static_cast<Bits>(ws & -ws);
-        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && propagate(next))
-            Search(next, limit, found, propagate);
+        if (next.remove(a, b, v, static_cast<Bits>(next.at(a, b, v) & ~keep)) && rules.propagate(next))
+            Search(next, limit, found, rules);
     }
 }
 
+// The rules of the grid alone (cell clues).
+struct GridRules {
+    static bool propagate(Board& board) { return board.propagate(); }
+    static bool pick(const Board& board, int& a, int& b, int& v) { return board.pickOpen(a, b, v); }
+};
+
 ExactResult Run(Board& board, int limit) {
     ExactResult result;
-    if (board.propagate()) Search(board, limit, result.found, [](Board& b) { return b.propagate(); });
+    if (board.propagate()) Search(board, limit, result.found, GridRules{});
     result.solutions = static_cast<int>(result.found.size());
     return result;
 }
@@ -199,6 +228,7 @@ struct Constraint {
     Value a, b;                  // Relation
     int by = 0;
     std::array<Bits, MaxRecords> related{}, back{}; // related[k]: the values of `by` b's record may hold when a's holds k
+    mutable int failures = 0; // how often the constraint failed in this search: the search turns to it first
 
     // Narrows the board by what the constraint allows; false when it cannot hold.
     bool narrow(Board& board, bool& changed) const {
@@ -373,10 +403,38 @@ bool Narrow(Board& board, const Active& active) {
         if (!board.propagate()) return false;
         bool changed = false;
         for (const Constraint* c : active)
-            if (!c->narrow(board, changed)) return false;
+            if (!c->narrow(board, changed)) {
+                ++c->failures;
+                return false;
+            }
         if (!changed) return true;
     }
 }
+
+// The grid's rules and the active constraints. The search chooses first among the sets that the
+// constraints read, so that a clue that cannot hold fails near the top of the search.
+struct ClueRules {
+    const Active& active;
+    bool propagate(Board& board) const { return Narrow(board, active); }
+    bool pick(const Board& board, int& a, int& b, int& v) const {
+        double best = 99;
+        int weight = 1;
+        const auto consider = [&](int x, int y, int u) {
+            if (x == y) return;
+            const int n = Count(board.at(x, y, u));
+            if (n > 1 && n < best * weight) best = static_cast<double>(n) / weight, a = x, b = y, v = u;
+        };
+        for (const Constraint* c : active) {
+            weight = 1 + c->failures;
+            if (c->type == Constraint::Type::Relation) {
+                consider(c->a.attribute, c->by, c->a.value);
+                consider(c->b.attribute, c->by, c->b.value);
+            }
+            for (const Together& t : c->facts) consider(t.x.attribute, t.y.attribute, t.x.value);
+        }
+        return best != 99 || board.pickOpen(a, b, v);
+    }
+};
 
 // Finds the clues in [lo, hi) that the others imply. `board` holds every clue outside [lo, hi),
 // narrowed; `possible` is false when those clues contradict each other, which makes every clue
@@ -392,9 +450,9 @@ void FindImplied(const Board& board, bool possible, Active& active, const Compil
     if (hi - lo == 1) {
         Board next = board;
         std::vector<Solution> found;
-        const auto narrow = [&](Board& b) { return Narrow(b, active); };
-        if (Add(next, clues.opposite[static_cast<std::size_t>(lo)], active) && narrow(next))
-            Search(next, 1, found, narrow);
+        const ClueRules rules{active};
+        if (Add(next, clues.opposite[static_cast<std::size_t>(lo)], active) && rules.propagate(next))
+            Search(next, 1, found, rules);
         if (found.empty()) implied.push_back(lo);
         active.resize(before);
         return;
@@ -429,16 +487,11 @@ ExactResult SolveExact(int A, int R, const std::vector<Clue>& clues, int limit) 
 }
 
 std::vector<int> RedundantClues(int A, int R, const std::vector<Clue>& clues) {
-    std::vector<int> redundant;
-    if (!InRange(A, R)) return redundant;
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-        Board board(A, R);
-        bool possible = board.apply(clues[i], true);
-        for (std::size_t j = 0; j < clues.size() && possible; ++j)
-            if (j != i) possible = board.apply(clues[j]);
-        if (!possible || Run(board, 1).solutions == 0) redundant.push_back(static_cast<int>(i));
-    }
-    return redundant;
+    Puzzle p;
+    p.attributes = A;
+    p.records = R;
+    for (const Clue& clue : clues) p.clues.push_back(PuzzleClue::FromCell(clue));
+    return RedundantClues(p);
 }
 
 bool Satisfies(int A, int R, const Solution& solution, const Clue& clue) {
@@ -462,10 +515,6 @@ std::vector<std::pair<int, int>> YesCells(int A, int R, const Solution& solution
     return cells;
 }
 
-} // namespace engine
-
-namespace engine {
-
 ExactResult SolveExact(const Puzzle& p, int limit) {
     if (!InRange(p.attributes, p.records)) return {};
     const CompiledClues clues(p, false);
@@ -475,8 +524,8 @@ ExactResult SolveExact(const Puzzle& p, int limit) {
     for (const Compiled& clue : clues.plain)
         if (!Add(board, clue, active)) return {};
     ExactResult result;
-    const auto narrow = [&](Board& b) { return Narrow(b, active); };
-    if (narrow(board)) Search(board, std::max(limit, 1), result.found, narrow);
+    const ClueRules rules{active};
+    if (rules.propagate(board)) Search(board, std::max(limit, 1), result.found, rules);
     result.solutions = static_cast<int>(result.found.size());
     return result;
 }

@@ -116,7 +116,9 @@ public:
         p.attributes = integer("attributes", engine::MinAttributes, engine::MaxAttributes);
         p.records = integer("records", engine::MinRecords, engine::MaxRecords);
         if (j_.contains("labels")) readLabels(p);
-        readClues(p);
+        if (version >= 2 && j_.contains("names")) readNames(p);
+        if (version >= 2 && j_.contains("numbers")) readNumbers(p);
+        readClues(p, version);
         if (j_.contains("solution")) readSolution(p);
         if (j_.contains("count")) {
             const int count = integer("count", 0, 1000000000);
@@ -183,13 +185,17 @@ private:
         }
     }
 
-    void readClues(Puzzle& p) const {
+    void readClues(Puzzle& p, int version) const {
         const json& clues = need("clues");
         if (!clues.is_array()) fail("clues", "is not a list");
         std::set<std::pair<int, int>> seen;
         const int last = (p.attributes - 1) * p.records;
         for (std::size_t i = 0; i < clues.size(); ++i) {
             const std::string path = "clues/" + std::to_string(i);
+            if (version >= 2 && clues[i].is_object() && clues[i].contains("kind")) {
+                p.clues.push_back(readKindClue(p, path));
+                continue;
+            }
             if (!clues[i].is_object()) fail(path, "is not an object with col, row and mark");
             Clue c;
             c.col = integer(path + "/col", 1, last);
@@ -204,6 +210,121 @@ private:
                 fail(path, "cell " + std::to_string(c.col) + "," + std::to_string(c.row) + " is given twice");
             p.clues.push_back(engine::PuzzleClue::FromCell(c));
         }
+    }
+
+    // Version 2 ------------------------------------------------------------------------------------
+
+    // A text of the file in code page 1250.
+    std::string text(const std::string& path) const {
+        const json& n = node(path);
+        std::string bytes;
+        if (!n.is_string()) fail(path, "is not a text");
+        if (!Utf8ToCp1250(n.get<std::string>(), bytes)) fail(path, "holds a character that code page 1250 does not have");
+        return bytes;
+    }
+
+    void readNames(Puzzle& p) const {
+        shape("names", static_cast<std::size_t>(p.attributes), "texts (one for each attribute)");
+        for (int a = 0; a < p.attributes; ++a) p.names.push_back(text("names/" + std::to_string(a)));
+    }
+
+    void readNumbers(Puzzle& p) const {
+        shape("numbers", static_cast<std::size_t>(p.attributes), "lists or nulls (one for each attribute)");
+        p.numbers.assign(static_cast<std::size_t>(p.attributes), {});
+        for (int a = 0; a < p.attributes; ++a) {
+            const std::string path = "numbers/" + std::to_string(a);
+            if (node(path).is_null()) continue;
+            shape(path, static_cast<std::size_t>(p.records), "numbers (one for each value) or null");
+            for (int v = 0; v < p.records; ++v) {
+                const std::string at = path + "/" + std::to_string(v);
+                const int n = integer(at, -static_cast<int>(engine::MaxNumber), static_cast<int>(engine::MaxNumber));
+                if (std::find(p.numbers[a].begin(), p.numbers[a].end(), n) != p.numbers[a].end())
+                    fail(at, "number " + std::to_string(n) + " is given twice");
+                p.numbers[a].push_back(n);
+            }
+        }
+        // An attribute list of nulls alone is no numbers at all.
+        if (std::all_of(p.numbers.begin(), p.numbers.end(), [](const auto& n) { return n.empty(); })) p.numbers.clear();
+    }
+
+    // A value [attribute, value].
+    engine::Value value(const Puzzle& p, const std::string& path) const {
+        need(path);
+        shape(path, 2, "numbers: [attribute, value]");
+        return {integer(path + "/0", 0, p.attributes - 1), integer(path + "/1", 0, p.records - 1)};
+    }
+
+    // A list of lo to hi values, no two the same (nor one of `others`).
+    std::vector<engine::Value> values(const Puzzle& p, const std::string& path, std::size_t lo, std::size_t hi,
+                                      const std::vector<engine::Value>& others = {}) const {
+        const json& n = need(path);
+        if (!n.is_array() || n.size() < lo || n.size() > hi)
+            fail(path, "is not a list of " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)) + " values");
+        std::vector<engine::Value> out;
+        for (std::size_t k = 0; k < n.size(); ++k) {
+            const std::string at = path + "/" + std::to_string(k);
+            const engine::Value v = value(p, at);
+            if (std::find(out.begin(), out.end(), v) != out.end() || std::find(others.begin(), others.end(), v) != others.end())
+                fail(at, "value [" + std::to_string(v.attribute) + ", " + std::to_string(v.value) + "] is given twice");
+            out.push_back(v);
+        }
+        return out;
+    }
+
+    // An attribute with numbers, for a comparison.
+    int numbered(const Puzzle& p, const std::string& path) const {
+        const int by = integer(path, 0, p.attributes - 1);
+        if (p.numbers.empty() || p.numbers[static_cast<std::size_t>(by)].empty())
+            fail(path, "attribute " + std::to_string(by) + " has no numbers");
+        return by;
+    }
+
+    engine::PuzzleClue readKindClue(const Puzzle& p, const std::string& path) const {
+        using engine::ClueKind;
+        const json& kind = need(path + "/kind");
+        static const std::pair<const char*, ClueKind> kinds[] = {
+            {"is", ClueKind::Is},         {"not", ClueKind::Not},   {"either", ClueKind::Either},
+            {"pair", ClueKind::Pair},     {"different", ClueKind::Different}, {"less", ClueKind::Less},
+            {"difference", ClueKind::Difference}, {"apart", ClueKind::Apart}};
+        engine::PuzzleClue c;
+        const auto known = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.first; });
+        if (known == std::end(kinds)) fail(path + "/kind", "is not a kind of clue this program knows (" + kind.dump() + ")");
+        c.kind = known->second;
+        switch (c.kind) {
+        case ClueKind::Is:
+        case ClueKind::Not:
+            c.values = {value(p, path + "/a"), value(p, path + "/b")};
+            if (c.values[0].attribute == c.values[1].attribute)
+                fail(path, "a and b are values of one attribute (" + std::to_string(c.values[0].attribute) + ")");
+            break;
+        case ClueKind::Either: {
+            c.values = {value(p, path + "/a")};
+            for (engine::Value o : values(p, path + "/options", 2, 4, c.values)) c.values.push_back(o);
+            break;
+        }
+        case ClueKind::Pair: {
+            c.values = values(p, path + "/first", 2, 2);
+            for (engine::Value s : values(p, path + "/second", 2, 2)) c.values.push_back(s);
+            break;
+        }
+        case ClueKind::Different:
+            c.values = values(p, path + "/values", 2, static_cast<std::size_t>(std::max(p.records, 2)));
+            break;
+        case ClueKind::Less:
+        case ClueKind::Difference:
+        case ClueKind::Apart: {
+            c.values = {value(p, path + "/a"), value(p, path + "/b")};
+            if (c.values[0] == c.values[1]) fail(path + "/b", "is the same value as a");
+            c.by = numbered(p, path + "/by");
+            if (c.kind == ClueKind::Less) break;
+            const bool apart = c.kind == ClueKind::Apart;
+            c.amount = integer(path + "/amount", apart ? 1 : -2 * static_cast<int>(engine::MaxNumber), 2 * static_cast<int>(engine::MaxNumber));
+            if (c.amount == 0) fail(path + "/amount", "is 0: two numbers of one attribute always differ");
+            break;
+        }
+        case ClueKind::Cell: break;
+        }
+        return c;
     }
 
     void readSolution(Puzzle& p) const {
@@ -294,12 +415,59 @@ std::vector<Puzzle> ReadPuzzles(std::string_view text) {
     return puzzles;
 }
 
+namespace {
+
+bool NeedsVersion2(const Puzzle& p) {
+    const auto numbered = [](const auto& n) { return !n.empty(); };
+    return !p.names.empty() || std::any_of(p.numbers.begin(), p.numbers.end(), numbered) ||
+           std::any_of(p.clues.begin(), p.clues.end(), [](const engine::PuzzleClue& c) { return c.kind != engine::ClueKind::Cell; });
+}
+
+nlohmann::ordered_json ValueJson(engine::Value v) { return nlohmann::ordered_json::array({v.attribute, v.value}); }
+
+nlohmann::ordered_json KindClueJson(const engine::PuzzleClue& c) {
+    using engine::ClueKind;
+    static const char* const names[] = {"", "is", "not", "either", "pair", "different", "less", "difference", "apart"};
+    nlohmann::ordered_json j;
+    j["kind"] = names[static_cast<int>(c.kind)];
+    const auto list = [&](std::size_t from, std::size_t to) {
+        auto l = nlohmann::ordered_json::array();
+        for (std::size_t k = from; k < to; ++k) l.push_back(ValueJson(c.values[k]));
+        return l;
+    };
+    switch (c.kind) {
+    case ClueKind::Either:
+        j["a"] = ValueJson(c.values[0]);
+        j["options"] = list(1, c.values.size());
+        break;
+    case ClueKind::Pair:
+        j["first"] = list(0, 2);
+        j["second"] = list(2, 4);
+        break;
+    case ClueKind::Different: j["values"] = list(0, c.values.size()); break;
+    default:
+        j["a"] = ValueJson(c.values[0]);
+        j["b"] = ValueJson(c.values[1]);
+        if (c.kind == ClueKind::Is || c.kind == ClueKind::Not) break;
+        j["by"] = c.by;
+        if (c.kind != ClueKind::Less) j["amount"] = c.amount;
+    }
+    return j;
+}
+
+} // namespace
+
 std::string WritePuzzle(const Puzzle& p) {
+    const bool version2 = NeedsVersion2(p);
     nlohmann::ordered_json j;
     j["format"] = "logicgrid-puzzle";
-    j["version"] = PuzzleFormatVersion;
+    j["version"] = version2 ? PuzzleFormatVersion : 1;
     j["attributes"] = p.attributes;
     j["records"] = p.records;
+    if (version2 && !p.names.empty()) {
+        auto& names = j["names"] = nlohmann::ordered_json::array();
+        for (const auto& name : p.names) names.push_back(Cp1250ToUtf8(name));
+    }
     if (!p.labels.empty()) {
         auto& labels = j["labels"] = nlohmann::ordered_json::array();
         for (const auto& attribute : p.labels) {
@@ -308,8 +476,16 @@ std::string WritePuzzle(const Puzzle& p) {
             labels.push_back(std::move(list));
         }
     }
+    if (version2 && std::any_of(p.numbers.begin(), p.numbers.end(), [](const auto& n) { return !n.empty(); })) {
+        auto& numbers = j["numbers"] = nlohmann::ordered_json::array();
+        for (const auto& n : p.numbers) numbers.push_back(n.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(n));
+    }
     auto& clues = j["clues"] = nlohmann::ordered_json::array();
     for (const engine::PuzzleClue& clue : p.clues) {
+        if (clue.kind != engine::ClueKind::Cell) {
+            clues.push_back(KindClueJson(clue));
+            continue;
+        }
         const Clue& c = clue.cell;
         clues.push_back({{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}});
     }

@@ -1,5 +1,6 @@
 // The puzzle file: one puzzle object as JSON, or JSON Lines (one object a line), UTF-8. The
-// format is described in docs/puzzle-format.md; this program reads and writes version 1.
+// format is described in docs/puzzle-format.md; this program reads versions 1 and 2 and writes a
+// puzzle that version 1 can hold (no names, no numbers, only cell clues) as version 1.
 #pragma once
 
 #include "Puzzle.h"
@@ -11,7 +12,7 @@
 
 namespace files {
 
-inline constexpr int PuzzleFormatVersion = 1;
+inline constexpr int PuzzleFormatVersion = 2;
 
 // A file that cannot be read as puzzles. line() is the file's line at fault (1-based); what()
 // names the line, the field and what is wrong with it.
@@ -29,7 +30,8 @@ private:
 std::vector<engine::Puzzle> ReadPuzzles(std::string_view text);
 
 // One puzzle as one line of JSON (no line break at the end), so that puzzles can be appended
-// as JSON Lines. Labels must be code page 1250 bytes.
+// as JSON Lines. Labels and names must be code page 1250 bytes; the clues must be as the reader
+// accepts them.
 std::string WritePuzzle(const engine::Puzzle& puzzle);
 
 } // namespace files

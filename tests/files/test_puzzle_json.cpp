@@ -25,6 +25,8 @@ void ExpectSame(const Puzzle& a, const Puzzle& b) {
     EXPECT_EQ(a.attributes, b.attributes);
     EXPECT_EQ(a.records, b.records);
     EXPECT_EQ(a.labels, b.labels);
+    EXPECT_EQ(a.names, b.names);
+    EXPECT_EQ(a.numbers, b.numbers);
     EXPECT_EQ(a.clues, b.clues);
     EXPECT_EQ(a.solution, b.solution);
 }
@@ -85,6 +87,64 @@ TEST(PuzzleJson, LabelsConvertBetweenTheCodePageAndUtf8) {
     EXPECT_FALSE(files::Utf8ToCp1250("\xc0\xaf", bytes));     // overlong
 }
 
+// Version 2: names, numbers and a clue of every kind, as docs/puzzle-format.md shows them.
+Puzzle Relational() {
+    using engine::ClueKind;
+    using engine::PuzzleClue;
+    Puzzle p;
+    p.attributes = 3;
+    p.records = 4;
+    p.labels = {{"Ana", "Bor", "Cene", "Dora"}, {"24 $", "25 $", "26 $", "27 $"}, {"shiraz", "port", "merlot", "rizling"}};
+    p.names = {"ime", "cena", "vino \xe8rno"}; // č in code page 1250
+    p.numbers = {{}, {24, 25, 26, 27}, {}};
+    p.clues = {PuzzleClue{ClueKind::Pair, {}, {{0, 0}, {1, 1}, {2, 0}, {2, 1}}, -1, 0},
+               PuzzleClue{ClueKind::Difference, {}, {{2, 1}, {0, 3}}, 1, 1},
+               PuzzleClue{ClueKind::Either, {}, {{0, 1}, {1, 1}, {2, 3}}, -1, 0},
+               PuzzleClue{ClueKind::Different, {}, {{0, 0}, {1, 2}, {2, 2}}, -1, 0},
+               PuzzleClue{ClueKind::Is, {}, {{0, 2}, {2, 2}}, -1, 0},
+               PuzzleClue{ClueKind::Not, {}, {{1, 0}, {2, 3}}, -1, 0},
+               PuzzleClue{ClueKind::Less, {}, {{0, 3}, {2, 0}}, 1, 0},
+               PuzzleClue{ClueKind::Apart, {}, {{0, 0}, {0, 1}}, 1, 2},
+               PuzzleClue::FromCell({3, 1, Mark::Yes})};
+    return p;
+}
+
+TEST(PuzzleJson, Version2ReadsBackAndVersion1StaysVersion1) {
+    const Puzzle p = Relational();
+    const std::string line = files::WritePuzzle(p);
+    EXPECT_EQ(line,
+              R"({"format":"logicgrid-puzzle","version":2,"attributes":3,"records":4,"names":["ime","cena","vino črno"],)"
+              R"("labels":[["Ana","Bor","Cene","Dora"],["24 $","25 $","26 $","27 $"],["shiraz","port","merlot","rizling"]],)"
+              R"("numbers":[null,[24,25,26,27],null],"clues":[)"
+              R"({"kind":"pair","first":[[0,0],[1,1]],"second":[[2,0],[2,1]]},)"
+              R"({"kind":"difference","a":[2,1],"b":[0,3],"by":1,"amount":1},)"
+              R"({"kind":"either","a":[0,1],"options":[[1,1],[2,3]]},)"
+              R"({"kind":"different","values":[[0,0],[1,2],[2,2]]},)"
+              R"({"kind":"is","a":[0,2],"b":[2,2]},{"kind":"not","a":[1,0],"b":[2,3]},)"
+              R"({"kind":"less","a":[0,3],"b":[2,0],"by":1},{"kind":"apart","a":[0,0],"b":[0,1],"by":1,"amount":2},)"
+              R"({"col":3,"row":1,"mark":"DA"}],"count":9})");
+    const auto read = files::ReadPuzzles(line);
+    ASSERT_EQ(read.size(), 1u);
+    ExpectSame(read[0], p);
+    EXPECT_EQ(files::WritePuzzle(read[0]), line);
+
+    // Without names, numbers and relational clues the puzzle is version 1, byte for byte.
+    EXPECT_EQ(files::WritePuzzle(Sample()),
+              R"({"format":"logicgrid-puzzle","version":1,"attributes":3,"records":4,"labels":[["Ana","Bor","Cene","Dora"],)"
+              R"(["a","b","c","d"],["1","2","3","4"]],"clues":[{"col":3,"row":1,"mark":"DA"},{"col":5,"row":2,"mark":"NE"},)"
+              R"({"col":1,"row":8,"mark":"NE"}],"solution":[[0,2,1],[1,0,3],[2,3,0],[3,1,2]],"count":3})");
+    // A version 2 file of cell clues alone, with a list of nulls for numbers, is written as version 1.
+    const auto plain = files::ReadPuzzles(R"({"format":"logicgrid-puzzle","version":2,"attributes":2,"records":1,)"
+                                          R"("numbers":[null,null],"clues":[]})");
+    EXPECT_TRUE(plain.at(0).numbers.empty());
+    EXPECT_EQ(files::WritePuzzle(plain[0]), R"({"format":"logicgrid-puzzle","version":1,"attributes":2,"records":1,"clues":[],"count":0})");
+    // Version 1 reads as before: names and numbers are fields it does not know, and are skipped.
+    const auto old = files::ReadPuzzles(R"({"format":"logicgrid-puzzle","version":1,"attributes":2,"records":1,)"
+                                        R"("names":["a","b"],"numbers":[null,[1]],"clues":[]})");
+    EXPECT_TRUE(old.at(0).names.empty());
+    EXPECT_TRUE(old[0].numbers.empty());
+}
+
 struct Bad {
     const char* text;
     int line;
@@ -116,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"[1, 2]", 1, "a puzzle is a JSON object"},
         Bad{"{\"format\": \"other\", \"version\": 1}", 1, "field \"format\""},
         Bad{"{\"version\": 1}", 1, "field \"format\": is missing"},
-        Bad{"{\n\"format\": \"logicgrid-puzzle\",\n\n\"version\": 2}", 4, "newer version (2)"},
+        Bad{"{\n\"format\": \"logicgrid-puzzle\",\n\n\"version\": 3}", 4, "newer version (3) than this program reads (2)"},
         Bad{HEAD "\"attributes\": 8,\n\"records\": 3, \"clues\": []}", 4, "field \"attributes\": 8 is out of range"},
         Bad{HEAD "\"attributes\": 3,\n\"records\": 0, \"clues\": []}", 5, "field \"records\""},
         Bad{HEAD "\"attributes\": 3,\n\"records\": 2.5, \"clues\": []}", 5, "not a whole number"},
@@ -144,6 +204,62 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{HEAD "\"attributes\": 2, \"records\": 2, \"clues\": [],\n\"count\": 1}", 5, "says 1 clues"},
         Bad{GOOD GOOD "{\"format\":\"logicgrid-puzzle\",\"version\":1,\"attributes\":9}\n", 3,
             "field \"attributes\": 9 is out of range"},
-        Bad{GOOD "\n{\"format\":\"logicgrid-puzzle\",\n", 3, "not valid JSON"}));
+        Bad{GOOD "\n{\"format\":\"logicgrid-puzzle\",\n", 3, "not valid JSON"},
+        // A clue of a kind is refused by version 1 as every clue without a cell was.
+        Bad{HEAD "\"attributes\": 2, \"records\": 2, \"clues\": [\n{\"kind\": \"is\", \"a\": [0, 0], \"b\": [1, 1]}]}", 5,
+            "field \"clues.0.col\": is missing"}));
+
+// Version 2: three attributes of four values, numbers on attribute 1; the clue on line 4.
+#define V2(clue) "{\"format\": \"logicgrid-puzzle\", \"version\": 2,\n\"attributes\": 3, \"records\": 4,\n" \
+                 "\"numbers\": [null, [1, 2, 3, 5], null],\n\"clues\": [{\"col\": 1, \"row\": 1, \"mark\": \"DA\"},\n" clue "]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Version2, BadInput,
+    ::testing::Values(
+        Bad{V2("{\"kind\": \"near\", \"a\": [0, 0], \"b\": [1, 1]}"), 5, "clues.1.kind\": is not a kind of clue this program knows (\"near\")"},
+        Bad{V2("{\"kind\": 3}"), 5, "clues.1.kind\": is not a kind"},
+        Bad{V2("{\"kind\": \"is\", \"a\": [3, 0], \"b\": [1, 1]}"), 5, "clues.1.a.0\": 3 is out of range (0 to 2)"},
+        Bad{V2("{\"kind\": \"not\", \"a\": [0, 0],\n \"b\": [1, 4]}"), 6, "clues.1.b.1\": 4 is out of range (0 to 3)"},
+        Bad{V2("{\"kind\": \"is\", \"a\": 0, \"b\": [1, 1]}"), 5, "clues.1.a\": is not a list of 2 numbers: [attribute, value]"},
+        Bad{V2("{\"kind\": \"is\", \"a\": [0, 0]}"), 5, "clues.1.b\": is missing"},
+        Bad{V2("{\"kind\": \"is\", \"a\": [2, 0], \"b\": [2, 1]}"), 5, "clues.1\": a and b are values of one attribute (2)"},
+        Bad{V2("{\"kind\": \"not\", \"a\": [2, 0], \"b\": [2, 0]}"), 5, "a and b are values of one attribute"},
+        Bad{V2("{\"kind\": \"less\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 2}"), 5, "clues.1.by\": attribute 2 has no numbers"},
+        Bad{V2("{\"kind\": \"less\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 3}"), 5, "clues.1.by\": 3 is out of range"},
+        Bad{V2("{\"kind\": \"less\", \"a\": [0, 0], \"b\": [0, 0], \"by\": 1}"), 5, "clues.1.b\": is the same value as a"},
+        Bad{V2("{\"kind\": \"difference\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 1,\n\"amount\": 0}"), 6,
+            "clues.1.amount\": is 0"},
+        Bad{V2("{\"kind\": \"difference\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 1}"), 5, "clues.1.amount\": is missing"},
+        Bad{V2("{\"kind\": \"apart\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 1, \"amount\": -2}"), 5,
+            "clues.1.amount\": -2 is out of range (1 to"},
+        Bad{V2("{\"kind\": \"apart\", \"a\": [0, 0], \"b\": [2, 1], \"by\": 1, \"amount\": 0}"), 5, "clues.1.amount\": 0 is out of range"},
+        Bad{V2("{\"kind\": \"either\", \"a\": [0, 0], \"options\": [[1, 1]]}"), 5,
+            "clues.1.options\": is not a list of 2 to 4 values"},
+        Bad{V2("{\"kind\": \"either\", \"a\": [0, 0], \"options\": [[1, 1], [1, 2], [1, 3], [2, 0], [2, 1]]}"), 5,
+            "is not a list of 2 to 4 values"},
+        Bad{V2("{\"kind\": \"either\", \"a\": [0, 0], \"options\": [[1, 1],\n[1, 1]]}"), 6,
+            "clues.1.options.1\": value [1, 1] is given twice"},
+        Bad{V2("{\"kind\": \"either\", \"a\": [0, 0], \"options\": [[1, 1], [0, 0]]}"), 5, "clues.1.options.1\": value [0, 0] is given twice"},
+        Bad{V2("{\"kind\": \"pair\", \"first\": [[0, 0], [0, 0]], \"second\": [[1, 1], [1, 2]]}"), 5, "clues.1.first.1\": value [0, 0] is given twice"},
+        Bad{V2("{\"kind\": \"pair\", \"first\": [[0, 0], [0, 1]], \"second\": [[1, 1]]}"), 5, "clues.1.second\": is not a list of 2 values"},
+        Bad{V2("{\"kind\": \"different\", \"values\": [[0, 0]]}"), 5, "clues.1.values\": is not a list of 2 to 4 values"},
+        Bad{V2("{\"kind\": \"different\", \"values\": [[0, 0], [1, 0], [2, 0], [0, 1], [1, 1]]}"), 5, "is not a list of 2 to 4 values"},
+        Bad{V2("{\"kind\": \"different\", \"values\": [[0, 0], [1, 0], [0, 0]]}"), 5, "clues.1.values.2\": value [0, 0] is given twice"},
+        Bad{V2("{\"kind\": \"is\", \"a\": [0, 0], \"b\": [1, 1]}], \"count\": 1, \"x\": [0"), 5, "says 1 clues, but the file holds 2"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 3,\n\"numbers\": [null, [1, 2, 1]], \"clues\": []}",
+            2, "numbers.1.2\": number 1 is given twice"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 3,\n\"numbers\": [null, [1, 2]], \"clues\": []}",
+            2, "numbers.1\": is not a list of 3 numbers (one for each value) or null"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 3,\n\"numbers\": [[1, 2, 3]], \"clues\": []}",
+            2, "numbers\": is not a list of 2 lists or nulls"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 1,\n\"numbers\": [null, [1000000001]], \"clues\": []}",
+            2, "numbers.1.0\": 1000000001 is out of range (-1000000000 to 1000000000)"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 1,\n\"numbers\": [null, [1.5]], \"clues\": []}",
+            2, "numbers.1.0\": is not a whole number"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 1,\n\"names\": [\"a\"], \"clues\": []}",
+            2, "names\": is not a list of 2 texts"},
+        Bad{"{\"format\": \"logicgrid-puzzle\", \"version\": 2, \"attributes\": 2, \"records\": 1,\n\"names\": [\"a\", 2], \"clues\": []}",
+            2, "names.1\": is not a text"}));
+
 
 } // namespace
