@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_exact bench_windows bench_startup bench_soak bench_sheets bench_generator bench_relational; do
+for b in bench_logic bench_exact bench_windows bench_startup bench_soak bench_sheets bench_generator bench_explain bench_relational; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -68,6 +68,7 @@ printf '%s\n' "$rows"
 "${pin[@]}" "$bin/bench_soak"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
 printf '%s\n' "$generator" | sed '/^$/,$d'
+"${pin[@]}" "$bin/bench_explain" "${quick[@]}"
 printf '%s\n' "$relational" | sed '/^$/,$d'
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"

@@ -24,6 +24,9 @@ constexpr RuleInfo rules[RuleCount] = {
     {"apart", 2},    {"cross-reference", 3}, {"clue-grid", 3}, {"two-clues", 4},
 };
 
+// Exactly one bit (std::popcount is a library call without a CPU flag for it).
+bool OneBit(unsigned x) { return x && !(x & (x - 1)); }
+
 bool IsComparison(ClueKind k) { return k == ClueKind::Less || k == ClueKind::Difference || k == ClueKind::Apart; }
 
 // The values a clue speaks of (a cell clue's two values too).
@@ -73,7 +76,9 @@ bool Evaluate(const PuzzleClue& c, int nValues, At at, Number number, Mark cellM
 }
 
 constexpr int MaxVars = 10;
-constexpr long NodeBudget = 200000;
+// The most worlds a search tries before it gives up (and decides nothing); a search that leaves
+// out a premise to see whether the step needs it tries fewer (and keeps the premise).
+constexpr long NodeBudget = 50000, RelaxBudget = 2000;
 
 // Every way some clues can be true on the grid: each value of the clues is placed in a record,
 // the record named by its value of the reference attribute `ref`. The grid limits where a value
@@ -93,6 +98,8 @@ struct Worlds {
     ClueVars clues[2];
     int nClues = 0;
     bool tooMany = false;
+    bool saturated = false; // Run stopped early: the worlds so far leave nothing to conclude
+    long budget_ = NodeBudget;
 
     // Results of Run.
     long worlds = 0, nodes = 0;
@@ -111,10 +118,9 @@ struct Worlds {
         vars[n] = v;
         return n++;
     }
-    void AddClue(const PuzzleClue& c) {
+    void AddClue(const PuzzleClue& c, const std::vector<Value>& values) {
         ClueVars& cv = clues[nClues++];
         cv.clue = &c;
-        const std::vector<Value> values = ValuesOfClue(grid.A(), grid.R(), c);
         cv.count = int(values.size());
         for (int i = 0; i < cv.count && i < MaxVars; ++i) cv.at[i] = VarOf(values[i]);
         if (cv.count > MaxVars) tooMany = true;
@@ -140,8 +146,10 @@ struct Worlds {
         return m == Mark::Yes ? 1 : m == Mark::No ? -1 : 0;
     }
 
-    bool Run(std::uint64_t relaxed) {
+    bool Run(std::uint64_t relaxed, long budget = NodeBudget) {
         worlds = nodes = 0;
+        budget_ = budget;
+        saturated = false;
         std::fill(std::begin(where), std::end(where), 0);
         for (auto& row : shared) std::fill(std::begin(row), std::end(row), 0);
         if (tooMany) return false;
@@ -150,6 +158,35 @@ struct Worlds {
         for (int i = 0; i < n; ++i) {
             domain[i] = Domain(i, relaxed);
             for (int j = 0; j < i; ++j) relation[j][i] = Relation(j, i, relaxed);
+        }
+        // What the clues themselves say of two of their values, so that the search tries no
+        // world that they rule out at once.
+        for (int k = 0; k < nClues; ++k) {
+            const ClueVars& cv = clues[k];
+            auto force = [&](int x, int y, int rel) {
+                int i = cv.at[x], j = cv.at[y];
+                if (i == j) return rel == 1;
+                if (i > j) std::swap(i, j);
+                if (relation[i][j] == -rel) return false;
+                relation[i][j] = rel;
+                return true;
+            };
+            bool possible = true;
+            switch (cv.clue->kind) {
+            case ClueKind::Cell: possible = force(0, 1, cv.clue->cell.mark == Mark::Yes ? 1 : -1); break;
+            case ClueKind::Is: possible = force(0, 1, 1); break;
+            case ClueKind::Not:
+            case ClueKind::Less:
+            case ClueKind::Difference:
+            case ClueKind::Apart: possible = force(0, 1, -1); break;
+            case ClueKind::Pair: possible = force(0, 1, -1) && force(2, 3, -1); break;
+            case ClueKind::Different:
+                for (int x = 0; x < cv.count && possible; ++x)
+                    for (int y = x + 1; y < cv.count && possible; ++y) possible = force(x, y, -1);
+                break;
+            case ClueKind::Either: break;
+            }
+            if (!possible) return true; // no world
         }
         int at[MaxVars];
         return Place(0, domain, relation, at);
@@ -169,7 +206,7 @@ struct Worlds {
     }
 
     bool Place(int i, const std::uint16_t* domain, int (*relation)[MaxVars], int* at) {
-        if (++nodes > NodeBudget) return false;
+        if (++nodes > budget_) return false;
         if (i == n) {
             if (!Holds(at)) return true;
             ++worlds;
@@ -177,9 +214,13 @@ struct Worlds {
                 where[a] = std::uint16_t(where[a] | 1u << at[a]);
                 for (int b = a + 1; b < n; ++b) shared[a][b] |= at[a] == at[b] ? 1 : 2;
             }
+            if (worlds % 16 == 0 && NothingLeft()) {
+                saturated = true; // more worlds cannot make a conclusion
+                return false;
+            }
             return true;
         }
-        for (std::uint16_t left = domain[i]; left; left = std::uint16_t(left & (left - 1))) {
+        for (std::uint16_t left = EitherAllows(i, domain[i], at); left; left = std::uint16_t(left & (left - 1))) {
             const int r = std::countr_zero(left);
             bool fits = true;
             for (int j = 0; j < i && fits; ++j) {
@@ -190,6 +231,45 @@ struct Worlds {
             at[i] = r;
             if (!Place(i + 1, domain, relation, at)) return false;
         }
+        return true;
+    }
+
+    // An either clue's options, placed after its value a, meet a exactly once: an option after
+    // the one that met a does not; the last one meets a if none before it did.
+    std::uint16_t EitherAllows(int i, std::uint16_t allowed, const int* at) const {
+        for (int k = 0; k < nClues; ++k) {
+            const ClueVars& cv = clues[k];
+            if (cv.clue->kind != ClueKind::Either || cv.at[0] >= i) continue;
+            const int a = at[cv.at[0]];
+            int met = 0, later = 0;
+            bool option = false;
+            for (int o = 1; o < cv.count; ++o) {
+                if (cv.at[o] == cv.at[0]) return allowed; // a among its options: left to the whole clue
+                if (cv.at[o] < i) met += at[cv.at[o]] == a;
+                else if (cv.at[o] > i) ++later;
+                else option = true;
+            }
+            if (!option) continue;
+            if (met > 0) allowed = std::uint16_t(allowed & ~(1u << a));
+            else if (later == 0) allowed = std::uint16_t(allowed & (1u << a));
+        }
+        return allowed;
+    }
+
+    // Whether the worlds found so far already differ on every open cell that a conclusion could
+    // decide.
+    bool NothingLeft() const {
+        for (int i = 0; i < n; ++i) {
+            if (vars[i].attribute == ref) continue;
+            for (int r = 0; r < grid.R(); ++r)
+                if (grid.At(vars[i], {ref, r}) == Mark::Open && (!(where[i] >> r & 1) || where[i] == (1u << r))) return false;
+        }
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const Value x = vars[i], y = vars[j];
+                if (x.attribute == y.attribute || x.attribute == ref || y.attribute == ref) continue;
+                if (shared[i][j] != 3 && grid.At(x, y) == Mark::Open) return false;
+            }
         return true;
     }
 
@@ -257,7 +337,10 @@ bool Contains(const std::vector<CellMark>& all, const std::vector<CellMark>& par
 
 class Finder {
 public:
-    Finder(const Puzzle& p, const Grid& g) : puzzle_(p), grid_(g), A_(g.A()), R_(g.R()) {}
+    Finder(const Puzzle& p, const Grid& g) : puzzle_(p), grid_(g), A_(g.A()), R_(g.R()) {
+        for (const PuzzleClue& c : p.clues) values_.push_back(ValuesOfClue(A_, R_, c));
+        done_.assign(p.clues.size(), 0);
+    }
     bool contradiction = false;
 
     bool Find(Rule rule, Step& step) {
@@ -276,16 +359,23 @@ public:
         }
     }
 
-    // Set by the solver: when `since` is given, (clue, ref) enumerations that found nothing at
-    // step `since[...]` are skipped while none of the grid blocks they read changed.
-    std::vector<int>* quietSince = nullptr; // [(clue * nClues + clue2) * A + ref]
-    const int (*changed)[engine::MaxAttributes] = nullptr; // step of the last change of a block
+    // Set by the solver's loop: an enumeration of clues against a ref that found nothing is
+    // skipped while none of the grid lines it reads changed (`changed`: the step of the last
+    // change of the line of each value against each attribute).
+    bool remember = false; // keep quiet enumerations (the solver's loop sets it)
+    using LineSteps = int[engine::MaxAttributes][engine::MaxRecords][engine::MaxAttributes];
+    const LineSteps* changed = nullptr;
     int stepNumber = 0;
 
 private:
     const Puzzle& puzzle_;
     const Grid& grid_;
     int A_, R_;
+    // The step at which an enumeration of one clue, or of two, against a ref found nothing; -1 none.
+    std::vector<int> quietOne_, quietTwo_;
+    std::vector<std::vector<Value>> values_; // of each clue
+    // Clues whose level-1 rule has given all it can (their cells are decided for good).
+    std::vector<char> done_;
 
     CellMark MarkOf(Value x, Value y, Mark m) const {
         const engine::Cell c = CellOf(A_, R_, x, y);
@@ -305,9 +395,13 @@ private:
             else if (c.kind == ClueKind::Is) want = Mark::Yes;
             else if (c.kind == ClueKind::Not) want = Mark::No;
             else continue;
-            const std::vector<Value> v = ValuesOfClue(A_, R_, c);
+            if (done_[i]) continue;
+            const std::vector<Value>& v = values_[i];
             const Mark now = grid_.At(v[0], v[1]);
-            if (now == want) continue;
+            if (now == want) {
+                done_[i] = remember;
+                continue;
+            }
             if (now != Mark::Open) {
                 contradiction = true;
                 return false;
@@ -322,9 +416,10 @@ private:
     bool Different(Step& step) {
         for (std::size_t i = 0; i < puzzle_.clues.size(); ++i) {
             const PuzzleClue& c = puzzle_.clues[i];
-            if (c.kind != ClueKind::Different) continue;
+            if (c.kind != ClueKind::Different || done_[i]) continue;
             for (std::size_t a = 0; a < c.values.size(); ++a)
                 for (std::size_t b = a + 1; b < c.values.size(); ++b) AddOpen(step, c.values[a], c.values[b], Mark::No);
+            done_[i] = remember;
             if (!step.cells.empty()) {
                 step.clues = {int(i) + 1};
                 return true;
@@ -336,9 +431,10 @@ private:
     bool PairNot(Step& step) {
         for (std::size_t i = 0; i < puzzle_.clues.size(); ++i) {
             const PuzzleClue& c = puzzle_.clues[i];
-            if (c.kind != ClueKind::Pair) continue;
+            if (c.kind != ClueKind::Pair || done_[i]) continue;
             AddOpen(step, c.values[0], c.values[1], Mark::No);
             AddOpen(step, c.values[2], c.values[3], Mark::No);
+            done_[i] = remember;
             if (!step.cells.empty()) {
                 step.clues = {int(i) + 1};
                 return true;
@@ -354,6 +450,10 @@ private:
                     const std::uint16_t yes = grid_.YesOf({a, v}, b);
                     if (!yes) continue;
                     const int w = std::countr_zero(yes);
+                    const std::uint16_t full = std::uint16_t((1u << R_) - 1);
+                    const bool open = (grid_.Possible({a, v}, b) & ~yes & full) != 0 ||
+                                      (grid_.Possible({b, w}, a) & ~grid_.YesOf({b, w}, a) & full) != 0;
+                    if (!open) continue;
                     for (int u = 0; u < R_; ++u) {
                         if (u != w) AddOpen(step, {a, v}, {b, u}, Mark::No);
                         if (u != v) AddOpen(step, {a, u}, {b, w}, Mark::No);
@@ -378,7 +478,7 @@ private:
                         contradiction = true;
                         return false;
                     }
-                    if (std::popcount(left) != 1) continue;
+                    if (!OneBit(left)) continue;
                     const int w = std::countr_zero(left);
                     for (int u = 0; u < R_; ++u)
                         if (u != w) step.premises.push_back(MarkOf(x, {b, u}, Mark::No));
@@ -389,7 +489,11 @@ private:
         return false;
     }
 
+    // x with y: the marks of y against a third attribute carry over to x (or of x to y), all
+    // that one line gives in one step.
     bool Transitivity(Step& step) {
+        const unsigned full = (1u << R_) - 1;
+        auto decided = [&](Value v, int k) { return (~unsigned(grid_.Possible(v, k)) | grid_.YesOf(v, k)) & full; };
         for (int a = 0; a < A_; ++a)
             for (int b = a + 1; b < A_; ++b)
                 for (int v = 0; v < R_; ++v) {
@@ -398,14 +502,18 @@ private:
                     const Value x{a, v}, y{b, std::countr_zero(yes)};
                     for (int k = 0; k < A_; ++k) {
                         if (k == a || k == b) continue;
-                        for (int u = 0; u < R_; ++u) {
-                            const Value z{k, u};
-                            const Mark mx = grid_.At(x, z), my = grid_.At(y, z);
-                            if ((mx == Mark::Open) == (my == Mark::Open)) continue;
-                            const Value from = mx == Mark::Open ? y : x, to = mx == Mark::Open ? x : y;
-                            const Mark m = mx == Mark::Open ? my : mx;
-                            step.premises = {MarkOf(x, y, Mark::Yes), MarkOf(from, z, m)};
-                            AddOpen(step, to, z, m);
+                        for (const auto& [from, to] : {std::pair(y, x), std::pair(x, y)}) {
+                            unsigned carried = decided(from, k) & ~decided(to, k);
+                            if (!carried) continue;
+                            // A yes alone, when there is one: its noes are the elimination's.
+                            if (const unsigned yesCarried = carried & grid_.YesOf(from, k)) carried = yesCarried;
+                            step.premises = {MarkOf(x, y, Mark::Yes)};
+                            for (int u = 0; u < R_; ++u)
+                                if (carried >> u & 1) {
+                                    const Mark m = grid_.At(from, {k, u});
+                                    step.premises.push_back(MarkOf(from, {k, u}, m));
+                                    AddOpen(step, to, {k, u}, m);
+                                }
                             return true;
                         }
                     }
@@ -437,18 +545,23 @@ private:
     // Whether the (clue, clue2, ref) enumeration can be skipped: it found nothing, and nothing it
     // reads changed since.
     int* QuietSlot(int clue, int clue2, int ref) {
-        if (!quietSince) return nullptr;
-        const int nClues = int(puzzle_.clues.size());
-        return &(*quietSince)[(std::size_t(clue) * nClues + clue2) * A_ + ref];
+        if (!remember) return nullptr;
+        const std::size_t nClues = puzzle_.clues.size();
+        if (clue == clue2) {
+            if (quietOne_.empty()) quietOne_.assign(nClues * A_, -1);
+            return &quietOne_[std::size_t(clue) * A_ + ref];
+        }
+        if (quietTwo_.empty()) quietTwo_.assign(nClues * nClues * A_, -1); // only once the rules get this far
+        return &quietTwo_[(std::size_t(clue) * nClues + clue2) * A_ + ref];
     }
     bool Quiet(int* slot, const Worlds& w) const {
         if (!slot || *slot < 0) return false;
         for (int i = 0; i < w.n; ++i) {
             const int ai = w.vars[i].attribute;
-            if (ai != w.ref && changed[ai][w.ref] > *slot) return false;
+            if (ai != w.ref && (*changed)[ai][w.vars[i].value][w.ref] > *slot) return false;
             for (int j = i + 1; j < w.n; ++j) {
                 const int aj = w.vars[j].attribute;
-                if (ai != aj && changed[ai][aj] > *slot) return false;
+                if (ai != aj && (*changed)[ai][w.vars[i].value][aj] > *slot) return false;
             }
         }
         return true;
@@ -457,7 +570,10 @@ private:
     // The step that the worlds of some clues against `ref` give, with the fewest premises.
     bool FromWorlds(Worlds& w, Step& step, int* slot) {
         if (Quiet(slot, w)) return false;
-        if (!w.Run(0)) return false; // too many to try: no step from here
+        if (!w.Run(0)) { // too many to try, or nothing to conclude: no step from here
+            if (slot) *slot = stepNumber;
+            return false;
+        }
         if (w.worlds == 0) {
             contradiction = true;
             return false;
@@ -473,7 +589,7 @@ private:
         std::vector<CellMark> again;
         auto tryRelax = [&](int bit) {
             const std::uint64_t trial = relaxed | std::uint64_t(1) << bit;
-            if (!w.Run(trial) || w.worlds == 0) return;
+            if (!w.Run(trial, RelaxBudget) || w.worlds == 0) return;
             again.clear();
             w.Conclusions(again);
             if (Contains(again, found)) relaxed = trial;
@@ -519,11 +635,11 @@ private:
 
     bool OneClue(int i, bool own, Step& step) {
         const PuzzleClue& c = puzzle_.clues[i];
-        const std::vector<Value> values = ValuesOfClue(A_, R_, c);
+        const std::vector<Value>& values = values_[i];
         for (int ref = 0; ref < A_; ++ref) {
             if (!RefFits(c, values, ref, own)) continue;
             Worlds w(puzzle_, grid_, ref);
-            w.AddClue(c);
+            w.AddClue(c, values);
             if (FromWorlds(w, step, QuietSlot(i, i, ref))) {
                 step.clues = {i + 1};
                 return true;
@@ -548,13 +664,13 @@ private:
         for (int i = 0; i < n; ++i) {
             const PuzzleClue& c1 = puzzle_.clues[i];
             if (c1.kind == ClueKind::Cell || c1.kind == ClueKind::Is || c1.kind == ClueKind::Not) continue;
-            const std::vector<Value> v1 = ValuesOfClue(A_, R_, c1);
+            const std::vector<Value>& v1 = values_[i];
             for (int j = i + 1; j < n; ++j) {
                 const PuzzleClue& c2 = puzzle_.clues[j];
                 if (c2.kind == ClueKind::Cell || c2.kind == ClueKind::Is || c2.kind == ClueKind::Not) continue;
                 if (IsComparison(c1.kind) && IsComparison(c2.kind) && c1.by != c2.by) continue;
-                const std::vector<Value> v2 = ValuesOfClue(A_, R_, c2);
-                // Two clues work together only through an attribute both speak of.
+                const std::vector<Value>& v2 = values_[j];
+                // Two clues are read together through an attribute both speak of.
                 std::uint32_t attr1 = 0, attr2 = 0;
                 for (const Value& v : v1) attr1 |= 1u << v.attribute;
                 for (const Value& v : v2) attr2 |= 1u << v.attribute;
@@ -566,8 +682,8 @@ private:
                     if (IsComparison(c2.kind) && ref != c2.by) continue;
                     if (!((attr1 | attr2) >> ref & 1)) continue;
                     Worlds w(puzzle_, grid_, ref);
-                    w.AddClue(c1);
-                    w.AddClue(c2);
+                    w.AddClue(c1, v1);
+                    w.AddClue(c2, v2);
                     if (FromWorlds(w, step, QuietSlot(i, j, ref))) {
                         step.clues = {i + 1, j + 1};
                         return true;
@@ -636,30 +752,18 @@ bool FindStep(const Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, boo
     return found;
 }
 
-bool Holds(const Puzzle& puzzle, const engine::Solution& solution, const PuzzleClue& clue) {
-    const int A = puzzle.attributes, R = puzzle.records;
-    int record[engine::MaxAttributes][engine::MaxRecords];
-    for (int r = 0; r < R; ++r)
-        for (int a = 0; a < A; ++a) record[a][solution[r][a]] = r;
-    const std::vector<Value> values = ValuesOfClue(A, R, clue);
-    auto at = [&](int i) { return record[values[i].attribute][values[i].value]; };
-    auto number = [&](int r) { return puzzle.numbers[clue.by][solution[r][clue.by]]; };
-    return Evaluate(clue, int(values.size()), at, number, clue.cell.mark);
-}
-
 Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     const int A = puzzle.attributes, R = puzzle.records;
     Explanation result;
     Grid grid(A, R);
     Finder finder(puzzle, grid);
-    std::vector<int> quiet(puzzle.clues.size() * puzzle.clues.size() * std::size_t(A), -1);
-    int changed[engine::MaxAttributes][engine::MaxAttributes]{};
-    finder.quietSince = &quiet;
-    finder.changed = changed;
+    Finder::LineSteps changed{};
+    finder.remember = true;
+    finder.changed = &changed;
     Step step;
     int stepNumber = 0, clueWithGrid = 0;
     bool progress = true;
-    while (progress && !finder.contradiction) {
+    while (progress && !finder.contradiction && !grid.Complete()) {
         progress = false;
         for (int r = 0; r < RuleCount && !finder.contradiction; ++r) {
             finder.stepNumber = stepNumber;
@@ -672,7 +776,8 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
                 if (grid.At(p.column, p.row) != Mark::Open || (c.mark == Mark::Yes && secondYes))
                     finder.contradiction = true;
                 grid.Set(p.column, p.row, c.mark);
-                changed[p.column.attribute][p.row.attribute] = changed[p.row.attribute][p.column.attribute] = stepNumber;
+                changed[p.column.attribute][p.column.value][p.row.attribute] = stepNumber;
+                changed[p.row.attribute][p.row.value][p.column.attribute] = stepNumber;
             }
             ++result.difficulty.uses[r];
             if (rules[r].level == 2 && !step.premises.empty()) ++clueWithGrid;
@@ -692,11 +797,11 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
             s[r][0] = r;
             for (int a = 1; a < A; ++a) {
                 const std::uint16_t yes = grid.YesOf({0, r}, a);
-                if (std::popcount(yes) != 1) whole = false;
+                if (!OneBit(yes)) whole = false;
                 s[r][a] = std::countr_zero(yes);
             }
         }
-        for (const PuzzleClue& c : puzzle.clues) whole = whole && Holds(puzzle, s, c);
+        for (const PuzzleClue& c : puzzle.clues) whole = whole && engine::Satisfies(puzzle, s, c);
         if (whole) {
             result.solved = true;
             result.solution = std::move(s);

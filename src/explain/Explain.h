@@ -108,7 +108,4 @@ struct Explanation {
 // kept (for the generator, which grades many candidates).
 Explanation Explain(const engine::Puzzle& puzzle, bool keepSteps = true);
 
-// Whether the solution satisfies the clue (any kind).
-bool Holds(const engine::Puzzle& puzzle, const engine::Solution& solution, const engine::PuzzleClue& clue);
-
 } // namespace explain

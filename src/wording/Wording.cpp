@@ -17,6 +17,9 @@ namespace {
 
 // The sentence parts are written here in UTF-8 and join the labels as code page 1250.
 std::string Cp(const char* utf8) {
+    const char* c = utf8;
+    while (*c && static_cast<unsigned char>(*c) < 0x80) ++c;
+    if (!*c) return utf8; // ASCII: the same bytes
     std::string bytes;
     files::Utf8ToCp1250(utf8, bytes);
     return bytes;
@@ -25,6 +28,7 @@ std::string Cp(const char* utf8) {
 struct Text {
     const Puzzle& p;
     bool en;
+    const std::vector<std::vector<std::string>>* names = nullptr; // once worked out
 
     const char* Pick(const char* sl, const char* englishText) const { return en ? englishText : sl; }
     std::string W(const char* sl, const char* englishText) const { return Cp(Pick(sl, englishText)); }
@@ -50,6 +54,7 @@ struct Text {
         return true;
     }
     std::string Name(Value v) const {
+        if (names) return (*names)[v.attribute][v.value];
         const std::string label = Label(v);
         if (SaysEnough(v, label)) return label;
         return (label.empty() ? std::to_string(v.value + 1) : label) + " (" + AttributeName(v.attribute) + ")";
@@ -71,7 +76,11 @@ struct Text {
                 return false;
             }
         }
-        return !(before.empty() && after.empty());
+        if (before.empty() && after.empty()) return false;
+        // A time of day is no unit of an amount: "1 pm" later makes no sense.
+        for (const char* clock : {"am", "pm", "a.m.", "p.m.", ":"})
+            if (after.find(clock) != std::string::npos || before.find(clock) != std::string::npos) return false;
+        return true;
     }
     std::string Amount(int k, std::int64_t n) const {
         std::string before, after;
@@ -195,7 +204,12 @@ struct Text {
             std::sort(others.begin(), others.end(), [](Value a, Value b) {
                 return a.attribute != b.attribute ? a.attribute < b.attribute : a.value < b.value;
             });
-            parts.push_back(Name(best) + W(" ne spada skupaj z nobeno od vrednosti ", " belongs with none of ") + And(Names(others)));
+            const std::vector<std::string> listed = Names(others);
+            if (listed.size() == 2)
+                parts.push_back(Name(best) + W(" ne spada skupaj ne z vrednostjo ", " belongs with neither ") + listed[0] +
+                                W(" ne z vrednostjo ", " nor ") + listed[1]);
+            else
+                parts.push_back(Name(best) + W(" ne spada skupaj z nobeno od vrednosti ", " belongs with none of ") + Or(listed));
         }
         std::string out;
         for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "; " : "") + parts[i];
@@ -282,16 +296,16 @@ struct Text {
 
 } // namespace
 
-std::string ClueSentence(const Puzzle& puzzle, const PuzzleClue& clue, Language language) {
-    return Text{puzzle, language == Language::English}.Clue(clue);
+Sentences::Sentences(const Puzzle& puzzle, Language language)
+    : puzzle_(puzzle), english_(language == Language::English) {
+    const Text text{puzzle, english_};
+    names_.resize(std::size_t(puzzle.attributes));
+    for (int a = 0; a < puzzle.attributes; ++a)
+        for (int v = 0; v < puzzle.records; ++v) names_[a].push_back(text.Name({a, v}));
 }
 
-std::string StepSentence(const Puzzle& puzzle, const explain::Step& step, Language language) {
-    return Text{puzzle, language == Language::English}.Step(step);
-}
+std::string Sentences::Clue(const PuzzleClue& clue) const { return Text{puzzle_, english_, &names_}.Clue(clue); }
 
-std::string ValueName(const Puzzle& puzzle, Value value, Language language) {
-    return Text{puzzle, language == Language::English}.Name(value);
-}
+std::string Sentences::Step(const explain::Step& step) const { return Text{puzzle_, english_, &names_}.Step(step); }
 
 } // namespace wording

@@ -12,18 +12,27 @@
 #include "Puzzle.h"
 
 #include <string>
+#include <vector>
 
 namespace wording {
 
 enum class Language { Slovenian, English };
 
-// The sentence of a clue, ending in a full stop.
-std::string ClueSentence(const engine::Puzzle& puzzle, const engine::PuzzleClue& clue, Language language);
+// The sentences of one puzzle in one language; the values' names are worked out once.
+class Sentences {
+public:
+    Sentences(const engine::Puzzle& puzzle, Language language);
+    // The sentence of a clue, ending in a full stop.
+    std::string Clue(const engine::PuzzleClue& clue) const;
+    // The sentence of a step: what it rests on and what it decides, ending in a full stop.
+    std::string Step(const explain::Step& step) const;
+    // The name of a value as the sentences use it.
+    const std::string& Name(engine::Value value) const { return names_[value.attribute][value.value]; }
 
-// The sentence of a step: what it rests on and what it decides, ending in a full stop.
-std::string StepSentence(const engine::Puzzle& puzzle, const explain::Step& step, Language language);
-
-// The name of a value as the sentences use it.
-std::string ValueName(const engine::Puzzle& puzzle, engine::Value value, Language language);
+private:
+    const engine::Puzzle& puzzle_;
+    bool english_;
+    std::vector<std::vector<std::string>> names_;
+};
 
 } // namespace wording

@@ -3,7 +3,8 @@
 // puzzles of true clues of every kind (no mark may disagree with the hidden solution); the
 // worked puzzle step by step.
 #include "Explain.h"
-#include "worked_puzzle.h"
+#include "random_puzzle.h"
+#include "../engine/random_clues.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,6 @@ std::vector<Solution> AllSolutions(int A, int R) {
     return all;
 }
 
-// The test's own reading of a solution, apart from the solver's code.
-int RecordOf(const Solution& s, Value v) {
-    for (std::size_t r = 0; r < s.size(); ++r)
-        if (s[r][v.attribute] == v.value) return int(r);
-    return -1;
-}
-std::int64_t NumberOf(const Puzzle& p, const Solution& s, Value v, int by) { return p.numbers[by][s[RecordOf(s, v)][by]]; }
-
 // Value pair of a grid cell: the column's attribute is (col-1)/R+1; rows hold attribute 0, then
 // ... in blocks of R.
 std::pair<Value, Value> CellValues(int A, int R, int col, int row) {
@@ -86,107 +79,6 @@ bool ClueTrue(const Puzzle& p, const Solution& s, const PuzzleClue& c) {
     case ClueKind::Apart: return std::llabs(NumberOf(p, s, c.values[0], c.by) - NumberOf(p, s, c.values[1], c.by)) == c.amount;
     }
     return false;
-}
-
-Puzzle Blank(int A, int R) {
-    Puzzle p;
-    p.attributes = A;
-    p.records = R;
-    p.numbers.assign(std::size_t(A), {});
-    return p;
-}
-
-// A random true clue of the kind on the hidden solution s (numbers for `by` must be set).
-PuzzleClue RandomClue(std::mt19937& rng, const Puzzle& p, const Solution& s, ClueKind kind, int by) {
-    const int A = p.attributes, R = p.records;
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    auto valueIn = [&](int record, int notAttribute) {
-        int a;
-        do a = pick(A);
-        while (a == notAttribute);
-        return Value{a, s[record][a]};
-    };
-    auto twoRecords = [&](int& r1, int& r2) {
-        r1 = pick(R);
-        do r2 = pick(R);
-        while (r2 == r1);
-    };
-    int r1, r2;
-    switch (kind) {
-    case ClueKind::Is: {
-        const Value x = valueIn(pick(R), -1);
-        return Make(kind, {x, valueIn(RecordOf(s, x), x.attribute)});
-    }
-    case ClueKind::Not: {
-        twoRecords(r1, r2);
-        const Value x = valueIn(r1, -1);
-        return Make(kind, {x, valueIn(r2, x.attribute)});
-    }
-    case ClueKind::Either: {
-        const Value a = valueIn(pick(R), -1);
-        std::vector<Value> v{a, valueIn(RecordOf(s, a), a.attribute)};
-        const int options = 2 + pick(std::min(3, R - 1));
-        while (int(v.size()) < options + 1) {
-            int r;
-            do r = pick(R);
-            while (r == RecordOf(s, a));
-            const Value o = valueIn(r, -1);
-            if (std::find(v.begin(), v.end(), o) == v.end()) v.push_back(o);
-        }
-        std::shuffle(v.begin() + 1, v.end(), rng);
-        return Make(kind, v);
-    }
-    case ClueKind::Pair: {
-        twoRecords(r1, r2);
-        const Value f0 = valueIn(r1, -1), f1 = valueIn(r2, -1);
-        Value s0 = valueIn(r1, f0.attribute), s1 = valueIn(r2, f1.attribute);
-        if (rng() % 2) std::swap(s0, s1);
-        return Make(kind, {f0, f1, s0, s1});
-    }
-    case ClueKind::Different: {
-        std::vector<int> records(static_cast<std::size_t>(R));
-        std::iota(records.begin(), records.end(), 0);
-        std::shuffle(records.begin(), records.end(), rng);
-        std::vector<Value> v;
-        const int count = 2 + pick(R - 1);
-        for (int i = 0; i < count; ++i) v.push_back(valueIn(records[i], -1));
-        return Make(kind, v);
-    }
-    default: {
-        twoRecords(r1, r2);
-        Value a = valueIn(r1, -1), b = valueIn(r2, -1);
-        const std::int64_t na = NumberOf(p, s, a, by), nb = NumberOf(p, s, b, by);
-        if (kind == ClueKind::Less) {
-            if (na > nb) std::swap(a, b);
-            return Make(kind, {a, b}, by);
-        }
-        return Make(kind, {a, b}, by, kind == ClueKind::Difference ? na - nb : std::llabs(na - nb));
-    }
-    }
-}
-
-constexpr ClueKind relational[] = {ClueKind::Is,   ClueKind::Not,        ClueKind::Either, ClueKind::Pair,
-                                   ClueKind::Different, ClueKind::Less, ClueKind::Difference, ClueKind::Apart};
-
-// A random puzzle on a random hidden solution: numbers on one or two attributes, `count` true clues.
-Puzzle RandomPuzzle(std::mt19937& rng, int A, int R, int count, Solution& hidden) {
-    Puzzle p = Blank(A, R);
-    hidden.assign(std::size_t(R), std::vector<int>(std::size_t(A)));
-    for (int a = 0; a < A; ++a) {
-        std::vector<int> perm(static_cast<std::size_t>(R));
-        std::iota(perm.begin(), perm.end(), 0);
-        if (a > 0) std::shuffle(perm.begin(), perm.end(), rng);
-        for (int r = 0; r < R; ++r) hidden[r][a] = perm[r];
-    }
-    const int by = int(rng() % unsigned(A));
-    for (int v = 0, n = -5 + int(rng() % 4); v < R; ++v, n += 1 + int(rng() % 3)) p.numbers[by].push_back(n);
-    std::shuffle(p.numbers[by].begin(), p.numbers[by].end(), rng);
-    for (int i = 0; i < count; ++i) {
-        ClueKind kind = relational[rng() % std::size(relational)];
-        if (R < 2) kind = ClueKind::Is;
-        p.clues.push_back(RandomClue(rng, p, hidden, kind, by));
-    }
-    return p;
 }
 
 std::string Describe(const Puzzle& p, const Step& s) {
@@ -361,6 +253,30 @@ TEST(Explain, RandomPuzzlesNeverMarkWrong) {
     EXPECT_GT(solved, runs / 10); // the rules do solve puzzles
 }
 
+// The same on the exact solver's random clues, which draw their values more freely (a pair of
+// any four values, numbers on several attributes, some negative): still no wrong mark, and what
+// the rules solve is the one solution the exact solver finds.
+TEST(Explain, RandomCluesOfTheExactSolversTests) {
+    std::mt19937 rng(11);
+    int solved = 0;
+    for (const auto& [A, R, trials, clues] : {std::tuple(3, 4, 300, 7), std::tuple(4, 4, 100, 10), std::tuple(5, 5, 20, 18)}) {
+        for (int t = 0; t < trials; ++t) {
+            Puzzle p = testing_clues::RandomFrame(A, R, rng);
+            const Solution hidden = testing_clues::RandomSolution(A, R, rng);
+            for (int i = 0; i < clues; ++i) p.clues.push_back(testing_clues::RandomTrueClue(p, hidden, rng));
+            const explain::Explanation e = explain::Explain(p);
+            ASSERT_FALSE(e.contradiction);
+            for (const Step& s : e.steps)
+                for (const CellMark& c : s.cells) ASSERT_TRUE(TrueMark(p, hidden, c.col, c.row, c.mark)) << Describe(p, s);
+            if (!e.solved) continue;
+            ++solved;
+            EXPECT_EQ(e.solution, hidden);
+            EXPECT_EQ(engine::SolveExact(p).solutions, 1);
+        }
+    }
+    EXPECT_GT(solved, 20);
+}
+
 // The worked puzzle (solved by hand in worked_puzzle.h): solved, with the hand's solution, at
 // level 3: the kind rules alone, but four of their steps rest on the grid (pair twice, less,
 // apart).
@@ -385,4 +301,29 @@ TEST(Explain, StuckAndContradiction) {
     e = explain::Explain(p);
     EXPECT_FALSE(e.solved);
     EXPECT_TRUE(e.contradiction);
+}
+
+// A puzzle that the rules solve only by reading two clues together (unique, by a brute force):
+// Ana, Bor, Cene, Dora; merlot, port, shiraz, zinfandel; $25 to $40.
+//   1. Dora's price is less than the shiraz's.   2. The shiraz's price is $5 more than the port's.
+//   3. $35 belongs with exactly one of Cene or shiraz.
+//   4. Of Bor and zinfandel, one has $30 and the other $35.
+// Clues 2 and 4 together: were the shiraz $35, the port would be $30; but $30 and $35 are Bor's
+// and the zinfandel's, so Bor would have the port and the zinfandel $35, not the shiraz. So the
+// shiraz is not $35, and the port not $30.
+TEST(Explain, TwoCluesTogether) {
+    Puzzle p = Blank(3, 4);
+    p.numbers[2] = {25, 30, 35, 40};
+    p.clues = {Make(ClueKind::Less, {{0, 3}, {1, 2}}, 2), Make(ClueKind::Difference, {{1, 2}, {1, 1}}, 2, 5),
+               Make(ClueKind::Either, {{2, 2}, {0, 2}, {1, 2}}), Make(ClueKind::Pair, {{0, 1}, {1, 3}, {2, 1}, {2, 2}})};
+    const explain::Explanation e = explain::Explain(p);
+    ASSERT_TRUE(e.solved);
+    EXPECT_EQ(e.solution, (Solution{{0, 0, 3}, {1, 2, 1}, {2, 3, 2}, {3, 1, 0}}));
+    EXPECT_EQ(e.difficulty.uses[int(Rule::TwoClues)], 1);
+    EXPECT_EQ(e.difficulty.level, 4);
+    const auto two = std::find_if(e.steps.begin(), e.steps.end(), [](const Step& s) { return s.rule == Rule::TwoClues; });
+    ASSERT_NE(two, e.steps.end());
+    EXPECT_EQ(two->clues, (std::vector<int>{2, 4}));
+    const engine::Cell shiraz35 = explain::CellOf(3, 4, {1, 2}, {2, 2}), port30 = explain::CellOf(3, 4, {1, 1}, {2, 1});
+    EXPECT_EQ(two->cells, (std::vector<CellMark>{{shiraz35.col, shiraz35.row, engine::Mark::No}, {port30.col, port30.row, engine::Mark::No}}));
 }

@@ -2,6 +2,7 @@
 // 3 x 4 puzzle that both check step by step.
 #pragma once
 
+#include "ExactSolver.h"
 #include "Puzzle.h"
 
 #include <utility>

@@ -22,68 +22,62 @@ struct Expected {
 
 // The steps of the worked puzzle, as a person would write them in the margin.
 const Expected englishSteps[] = {
-        {"given", "Clue 5: Cene and $24 belong together."},
-        {"pair-not", "Clue 1: Ana and $27 do not belong together."},
-        {"elimination", "Cene and $24 belong together, so $24 belongs with none of Ana, Bor and Dora; Cene belongs with none of $25, $26 and $27."},
-        {"either", "Clue 3: Dora belongs with none of port and shiraz."},
-        {"pair", "Clue 1, given that $27 belongs with none of Ana and Cene; Dora belongs with none of port and shiraz, shows: Bor and $27 belong together."},
-        {"elimination", "Bor and $27 belong together, so Bor belongs with none of $25 and $26; Dora and $27 do not belong together."},
-        {"pair", "Clue 1, given that Bor and $27 belong together, shows: Cene belongs with none of port and shiraz."},
-        {"transitivity", "Cene and $24 belong together; Cene and port do not belong together; so port and $24 do not belong together."},
-        {"transitivity", "Cene and $24 belong together; Cene and shiraz do not belong together; so shiraz and $24 do not belong together."},
-        {"pair", "Clue 1: merlot belongs with none of Ana and $27; zinfandel belongs with none of Ana and $27."},
-        {"transitivity", "Bor and $27 belong together; merlot and $27 do not belong together; so Bor and merlot do not belong together."},
-        {"transitivity", "Bor and $27 belong together; zinfandel and $27 do not belong together; so Bor and zinfandel do not belong together."},
-        {"less", "Clue 4, given that Dora belongs with none of $24 and $27, shows: merlot belongs with none of Dora and $26."},
-        {"only-option", "Dora belongs with none of merlot, port and shiraz, so Dora and zinfandel belong together (the only option left)."},
-        {"elimination", "Dora and zinfandel belong together, so Cene and zinfandel do not belong together."},
-        {"only-option", "Cene belongs with none of port, shiraz and zinfandel, so Cene and merlot belong together (the only option left)."},
-        {"transitivity", "Cene and merlot belong together; Cene and $24 belong together; so merlot and $24 belong together."},
-        {"elimination", "merlot and $24 belong together, so merlot and $25 do not belong together; zinfandel and $24 do not belong together."},
-        {"apart", "Clue 2, given that Cene and $24 belong together, shows: port and $25 belong together."},
-        {"elimination", "port and $25 belong together, so port belongs with none of $26 and $27; $25 belongs with none of shiraz and zinfandel."},
-        {"only-option", "zinfandel belongs with none of $24, $25 and $27, so zinfandel and $26 belong together (the only option left)."},
-        {"elimination", "zinfandel and $26 belong together, so shiraz and $26 do not belong together."},
-        {"only-option", "shiraz belongs with none of $24, $25 and $26, so shiraz and $27 belong together (the only option left)."},
-        {"transitivity", "Dora and zinfandel belong together; zinfandel and $25 do not belong together; so Dora and $25 do not belong together."},
-        {"only-option", "Dora belongs with none of $24, $25 and $27, so Dora and $26 belong together (the only option left)."},
-        {"elimination", "Dora and $26 belong together, so Ana and $26 do not belong together."},
-        {"only-option", "Ana belongs with none of $24, $26 and $27, so Ana and $25 belong together (the only option left)."},
-        {"transitivity", "Ana and $25 belong together; port and $25 belong together; so Ana and port belong together."},
-        {"elimination", "Ana and port belong together, so Bor and port do not belong together; Ana and shiraz do not belong together."},
-        {"only-option", "Bor belongs with none of merlot, port and zinfandel, so Bor and shiraz belong together (the only option left)."},
+    {"given", "Clue 5: Cene and $24 belong together."},
+    {"pair-not", "Clue 1: Ana and $27 do not belong together."},
+    {"elimination", "Cene and $24 belong together, so $24 belongs with none of Ana, Bor or Dora; Cene belongs with none of $25, $26 or $27."},
+    {"either", "Clue 3: Dora belongs with neither port nor shiraz."},
+    {"pair", "Clue 1, given that $27 belongs with neither Ana nor Cene; Dora belongs with neither port nor shiraz, shows: Bor and $27 belong together."},
+    {"elimination", "Bor and $27 belong together, so Bor belongs with neither $25 nor $26; Dora and $27 do not belong together."},
+    {"pair", "Clue 1, given that Bor and $27 belong together, shows: Cene belongs with neither port nor shiraz."},
+    {"transitivity", "Cene and $24 belong together; Cene belongs with neither port nor shiraz; so $24 belongs with neither port nor shiraz."},
+    {"pair", "Clue 1: merlot belongs with neither Ana nor $27; zinfandel belongs with neither Ana nor $27."},
+    {"transitivity", "Bor and $27 belong together; $27 belongs with neither merlot nor zinfandel; so Bor belongs with neither merlot nor zinfandel."},
+    {"less", "Clue 4, given that Dora belongs with neither $24 nor $27, shows: merlot belongs with neither Dora nor $26."},
+    {"only-option", "Dora belongs with none of merlot, port or shiraz, so Dora and zinfandel belong together (the only option left)."},
+    {"elimination", "Dora and zinfandel belong together, so Cene and zinfandel do not belong together."},
+    {"only-option", "Cene belongs with none of port, shiraz or zinfandel, so Cene and merlot belong together (the only option left)."},
+    {"transitivity", "Cene and merlot belong together; Cene and $24 belong together; so merlot and $24 belong together."},
+    {"elimination", "merlot and $24 belong together, so merlot and $25 do not belong together; zinfandel and $24 do not belong together."},
+    {"apart", "Clue 2, given that Cene and $24 belong together, shows: port and $25 belong together."},
+    {"elimination", "port and $25 belong together, so port belongs with neither $26 nor $27; $25 belongs with neither shiraz nor zinfandel."},
+    {"only-option", "zinfandel belongs with none of $24, $25 or $27, so zinfandel and $26 belong together (the only option left)."},
+    {"elimination", "zinfandel and $26 belong together, so shiraz and $26 do not belong together."},
+    {"only-option", "shiraz belongs with none of $24, $25 or $26, so shiraz and $27 belong together (the only option left)."},
+    {"transitivity", "Dora and zinfandel belong together; zinfandel and $26 belong together; so Dora and $26 belong together."},
+    {"elimination", "Dora and $26 belong together, so Ana and $26 do not belong together; Dora and $25 do not belong together."},
+    {"only-option", "Ana belongs with none of $24, $26 or $27, so Ana and $25 belong together (the only option left)."},
+    {"transitivity", "Ana and $25 belong together; port and $25 belong together; so Ana and port belong together."},
+    {"elimination", "Ana and port belong together, so Bor and port do not belong together; Ana and shiraz do not belong together."},
+    {"only-option", "Bor belongs with none of merlot, port or zinfandel, so Bor and shiraz belong together (the only option left)."},
 };
 const Expected slovenianSteps[] = {
-        {"given", "Namig 5: Cene in $24 spadata skupaj."},
-        {"pair-not", "Namig 1: Ana in $27 ne spadata skupaj."},
-        {"elimination", "Cene in $24 spadata skupaj, zato $24 ne spada skupaj z nobeno od vrednosti Ana, Bor in Dora; Cene ne spada skupaj z nobeno od vrednosti $25, $26 in $27."},
-        {"either", "Namig 3: Dora ne spada skupaj z nobeno od vrednosti port in shiraz."},
-        {"pair", "Iz namiga 1 in iz tega, da $27 ne spada skupaj z nobeno od vrednosti Ana in Cene; Dora ne spada skupaj z nobeno od vrednosti port in shiraz, sledi: Bor in $27 spadata skupaj."},
-        {"elimination", "Bor in $27 spadata skupaj, zato Bor ne spada skupaj z nobeno od vrednosti $25 in $26; Dora in $27 ne spadata skupaj."},
-        {"pair", "Iz namiga 1 in iz tega, da Bor in $27 spadata skupaj, sledi: Cene ne spada skupaj z nobeno od vrednosti port in shiraz."},
-        {"transitivity", "Cene in $24 spadata skupaj; Cene in port ne spadata skupaj; zato port in $24 ne spadata skupaj."},
-        {"transitivity", "Cene in $24 spadata skupaj; Cene in shiraz ne spadata skupaj; zato shiraz in $24 ne spadata skupaj."},
-        {"pair", "Namig 1: merlot ne spada skupaj z nobeno od vrednosti Ana in $27; zinfandel ne spada skupaj z nobeno od vrednosti Ana in $27."},
-        {"transitivity", "Bor in $27 spadata skupaj; merlot in $27 ne spadata skupaj; zato Bor in merlot ne spadata skupaj."},
-        {"transitivity", "Bor in $27 spadata skupaj; zinfandel in $27 ne spadata skupaj; zato Bor in zinfandel ne spadata skupaj."},
-        {"less", "Iz namiga 4 in iz tega, da Dora ne spada skupaj z nobeno od vrednosti $24 in $27, sledi: merlot ne spada skupaj z nobeno od vrednosti Dora in $26."},
-        {"only-option", "Dora ne spada skupaj z nobeno od vrednosti merlot, port in shiraz, zato Dora in zinfandel spadata skupaj (edina možnost, ki ostane)."},
-        {"elimination", "Dora in zinfandel spadata skupaj, zato Cene in zinfandel ne spadata skupaj."},
-        {"only-option", "Cene ne spada skupaj z nobeno od vrednosti port, shiraz in zinfandel, zato Cene in merlot spadata skupaj (edina možnost, ki ostane)."},
-        {"transitivity", "Cene in merlot spadata skupaj; Cene in $24 spadata skupaj; zato merlot in $24 spadata skupaj."},
-        {"elimination", "merlot in $24 spadata skupaj, zato merlot in $25 ne spadata skupaj; zinfandel in $24 ne spadata skupaj."},
-        {"apart", "Iz namiga 2 in iz tega, da Cene in $24 spadata skupaj, sledi: port in $25 spadata skupaj."},
-        {"elimination", "port in $25 spadata skupaj, zato port ne spada skupaj z nobeno od vrednosti $26 in $27; $25 ne spada skupaj z nobeno od vrednosti shiraz in zinfandel."},
-        {"only-option", "zinfandel ne spada skupaj z nobeno od vrednosti $24, $25 in $27, zato zinfandel in $26 spadata skupaj (edina možnost, ki ostane)."},
-        {"elimination", "zinfandel in $26 spadata skupaj, zato shiraz in $26 ne spadata skupaj."},
-        {"only-option", "shiraz ne spada skupaj z nobeno od vrednosti $24, $25 in $26, zato shiraz in $27 spadata skupaj (edina možnost, ki ostane)."},
-        {"transitivity", "Dora in zinfandel spadata skupaj; zinfandel in $25 ne spadata skupaj; zato Dora in $25 ne spadata skupaj."},
-        {"only-option", "Dora ne spada skupaj z nobeno od vrednosti $24, $25 in $27, zato Dora in $26 spadata skupaj (edina možnost, ki ostane)."},
-        {"elimination", "Dora in $26 spadata skupaj, zato Ana in $26 ne spadata skupaj."},
-        {"only-option", "Ana ne spada skupaj z nobeno od vrednosti $24, $26 in $27, zato Ana in $25 spadata skupaj (edina možnost, ki ostane)."},
-        {"transitivity", "Ana in $25 spadata skupaj; port in $25 spadata skupaj; zato Ana in port spadata skupaj."},
-        {"elimination", "Ana in port spadata skupaj, zato Bor in port ne spadata skupaj; Ana in shiraz ne spadata skupaj."},
-        {"only-option", "Bor ne spada skupaj z nobeno od vrednosti merlot, port in zinfandel, zato Bor in shiraz spadata skupaj (edina možnost, ki ostane)."},
+    {"given", "Namig 5: Cene in $24 spadata skupaj."},
+    {"pair-not", "Namig 1: Ana in $27 ne spadata skupaj."},
+    {"elimination", "Cene in $24 spadata skupaj, zato $24 ne spada skupaj z nobeno od vrednosti Ana, Bor ali Dora; Cene ne spada skupaj z nobeno od vrednosti $25, $26 ali $27."},
+    {"either", "Namig 3: Dora ne spada skupaj ne z vrednostjo port ne z vrednostjo shiraz."},
+    {"pair", "Iz namiga 1 in iz tega, da $27 ne spada skupaj ne z vrednostjo Ana ne z vrednostjo Cene; Dora ne spada skupaj ne z vrednostjo port ne z vrednostjo shiraz, sledi: Bor in $27 spadata skupaj."},
+    {"elimination", "Bor in $27 spadata skupaj, zato Bor ne spada skupaj ne z vrednostjo $25 ne z vrednostjo $26; Dora in $27 ne spadata skupaj."},
+    {"pair", "Iz namiga 1 in iz tega, da Bor in $27 spadata skupaj, sledi: Cene ne spada skupaj ne z vrednostjo port ne z vrednostjo shiraz."},
+    {"transitivity", "Cene in $24 spadata skupaj; Cene ne spada skupaj ne z vrednostjo port ne z vrednostjo shiraz; zato $24 ne spada skupaj ne z vrednostjo port ne z vrednostjo shiraz."},
+    {"pair", "Namig 1: merlot ne spada skupaj ne z vrednostjo Ana ne z vrednostjo $27; zinfandel ne spada skupaj ne z vrednostjo Ana ne z vrednostjo $27."},
+    {"transitivity", "Bor in $27 spadata skupaj; $27 ne spada skupaj ne z vrednostjo merlot ne z vrednostjo zinfandel; zato Bor ne spada skupaj ne z vrednostjo merlot ne z vrednostjo zinfandel."},
+    {"less", "Iz namiga 4 in iz tega, da Dora ne spada skupaj ne z vrednostjo $24 ne z vrednostjo $27, sledi: merlot ne spada skupaj ne z vrednostjo Dora ne z vrednostjo $26."},
+    {"only-option", "Dora ne spada skupaj z nobeno od vrednosti merlot, port ali shiraz, zato Dora in zinfandel spadata skupaj (edina možnost, ki ostane)."},
+    {"elimination", "Dora in zinfandel spadata skupaj, zato Cene in zinfandel ne spadata skupaj."},
+    {"only-option", "Cene ne spada skupaj z nobeno od vrednosti port, shiraz ali zinfandel, zato Cene in merlot spadata skupaj (edina možnost, ki ostane)."},
+    {"transitivity", "Cene in merlot spadata skupaj; Cene in $24 spadata skupaj; zato merlot in $24 spadata skupaj."},
+    {"elimination", "merlot in $24 spadata skupaj, zato merlot in $25 ne spadata skupaj; zinfandel in $24 ne spadata skupaj."},
+    {"apart", "Iz namiga 2 in iz tega, da Cene in $24 spadata skupaj, sledi: port in $25 spadata skupaj."},
+    {"elimination", "port in $25 spadata skupaj, zato port ne spada skupaj ne z vrednostjo $26 ne z vrednostjo $27; $25 ne spada skupaj ne z vrednostjo shiraz ne z vrednostjo zinfandel."},
+    {"only-option", "zinfandel ne spada skupaj z nobeno od vrednosti $24, $25 ali $27, zato zinfandel in $26 spadata skupaj (edina možnost, ki ostane)."},
+    {"elimination", "zinfandel in $26 spadata skupaj, zato shiraz in $26 ne spadata skupaj."},
+    {"only-option", "shiraz ne spada skupaj z nobeno od vrednosti $24, $25 ali $26, zato shiraz in $27 spadata skupaj (edina možnost, ki ostane)."},
+    {"transitivity", "Dora in zinfandel spadata skupaj; zinfandel in $26 spadata skupaj; zato Dora in $26 spadata skupaj."},
+    {"elimination", "Dora in $26 spadata skupaj, zato Ana in $26 ne spadata skupaj; Dora in $25 ne spadata skupaj."},
+    {"only-option", "Ana ne spada skupaj z nobeno od vrednosti $24, $26 ali $27, zato Ana in $25 spadata skupaj (edina možnost, ki ostane)."},
+    {"transitivity", "Ana in $25 spadata skupaj; port in $25 spadata skupaj; zato Ana in port spadata skupaj."},
+    {"elimination", "Ana in port spadata skupaj, zato Bor in port ne spadata skupaj; Ana in shiraz ne spadata skupaj."},
+    {"only-option", "Bor ne spada skupaj z nobeno od vrednosti merlot, port ali zinfandel, zato Bor in shiraz spadata skupaj (edina možnost, ki ostane)."},
 };
 
 } // namespace
@@ -104,9 +98,10 @@ TEST(Wording, WorkedPuzzleClues) {
         "Med vrednostmi $24, $25, $26 in $27: tista, ki spada skupaj z vrednostjo merlot, je manjša kot tista, ki spada skupaj z vrednostjo Dora.",
         "Cene in $24 spadata skupaj.",
     };
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (std::size_t i = 0; i < p.clues.size(); ++i) {
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, p.clues[i], Language::English)), english[i]);
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, p.clues[i], Language::Slovenian)), slovenian[i]);
+        EXPECT_EQ(Utf8(inEnglish.Clue(p.clues[i])), english[i]);
+        EXPECT_EQ(Utf8(inSlovenian.Clue(p.clues[i])), slovenian[i]);
     }
 }
 
@@ -116,11 +111,12 @@ TEST(Wording, WorkedPuzzleSteps) {
     ASSERT_TRUE(e.solved);
     ASSERT_EQ(e.steps.size(), std::size(englishSteps));
     ASSERT_EQ(e.steps.size(), std::size(slovenianSteps));
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (std::size_t i = 0; i < e.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         EXPECT_STREQ(explain::RuleName(e.steps[i].rule), englishSteps[i].rule);
-        EXPECT_EQ(Utf8(wording::StepSentence(p, e.steps[i], Language::English)), englishSteps[i].text);
-        EXPECT_EQ(Utf8(wording::StepSentence(p, e.steps[i], Language::Slovenian)), slovenianSteps[i].text);
+        EXPECT_EQ(Utf8(inEnglish.Step(e.steps[i])), englishSteps[i].text);
+        EXPECT_EQ(Utf8(inSlovenian.Step(e.steps[i])), slovenianSteps[i].text);
     }
 }
 
@@ -150,14 +146,24 @@ TEST(Wording, KindsNamesAndUnits) {
         {Make(ClueKind::Apart, {{0, 0}, {0, 1}}, 1, 2), "The mesto of Ana and the mesto of Bor differ by 2.",
          "Vrednost lastnosti mesto pri vrednosti Ana in vrednost lastnosti mesto pri vrednosti Bor se razlikujeta za 2."},
     };
+    const wording::Sentences inEnglish(p, Language::English), inSlovenian(p, Language::Slovenian);
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, c.clue, Language::English)), c.english);
-        EXPECT_EQ(Utf8(wording::ClueSentence(p, c.clue, Language::Slovenian)), c.slovenian);
+        EXPECT_EQ(Utf8(inEnglish.Clue(c.clue)), c.english);
+        EXPECT_EQ(Utf8(inSlovenian.Clue(c.clue)), c.slovenian);
     }
+    // A time of day is no unit: an amount of hours stays a bare number.
+    engine::Puzzle party;
+    party.attributes = 2;
+    party.records = 3;
+    party.labels = {{"Eva", "Filip", "Gaja"}, {"6 pm", "7 pm", "8 pm"}};
+    party.names = {"guest", "arrival"};
+    party.numbers = {{}, {6, 7, 8}};
+    EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2))),
+              "The arrival of Eva is 2 more than the arrival of Filip.");
     // Without labels or names, a value is its number within its attribute.
     engine::Puzzle bare;
     bare.attributes = 3;
     bare.records = 3;
-    EXPECT_EQ(Utf8(wording::ValueName(bare, {2, 1}, Language::English)), "2 (attribute 3)");
-    EXPECT_EQ(Utf8(wording::ValueName(bare, {2, 1}, Language::Slovenian)), "2 (lastnost 3)");
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "2 (attribute 3)");
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::Slovenian).Name({2, 1})), "2 (lastnost 3)");
 }

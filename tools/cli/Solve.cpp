@@ -19,11 +19,12 @@ using Json = nlohmann::ordered_json;
 
 Json PuzzleLine(std::size_t number, const engine::Puzzle& p, wording::Language language) {
     const explain::Explanation e = explain::Explain(p);
+    const wording::Sentences sentences(p, language);
     Json line;
     line["puzzle"] = number;
     line["solved"] = e.solved;
     Json clues = Json::array();
-    for (const engine::PuzzleClue& c : p.clues) clues.push_back(files::Cp1250ToUtf8(wording::ClueSentence(p, c, language)));
+    for (const engine::PuzzleClue& c : p.clues) clues.push_back(files::Cp1250ToUtf8(sentences.Clue(c)));
     line["clues"] = clues;
     Json steps = Json::array();
     for (const explain::Step& s : e.steps) {
@@ -37,7 +38,7 @@ Json PuzzleLine(std::size_t number, const engine::Puzzle& p, wording::Language l
         for (const explain::CellMark& c : s.cells)
             cells.push_back({{"col", c.col}, {"row", c.row}, {"mark", c.mark == engine::Mark::Yes ? "DA" : "NE"}});
         step["cells"] = cells;
-        step["text"] = files::Cp1250ToUtf8(wording::StepSentence(p, s, language));
+        step["text"] = files::Cp1250ToUtf8(sentences.Step(s));
         steps.push_back(step);
     }
     line["steps"] = steps;
