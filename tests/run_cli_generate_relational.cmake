@@ -59,7 +59,7 @@ function(generate_and_check name count lines_out)
   set(levels_${name} "${carried}" PARENT_SCOPE)
 endfunction()
 
-generate_and_check(every_kind 8 lines --attributes 3 --records 4)
+generate_and_check(every_kind 8 lines --attributes 3 --records 4 --kinds is,not,either,pair,different,less,difference,apart)
 count_of("${lines}" "\"numbers\":[null,null,[1,2,3,4]]" positions)
 if(NOT positions EQUAL 8)
   message(FATAL_ERROR "without a template the last attribute is numbered 1 to R:\n${lines}")
