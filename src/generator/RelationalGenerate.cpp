@@ -24,8 +24,8 @@ namespace {
 // How much each attempt looks around; fixed, so that the work does not depend on the machine.
 constexpr int HelpDraws = 4; // draws about a cell tried when a step is harder than the level
 constexpr int AttemptsForLevel = 40;
-// Attempts for the fewest clues: 6 on small grids, fewer on large ones, where each costs more.
-int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(120 / (shape.attributes * shape.records), 1, 6); }
+// Attempts for the fewest clues: 6 on small grids, 4 on the largest, where each costs more.
+int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(250 / (shape.attributes * shape.records), 4, 6); }
 
 // What the explaining solver makes of a puzzle.
 struct RulesVerdict {
