@@ -36,17 +36,20 @@ struct RulesVerdict {
     std::vector<engine::Cell> hard; // the cells of the first step above the level asked, if any
 };
 
-// The explaining solver's verdict; with `limit` (1 to 4) the cells of the first step that is harder
-// than the limit (a rule of a higher level; at limit 4 the third step of two clues, which makes
-// level 5).
+// The explaining solver's verdict; with `limit` (1 to 4) the cells of the first step that makes
+// the puzzle harder than the limit, by the levels of the README: a rule of a higher level, at limit
+// 2 the fourth step of a level-2 rule that rests on marks of the grid, at limit 4 the third step
+// of two clues.
 RulesVerdict SolveByRules(const engine::Puzzle& puzzle, int limit) {
     explain::Explanation e = explain::Explain(puzzle, limit > 0);
     RulesVerdict v{e.solved, e.difficulty.level, e.difficulty.steps, std::move(e.open), {}};
     if (limit > 0 && v.level > limit) {
-        int twoClues = 0;
+        int withGrid = 0, twoClues = 0;
         for (const explain::Step& step : e.steps) {
+            const int level = explain::RuleLevel(step.rule);
+            withGrid += level == 2 && !step.premises.empty();
             twoClues += step.rule == explain::Rule::TwoClues;
-            if (explain::RuleLevel(step.rule) > limit || (limit == 4 && twoClues == 3)) {
+            if (level > limit || (limit == 2 && withGrid == 4) || (limit == 4 && twoClues == 3)) {
                 for (const explain::CellMark& c : step.cells) v.hard.push_back({c.col, c.row});
                 break;
             }
