@@ -19,6 +19,16 @@ function(count_of text what out)
   set(${out} ${n} PARENT_SCOPE)
 endfunction()
 
+# No clue of the kinds `kinds` (a list) in `text`; `why` says what should have kept them out.
+function(expect_no_kinds text kinds why)
+  foreach(kind ${kinds})
+    count_of("${text}" "\"kind\":\"${kind}\"" n)
+    if(NOT n EQUAL 0)
+      message(FATAL_ERROR "${why} gave ${kind} clues:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
 # Generates with ARGN; checks, solves; leaves the lines in `lines_out`.
 function(generate_and_check name count lines_out)
   set(args ${ARGN} --seed 7 --count ${count})
@@ -66,12 +76,7 @@ if(NOT positions EQUAL 8)
 endif()
 
 generate_and_check(some_kinds 6 lines --attributes 4 --records 4 --kinds either,less,pair)
-foreach(kind is not different difference apart)
-  count_of("${lines}" "\"kind\":\"${kind}\"" n)
-  if(NOT n EQUAL 0)
-    message(FATAL_ERROR "--kinds either,less,pair gave ${kind} clues:\n${lines}")
-  endif()
-endforeach()
+expect_no_kinds("${lines}" "is;not;different;difference;apart" "--kinds either,less,pair")
 
 foreach(level 1 2)
   generate_and_check(level_${level} 5 lines --attributes 3 --records 4 --difficulty ${level})
@@ -82,12 +87,7 @@ foreach(level 1 2)
 endforeach()
 
 generate_and_check(no_facts 4 lines --attributes 3 --records 4 --facts 0)
-foreach(kind is not)
-  count_of("${lines}" "\"kind\":\"${kind}\"" n)
-  if(NOT n EQUAL 0)
-    message(FATAL_ERROR "--facts 0 gave ${kind} clues:\n${lines}")
-  endif()
-endforeach()
+expect_no_kinds("${lines}" "is;not" "--facts 0")
 
 generate_and_check(template 5 lines --template ${DATA}/template.json --facts 0.3)
 foreach(part "\"labels\":[[\"Priscilla\",\"Kurt\",\"Ana\",\"Bor\"],[\"shiraz\",\"port\",\"merlot\",\"rizling\"],[\"24 $\",\"25 $\",\"26 $\",\"27 $\"]]"
@@ -99,12 +99,7 @@ foreach(part "\"labels\":[[\"Priscilla\",\"Kurt\",\"Ana\",\"Bor\"],[\"shiraz\",\
 endforeach()
 # A template without numbers: the kinds that need none.
 generate_and_check(plain_template 3 lines --template ${DATA}/plain.json --attributes 3)
-foreach(kind less difference apart)
-  count_of("${lines}" "\"kind\":\"${kind}\"" n)
-  if(NOT n EQUAL 0)
-    message(FATAL_ERROR "a template without numbers gave ${kind} clues:\n${lines}")
-  endif()
-endforeach()
+expect_no_kinds("${lines}" "less;difference;apart" "a template without numbers")
 
 # Bad options and templates: status 2, a message, nothing on standard output.
 set(bad_cases
