@@ -22,7 +22,8 @@ using engine::Value;
 namespace {
 
 // How much each attempt looks around; fixed, so that the work does not depend on the machine.
-constexpr int HelpDraws = 4; // draws about a cell tried when a step is harder than the level
+constexpr int HelpDraws = 4;    // draws about a cell tried when a step is harder than the level
+constexpr int HardenTries = 100;// swaps tried when a puzzle is easier than the level
 constexpr int AttemptsForLevel = 40;
 // Attempts for the fewest clues: 6 on small grids, 4 on the largest, where each costs more.
 int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(250 / (shape.attributes * shape.records), 4, 6); }
@@ -92,6 +93,8 @@ public:
         const bool eased = Ease(p, verdict);
         // A set that needed no clue added is one that loses its uniqueness without any of its clues.
         if (helped || eased || level_ >= 3) Reduce(p, verdict);
+        // A swap can leave another clue unneeded.
+        if (level_ >= 3 && Harden(p, verdict)) Reduce(p, verdict);
         return {p, verdict.level, verdict.steps};
     }
 
@@ -248,6 +251,28 @@ private:
             verdict = found ? std::move(bestVerdict) : SolveByRules(p, level_);
         }
         return added;
+    }
+
+    // For the hard levels: while the puzzle is easier than the level, tries a fixed number of times
+    // to swap a clue for a draw about one of its values, and keeps a swap that leaves it unique,
+    // solved and harder (by level, then steps) but no harder than the level. Returns whether it did.
+    bool Harden(engine::Puzzle& p, RulesVerdict& verdict) {
+        bool swapped = false;
+        for (int t = 0; t < HardenTries && verdict.level < level_; ++t) {
+            const std::size_t i = rng_() % p.clues.size();
+            const std::vector<Value>& values = p.clues[i].values;
+            PuzzleClue c = sampler_.DrawAbout(values[rng_() % values.size()], IsFact(p.clues[i]), rng_);
+            if (Has(p, c)) continue;
+            engine::Puzzle q = p;
+            q.clues[i] = std::move(c);
+            if (engine::SolveExact(q, 2).solutions != 1) continue;
+            RulesVerdict v = SolveByRules(q, level_);
+            if (!v.solved || v.level > level_ || std::pair(v.level, v.steps) <= std::pair(verdict.level, verdict.steps)) continue;
+            p = std::move(q);
+            verdict = std::move(v);
+            swapped = true;
+        }
+        return swapped;
     }
 
     // Leaves out every clue the puzzle stays unique, solved by the rules and no harder than the level

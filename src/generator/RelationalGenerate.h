@@ -16,6 +16,9 @@
 // 5. If 3 or 4 added clues, leave out every clue without which the rest is still unique, solved by
 //    the rules and no harder than the level; for levels 3 to 5 always, each time the clue whose
 //    leaving out makes the hardest puzzle.
+// 6. For levels 3 to 5, while the puzzle is easier than the level, swap clues for draws about
+//    their values where that leaves it unique, solved and harder, but no harder than the level;
+//    after a swap, 5 again.
 // For level 1 only the kinds that level-1 rules read (is, not, different) are drawn, for level 3
 // those of the level-3 rule (either, pair, different and the facts). Of the attempts the first at
 // the wanted level is kept, else the one nearest to it, then the one with the fewest clues and the
