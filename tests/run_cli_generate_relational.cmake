@@ -1,7 +1,7 @@
 # `logicgrid-cli generate` with relational clues (DATA: tests/cli_generate): for each set of
 # options the same seed gives the same lines with one thread and with three, `check` finds every
 # puzzle unique, `solve` solves every one by the rules and gives it the level and step count its
-# line carries; a template's labels, names and numbers go into every puzzle; the kinds asked are
+# line carries, at the level asked (1 to 4); a template's labels, names and numbers go into every puzzle; the kinds asked are
 # the only ones used; bad options and templates exit with status 2 and a message.
 file(MAKE_DIRECTORY ${WORKDIR})
 
@@ -78,7 +78,7 @@ endif()
 generate_and_check(some_kinds 6 lines --attributes 4 --records 4 --kinds either,less,pair)
 expect_no_kinds("${lines}" "is;not;different;difference;apart" "--kinds either,less,pair")
 
-foreach(level 1 2)
+foreach(level 1 2 3 4)
   generate_and_check(level_${level} 5 lines --attributes 3 --records 4 --difficulty ${level})
   count_of("${levels_level_${level}}" "\"level\":${level}," n)
   if(NOT n EQUAL 5)

@@ -93,7 +93,7 @@ TEST(RelationalGenerate, TheLevelAskedForIsNeverExceeded) {
             o.level = level;
             const RelationalPuzzle g = generator::GenerateRelational(shape, 3, i, o);
             ExpectGood(shape, o, i, g);
-            if (level <= 2) {
+            if (level <= 4) { // level 5 is not always reached at 3 x 4
                 EXPECT_EQ(g.level, level) << Name(shape, o, i);
             }
         }
