@@ -86,7 +86,8 @@ public:
     // One attempt: a unique set, made solvable by the rules, eased to the level, then reduced.
     RelationalPuzzle Attempt() {
         engine::Puzzle p = base_;
-        std::vector<PuzzleClue> left = DrawUntilUnique(p);
+        DrawUntilUnique(p);
+        std::vector<PuzzleClue> left;
         ReduceUnique(p, left);
         RulesVerdict verdict;
         const bool helped = HelpTheRules(p, left, verdict);
@@ -127,17 +128,19 @@ private:
     // single solution. The first check comes after 3 A R clues, which nearly always settle the
     // puzzle: the exact solver is quick on many clues, while few relational clues with many
     // solutions can take it long. A larger pool leaves more strong clues to keep.
-    std::vector<PuzzleClue> DrawUntilUnique(engine::Puzzle& p) {
+    void DrawUntilUnique(engine::Puzzle& p) {
         const int batch = 3 * base_.attributes * base_.records;
+        bool onlyFacts = false;
         for (int next = batch;; next += batch / 4) {
-            // A set of two kinds that cannot settle it (such as "apart" alone, which a mirror of the
-            // numbers keeps true) gets the facts of the cells besides.
-            const bool onlyFacts = static_cast<int>(p.clues.size()) >= 8 * batch;
+            const std::size_t before = p.clues.size();
             for (int tries = 0; static_cast<int>(p.clues.size()) < next && tries < 4 * next; ++tries) {
                 PuzzleClue c = onlyFacts ? FactOf(RandomCell()) : sampler_.Draw(rng_);
                 if (!Has(p, c)) p.clues.push_back(std::move(c));
             }
-            if (engine::SolveExact(p, 2).solutions == 1) return {};
+            if (engine::SolveExact(p, 2).solutions == 1) return;
+            // Kinds that have no clue left to give cannot settle it (such as "apart" alone, which a
+            // mirror of the numbers keeps true): the facts of cells besides.
+            if (p.clues.size() == before) onlyFacts = true;
         }
     }
 

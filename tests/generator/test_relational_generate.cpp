@@ -112,6 +112,24 @@ TEST(RelationalGenerate, TheShareOfFactsFollowsTheOption) {
     }
 }
 
+TEST(RelationalGenerate, KindsThatCannotSettleAPuzzleGetPlainFactsBesides) {
+    // A mirror of the positions keeps every "apart" true, so apart alone never leaves one solution.
+    const engine::Puzzle shape = Shape(3, 4);
+    RelationalOptions o;
+    o.kinds = KindBit(ClueKind::Apart);
+    for (std::uint64_t i = 0; i < 3; ++i) {
+        const RelationalPuzzle g = generator::GenerateRelational(shape, 2, i, o);
+        EXPECT_EQ(brute_force::Solutions(g.puzzle, 2).size(), 1u) << i;
+        EXPECT_TRUE(explain::Explain(g.puzzle, false).solved) << i;
+        int apart = 0;
+        for (const engine::PuzzleClue& c : g.puzzle.clues) {
+            EXPECT_TRUE(c.kind == ClueKind::Apart || generator::IsFact(c)) << i;
+            apart += c.kind == ClueKind::Apart;
+        }
+        EXPECT_GT(apart, 0) << i;
+    }
+}
+
 TEST(RelationalGenerate, TheSameSeedGivesTheSamePuzzlesWhateverTheThreads) {
     const engine::Puzzle shape = Shape(4, 4);
     using Made = std::pair<engine::Solution, std::vector<engine::PuzzleClue>>;
