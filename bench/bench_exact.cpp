@@ -281,6 +281,23 @@ int main(int argc, char** argv) {
 
     std::vector<Puzzle> relational;
     for (int i = 0; i < count; ++i) relational.push_back(UniqueRelational(random));
+    {
+        // The count to two where the search must rule out every second solution.
+        std::vector<double> times;
+        int unique = 0;
+        for (int run = 0; run < runs * 5; ++run)
+            for (const Puzzle& p : relational) {
+                const auto t0 = Clock::now();
+                const int n = engine::SolveExact(p, 2).solutions;
+                times.push_back(bench::Seconds(t0, Clock::now()));
+                unique += run == 0 && n == 1;
+            }
+        rows += bench::Row("check, exact solver's count to two: random true relational clues until unique, " +
+                               std::to_string(count) + " puzzles of " + Range(relational) + " (" + std::to_string(unique) +
+                               " unique; " + std::to_string(times.size()) + " runs)",
+                           bench::Ms(bench::Median(times)), bench::Ms(bench::Worst(times)), "median <= 1 ms",
+                           bench::Verdict(bench::Median(times) <= 1e-3));
+    }
     rows += Rows("random true relational clues until unique", relational, runs);
 
     std::printf("%s", rows.c_str());

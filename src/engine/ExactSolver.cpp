@@ -34,10 +34,10 @@ public:
     }
 
     // Applies a clue; false when it leaves some value with nothing, or is no cell of the triangle.
-    bool apply(const Clue& clue, bool negated = false) {
+    bool apply(const Clue& clue) {
         if (!IsTriangleCell(A_, R_, clue.col, clue.row)) return false;
         const CellPair p = PairOfCell(A_, R_, clue.col, clue.row);
-        const bool yes = (clue.mark == Mark::Yes) != negated;
+        const bool yes = clue.mark == Mark::Yes;
         const Bits bit = static_cast<Bits>(1u << p.rowValue);
         const Bits mask = at(p.colAttribute, p.rowAttribute, p.colValue);
         return remove(p.colAttribute, p.rowAttribute, p.colValue, yes ? static_cast<Bits>(mask & ~bit) : bit);

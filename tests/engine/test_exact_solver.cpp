@@ -557,6 +557,22 @@ TEST(ExactSolver, CellCluesThroughThePuzzleAsThroughTheCells) {
     }
 }
 
+// A puzzle as published ones are (tests/cli/published.json, worked by hand there): Ana, Bor, Cene,
+// Dora; prices 24 to 27; shiraz, port, merlot, rizling.
+TEST(ExactSolver, PublishedStylePuzzleHasItsAnswer) {
+    Puzzle p;
+    p.attributes = 3, p.records = 4;
+    p.numbers = {{}, {24, 25, 26, 27}, {}};
+    p.clues = {{ClueKind::Pair, {}, {{0, 1}, {1, 1}, {2, 0}, {2, 1}}, -1, 0}, // of Bor and the one who paid 25: shiraz, port
+               {ClueKind::Difference, {}, {{2, 2}, {0, 2}}, 1, 2},          // the merlot paid 2 more than Cene
+               {ClueKind::Either, {}, {{0, 0}, {2, 1}, {2, 3}}, -1, 0},     // Ana: port or rizling
+               {ClueKind::Less, {}, {{0, 3}, {0, 1}}, 1, 0}};               // Dora paid less than Bor
+    const engine::ExactResult r = engine::SolveExact(p, 2);
+    ASSERT_EQ(r.solutions, 1);
+    EXPECT_EQ(r.found[0], (Solution{{0, 1, 1}, {1, 3, 0}, {2, 0, 3}, {3, 2, 2}}));
+    EXPECT_TRUE(engine::RedundantClues(p).empty());
+}
+
 // Hand-worked: 3 people x 3 prices 10, 20, 30, and a third attribute without numbers.
 TEST(ExactSolver, HandWorkedRelationalPuzzle) {
     Puzzle p;
