@@ -1,7 +1,9 @@
 // The explaining solver with its sentences, as `logicgrid-cli solve` runs it: at 3 x 4 and at
 // 7 x 9, each puzzle a random hidden solution with random true clues of every kind (one attribute
-// with numbers), added until the rules solve it; and the tests' worked 3 x 4 puzzle. Prints the rows of the results table: one run,
-// the median and the worst over the puzzles, each solved once after an untimed first solve.
+// with numbers), added until the rules solve it; and the tests' worked 3 x 4 puzzle. Prints the
+// rows of the results table, one run: the median and the worst over the puzzles, each puzzle's
+// time the best of three solves (so that a pause of the CPU is not taken for the solver), and
+// for the worked puzzle over its runs (each the best of three too).
 //
 //     bench_explain [--quick]
 #include "Explain.h"
@@ -44,10 +46,13 @@ void Row(int A, int R, int puzzles, int first, int batch, double goal, std::uint
     for (int i = 0; i < puzzles; ++i) {
         int tries = 0, k = 0;
         const engine::Puzzle p = SolvablePuzzle(rng, A, R, first, batch, tries);
-        bytes += SolveWithSentences(p, k);
-        const auto t0 = Clock::now();
-        bytes += SolveWithSentences(p, k);
-        times.push_back(bench::Seconds(t0, Clock::now()));
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto t0 = Clock::now();
+            bytes += SolveWithSentences(p, k);
+            best = std::min(best, bench::Seconds(t0, Clock::now()));
+        }
+        times.push_back(best);
         clues.push_back(int(p.clues.size()));
         steps.push_back(k);
     }
@@ -69,10 +74,15 @@ void WorkedRow(int runs) {
     std::vector<double> times;
     std::size_t bytes = 0;
     int steps = 0;
-    for (int i = 0; i <= runs; ++i) {
-        const auto t0 = Clock::now();
-        bytes += SolveWithSentences(p, steps);
-        if (i > 0) times.push_back(bench::Seconds(t0, Clock::now()));
+    bytes += SolveWithSentences(p, steps);
+    for (int i = 0; i < runs; ++i) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto t0 = Clock::now();
+            bytes += SolveWithSentences(p, steps);
+            best = std::min(best, bench::Seconds(t0, Clock::now()));
+        }
+        times.push_back(best);
     }
     const double median = bench::Median(times);
     std::cout << bench::Row("solve with its sentences, the worked 3 x 4 puzzle (5 clues, " + std::to_string(steps) + " steps, " +

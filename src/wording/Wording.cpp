@@ -84,8 +84,23 @@ struct Text {
     }
     std::string Amount(int k, std::int64_t n) const {
         std::string before, after;
-        if (Unit(k, before, after)) return before + std::to_string(n) + after;
-        return std::to_string(n);
+        if (!Unit(k, before, after)) return std::to_string(n);
+        return before + std::to_string(n) + UnitFor(after, n);
+    }
+    // The labels' unit as the amount's number asks for it: "1 year" of "years", the Slovenian
+    // forms of "let" (1 leto, 2 leti, 3 and 4 leta, 5 let; 101 like 1).
+    static std::string UnitFor(const std::string& unit, std::int64_t n) {
+        if (unit == " let") {
+            switch (n % 100) {
+            case 1: return " leto";
+            case 2: return " leti";
+            case 3:
+            case 4: return " leta";
+            default: return unit;
+            }
+        }
+        if (n == 1 && unit.size() > 2 && unit[0] == ' ' && unit.back() == 's') return unit.substr(0, unit.size() - 1);
+        return unit;
     }
     bool Named(int k) const { return k < int(p.names.size()) && !p.names[k].empty(); }
     // A compared number, where attribute k has a name: "the price of Ana", "vrednost lastnosti
@@ -108,13 +123,23 @@ struct Text {
         for (int v = 0; v < p.records; ++v) all.push_back({k, v});
         return all;
     }
+    // The values of a compared attribute without a name, each with its number where its label
+    // does not show it: "merlot (1), port (3), ...".
+    std::string NumberedValues(int k) const {
+        std::vector<std::string> out;
+        for (int v = 0; v < p.records; ++v) {
+            const std::string number = std::to_string(p.numbers[k][v]);
+            out.push_back(Label({k, v}).find(number) == std::string::npos ? Name({k, v}) + " (" + number + ")" : Name({k, v}));
+        }
+        return And(out);
+    }
     // A comparison of a and b by k: "a RELATION b", the relation in the sentence's language.
     std::string Compare(const PuzzleClue& c, const std::string& relation) const {
         const Value a = c.values[0], b = c.values[1];
         const int k = c.by;
         if (Named(k)) return NumberOf(a, k, true) + relation + NumberOf(b, k) + ".";
-        if (en) return "Of " + And(Names(ValuesOf(k))) + ", " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
-        return Cp("Med vrednostmi ") + And(Names(ValuesOf(k))) + ": " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+        if (en) return "Of " + NumberedValues(k) + ", " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
+        return Cp("Med vrednostmi ") + NumberedValues(k) + ": " + OneWith(a, k, true) + relation + OneWith(b, k, false) + ".";
     }
     std::string Apart(const PuzzleClue& c) const {
         const Value a = c.values[0], b = c.values[1];
@@ -122,7 +147,7 @@ struct Text {
         const std::string amount = Amount(k, c.amount);
         if (Named(k))
             return NumberOf(a, k, true) + W(" in ", " and ") + NumberOf(b, k) + W(" se razlikujeta za ", " differ by ") + amount + ".";
-        const std::string values = And(Names(ValuesOf(k)));
+        const std::string values = NumberedValues(k);
         if (en) return "Of " + values + ", " + OneWith(a, k, false) + " and " + OneWith(b, k, false) + " differ by " + amount + ".";
         if (a.attribute == k || b.attribute == k) {
             const Value x = a.attribute == k ? a : b, y = a.attribute == k ? b : a;
@@ -271,11 +296,15 @@ struct Text {
                 const explain::ValuePair q = explain::ValuesOf(p.attributes, p.records, {s.premises[0].col, s.premises[0].row});
                 const int a = d.column.attribute, b = d.row.attribute;
                 const int k = q.column.attribute != a && q.column.attribute != b ? q.column.attribute : q.row.attribute;
-                out += W("; zato nimata ", "; so ") + Name(d.column) + W(" in ", " and ") + Name(d.row) +
-                       W(" nobene skupne možnosti za lastnost ", " have no ") + AttributeName(k) +
-                       W(" več", " left in common") + W(", torej ", ", and ") + decided + ".";
+                const bool rowFirst = d.row.attribute < d.column.attribute; // as Fact orders them
+                out += W("; zato ", "; so ") + Name(rowFirst ? d.row : d.column) + W(" in ", " and ") +
+                       Name(rowFirst ? d.column : d.row) +
+                       W(" nimata več nobene skupne možnosti med vrednostmi ", " have none of ") + List(Names(ValuesOf(k)), Pick(" in ", " or ")) +
+                       W("", " left in common") + W(", torej ", ", and ") + decided + ".";
                 return out;
             }
+            if (s.premises.empty()) // one value an attribute: nothing was ruled out
+                return decided + W(" (edina možnost).", " (the only option).");
             const bool one = premises.find("; ") == std::string::npos;
             out += W(one ? ", zato " : "; zato ", one ? ", so " : "; so ") + decided;
             if (s.rule == Rule::OnlyOption) out += W(" (edina možnost, ki ostane)", " (the only option left)");

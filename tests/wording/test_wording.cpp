@@ -151,6 +151,24 @@ TEST(Wording, KindsNamesAndUnits) {
         EXPECT_EQ(Utf8(inEnglish.Clue(c.clue)), c.english);
         EXPECT_EQ(Utf8(inSlovenian.Clue(c.clue)), c.slovenian);
     }
+    // A unit takes the form its amount asks for.
+    engine::Puzzle ages;
+    ages.attributes = 2;
+    ages.records = 3;
+    ages.labels = {{"Ana", "Bor", "Cene"}, {"20 let", "21 let", "23 let"}};
+    ages.numbers = {{}, {20, 21, 23}};
+    const struct {
+        std::int64_t amount;
+        const char* slovenian;
+    } forms[] = {{1, "za 1 leto"}, {2, "za 2 leti"}, {3, "za 3 leta"}, {5, "za 5 let"}, {101, "za 101 leto"}, {11, "za 11 let"}};
+    for (const auto& f : forms)
+        EXPECT_NE(Utf8(wording::Sentences(ages, Language::Slovenian).Clue(Make(ClueKind::Apart, {{0, 0}, {0, 1}}, 1, f.amount)))
+                      .find(f.slovenian),
+                  std::string::npos)
+            << f.slovenian;
+    ages.labels[1] = {"20 years", "21 years", "23 years"};
+    EXPECT_EQ(Utf8(wording::Sentences(ages, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 1))),
+              "Of 20 years, 21 years and 23 years, the one with Ana is 1 year more than the one with Bor.");
     // A time of day is no unit: an amount of hours stays a bare number.
     engine::Puzzle party;
     party.attributes = 2;
@@ -160,10 +178,45 @@ TEST(Wording, KindsNamesAndUnits) {
     party.numbers = {{}, {6, 7, 8}};
     EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2))),
               "The arrival of Eva is 2 more than the arrival of Filip.");
+    // One record: the one cell is the only option, with nothing ruled out before it.
+    engine::Puzzle one;
+    one.attributes = 2;
+    one.records = 1;
+    one.labels = {{"Ana"}, {"port"}};
+    const explain::Explanation e = explain::Explain(one);
+    ASSERT_EQ(e.steps.size(), 1u);
+    EXPECT_EQ(Utf8(wording::Sentences(one, Language::English).Step(e.steps[0])), "Ana and port belong together (the only option).");
+    EXPECT_EQ(Utf8(wording::Sentences(one, Language::Slovenian).Step(e.steps[0])), "Ana in port spadata skupaj (edina možnost).");
     // Without labels or names, a value is its number within its attribute.
     engine::Puzzle bare;
     bare.attributes = 3;
     bare.records = 3;
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "2 (attribute 3)");
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::Slovenian).Name({2, 1})), "2 (lastnost 3)");
+}
+
+// A step of the grid through a third attribute, and a comparison whose labels do not show their
+// numbers (the numbers are added to the list).
+TEST(Wording, CrossReferenceAndHiddenNumbers) {
+    engine::Puzzle p;
+    p.attributes = 3;
+    p.records = 3;
+    p.labels = {{"Ana", "Bor", "Cene"}, {"merlot", "port", "shiraz"}, {"zgodaj", "opoldne", "pozno"}};
+    p.numbers = {{}, {}, {8, 12, 18}};
+    explain::Grid g(3, 3);
+    g.Set({0, 0}, {2, 0}, engine::Mark::No);
+    g.Set({0, 0}, {2, 1}, engine::Mark::No);
+    g.Set({1, 2}, {2, 2}, engine::Mark::No);
+    explain::Step step;
+    bool contradiction = false;
+    ASSERT_TRUE(explain::FindStep(p, g, explain::Rule::CrossReference, step, contradiction));
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::English).Step(step)),
+              "Ana belongs with neither zgodaj nor opoldne; shiraz and pozno do not belong together; so Ana and shiraz have "
+              "none of zgodaj, opoldne or pozno left in common, and Ana and shiraz do not belong together.");
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::Slovenian).Step(step)),
+              "Ana ne spada skupaj ne z vrednostjo zgodaj ne z vrednostjo opoldne; shiraz in pozno ne spadata skupaj; zato Ana "
+              "in shiraz nimata več nobene skupne možnosti med vrednostmi zgodaj, opoldne in pozno, torej Ana in shiraz ne spadata "
+              "skupaj.");
+    EXPECT_EQ(Utf8(wording::Sentences(p, Language::English).Clue(Make(ClueKind::Less, {{0, 0}, {1, 1}}, 2))),
+              "Of zgodaj (8), opoldne (12) and pozno (18), the one with Ana is less than the one with port.");
 }

@@ -4,7 +4,6 @@
 #include "Commands.h"
 
 #include "ExactSolver.h"
-#include "PuzzleJson.h"
 
 #include <algorithm>
 #include <ostream>
@@ -26,15 +25,8 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "usage: logicgrid-cli check FILE\n";
         return ExitBadInput;
     }
-    std::string text;
-    if (!ReadWholeFile(args[0], text, err)) return ExitBadInput;
     std::vector<engine::Puzzle> puzzles;
-    try {
-        puzzles = files::ReadPuzzles(text);
-    } catch (const files::PuzzleFileError& e) {
-        err << "logicgrid-cli: " << args[0] << ": " << e.what() << '\n';
-        return ExitBadInput;
-    }
+    if (!ReadPuzzleFile(args[0], puzzles, err)) return ExitBadInput;
 
     bool allUnique = true;
     for (std::size_t n = 0; n < puzzles.size(); ++n) {

@@ -2,6 +2,8 @@
 // main.cpp; a new command adds its file and a row there.
 #pragma once
 
+#include "Puzzle.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -27,5 +29,9 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 // The file's bytes; false (with a message on err) when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err);
+
+// The puzzles of a puzzle file; false (with a message on err naming the file and the line) when
+// it cannot be read or is refused.
+bool ReadPuzzleFile(const std::string& path, std::vector<engine::Puzzle>& puzzles, std::ostream& err);
 
 } // namespace cli

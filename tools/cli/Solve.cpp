@@ -4,7 +4,6 @@
 
 #include "Cp1250Utf8.h"
 #include "Explain.h"
-#include "PuzzleJson.h"
 #include "Wording.h"
 
 #include <nlohmann/json.hpp>
@@ -66,15 +65,8 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         return ExitBadInput;
     }
     if (withLanguage && args[2] == "en") language = wording::Language::English;
-    std::string text;
-    if (!ReadWholeFile(args[0], text, err)) return ExitBadInput;
     std::vector<engine::Puzzle> puzzles;
-    try {
-        puzzles = files::ReadPuzzles(text);
-    } catch (const files::PuzzleFileError& e) {
-        err << "logicgrid-cli: " << args[0] << ": " << e.what() << '\n';
-        return ExitBadInput;
-    }
+    if (!ReadPuzzleFile(args[0], puzzles, err)) return ExitBadInput;
     bool allSolved = true;
     for (std::size_t n = 0; n < puzzles.size(); ++n) {
         const Json line = PuzzleLine(n + 1, puzzles[n], language);

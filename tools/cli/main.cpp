@@ -1,6 +1,8 @@
 // logicgrid-cli: the program's logic from the command line, without a window.
 #include "Commands.h"
 
+#include "PuzzleJson.h"
+
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -41,6 +43,18 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::ostream& err
         return false;
     }
     text = bytes.str();
+    return true;
+}
+
+bool ReadPuzzleFile(const std::string& path, std::vector<engine::Puzzle>& puzzles, std::ostream& err) {
+    std::string text;
+    if (!ReadWholeFile(path, text, err)) return false;
+    try {
+        puzzles = files::ReadPuzzles(text);
+    } catch (const files::PuzzleFileError& e) {
+        err << "logicgrid-cli: " << path << ": " << e.what() << '\n';
+        return false;
+    }
     return true;
 }
 
