@@ -56,15 +56,8 @@ std::optional<double> ParseShare(const std::string& text) {
 
 // The template's shape: one puzzle without clues or solution. Empty with a message on err otherwise.
 std::optional<engine::Puzzle> ReadTemplate(const std::string& path, std::ostream& err) {
-    std::string text;
-    if (!ReadWholeFile(path, text, err)) return std::nullopt;
     std::vector<engine::Puzzle> puzzles;
-    try {
-        puzzles = files::ReadPuzzles(text);
-    } catch (const files::PuzzleFileError& e) {
-        err << "logicgrid-cli: " << path << ": " << e.what() << '\n';
-        return std::nullopt;
-    }
+    if (!ReadPuzzleFile(path, puzzles, err)) return std::nullopt;
     const char* fault = puzzles.size() != 1          ? "a template holds exactly one puzzle"
                         : !puzzles[0].clues.empty()   ? "a template has no clues"
                         : !puzzles[0].solution.empty() ? "a template has no solution"
