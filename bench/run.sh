@@ -18,7 +18,7 @@ for arg in "$@"; do
   esac
 done
 bin=$dir/bench
-for b in bench_logic bench_exact bench_windows bench_startup bench_soak bench_sheets bench_generator bench_explain; do
+for b in bench_logic bench_exact bench_windows bench_startup bench_soak bench_sheets bench_generator bench_explain bench_relational; do
   [ -x "$bin/$b" ] || { echo "run.sh: $bin/$b is missing; build $dir with -DLOGICGRID_BENCH=ON" >&2; exit 1; }
 done
 
@@ -36,6 +36,7 @@ suggests=100
 
 generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
 exact=$("${pin[@]}" "$bin/bench_exact" "${quick[@]}")
+relational=$("${pin[@]}" "$bin/bench_relational" "${quick[@]}")
 logic=$("${pin[@]}" "$bin/bench_logic" "${quick[@]}" --benchmark_out="$bin/logic.json" \
   --benchmark_out_format=json 2>"$bin/logic.log")
 
@@ -68,6 +69,7 @@ printf '%s\n' "$rows"
 "${pin[@]}" env QT_QPA_PLATFORM=offscreen "$bin/bench_sheets" "${quick[@]}" 2>>"$bin/windows.log"
 printf '%s\n' "$generator" | sed '/^$/,$d'
 "${pin[@]}" "$bin/bench_explain" "${quick[@]}"
+printf '%s\n' "$relational" | sed '/^$/,$d'
 echo
 echo "Growth: the composing session of seed 1 (all picks, handler time only)"
 echo
@@ -76,3 +78,7 @@ echo
 echo "Clue sets of \"predlagaj\" by size (from \"zacni\", the seeds of the table), and random picking"
 echo
 printf '%s\n' "$generator" | sed '1,/^$/d'
+echo
+echo "Levels of generated relational puzzles, each asked for"
+echo
+printf '%s\n' "$relational" | sed '1,/^$/d'

@@ -9,9 +9,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace generator {
+
+// The seed of puzzle number `index` of the stream of `seed`.
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t index);
+
+// A random hidden solution as partner[a][v]: the record (value of attribute 0) of value v of
+// attribute a >= 1; partner[0] is all zeros.
+std::vector<std::vector<int>> DrawPartners(int A, int R, std::mt19937& rng);
+// The same solution as [record][attribute] = value.
+std::vector<std::vector<int>> SolutionOfPartners(const std::vector<std::vector<int>>& partner);
 
 struct GeneratedPuzzle {
     int attributes = 0;

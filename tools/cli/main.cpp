@@ -15,8 +15,11 @@ namespace {
 
 const Command commands[] = {
     {"check", "FILE", "solution count, a second solution and the redundant clues of each puzzle in FILE", Check},
-    {"generate", "--attributes A --records R [--seed S] [--count N] [--jobs J]",
-     "N puzzles (1), each a random hidden solution with proposed clues, as JSON Lines; J threads (all cores)", Generate},
+    {"generate",
+     "--attributes A --records R [--kinds is,not,either,pair,different,less,difference,apart] [--difficulty L] [--facts SHARE]\n"
+     "      [--template FILE] [--seed S] [--count N] [--jobs J]",
+     "N puzzles (1), each a random hidden solution with proposed clues, as JSON Lines; J threads (all cores); with any\n"
+     "      of kinds, difficulty (1 to 5), facts (their share, 0.25) or template, puzzles of relational clues solved by the rules", Generate},
     {"solve", "FILE [--lang sl|en]", "each puzzle in FILE solved step by step by the rules, with sentences (Slovenian), as JSON Lines", Solve},
 };
 

@@ -1,0 +1,361 @@
+#include "generator/RelationalGenerate.h"
+
+#include "generator/ClueGenerate.h"
+#include "engine/ExactSolver.h"
+#include "explain/Explain.h"
+#include "generator/InOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <tuple>
+
+namespace generator {
+
+using engine::ClueKind;
+using engine::PuzzleClue;
+using engine::Solution;
+using engine::Value;
+
+namespace {
+
+// How much each attempt looks around; fixed, so that the work does not depend on the machine.
+constexpr int HelpDraws = 4;    // draws about a cell tried when a step is harder than the level
+constexpr int HardenTries = 100;// swaps tried when a puzzle is easier than the level
+constexpr int AttemptsForLevel = 40;
+// Attempts for the fewest clues: 6 on small grids, 4 on the largest, where each costs more.
+int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(250 / (shape.attributes * shape.records), 4, 6); }
+
+// What the explaining solver makes of a puzzle.
+struct RulesVerdict {
+    bool solved = false;
+    int level = 0;
+    int steps = 0;
+    std::vector<engine::Cell> open; // where it stopped, when not solved
+    std::vector<engine::Cell> hard; // the cells of the first step above the level asked, if any
+};
+
+// The explaining solver's verdict; with `limit` (1 to 4) the cells of the first step that makes
+// the puzzle harder than the limit, by the levels of the README: a rule of a higher level, at limit
+// 2 the fourth step of a level-2 rule that rests on marks of the grid, at limit 4 the third step
+// of two clues.
+RulesVerdict SolveByRules(const engine::Puzzle& puzzle, int limit) {
+    explain::Explanation e = explain::Explain(puzzle, limit > 0);
+    RulesVerdict v{e.solved, e.difficulty.level, e.difficulty.steps, std::move(e.open), {}};
+    if (limit > 0 && v.level > limit) {
+        int withGrid = 0, twoClues = 0;
+        for (const explain::Step& step : e.steps) {
+            const int level = explain::RuleLevel(step.rule);
+            withGrid += level == 2 && !step.premises.empty();
+            twoClues += step.rule == explain::Rule::TwoClues;
+            if (level > limit || (limit == 2 && withGrid == 4) || (limit == 4 && twoClues == 3)) {
+                for (const explain::CellMark& c : step.cells) v.hard.push_back({c.col, c.row});
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+constexpr KindSet LevelOneKinds = FactKinds | KindBit(ClueKind::Different);
+// The kinds that the level-3 rule (one clue against a third attribute) reads.
+constexpr KindSet LevelThreeKinds = FactKinds | KindBit(ClueKind::Either) | KindBit(ClueKind::Pair) | KindBit(ClueKind::Different);
+
+// The kinds to draw for a level: those its hardest rule reads, where the asked kinds have them.
+KindSet KindsFor(KindSet kinds, int level) {
+    const KindSet preferred = level == 1 ? LevelOneKinds : level == 3 ? LevelThreeKinds : AllKinds;
+    return (kinds & preferred & ~FactKinds) ? kinds & preferred : kinds;
+}
+
+int FactCount(const engine::Puzzle& p) {
+    return static_cast<int>(std::count_if(p.clues.begin(), p.clues.end(), [](const PuzzleClue& c) { return IsFact(c); }));
+}
+
+class Search {
+public:
+    Search(const engine::Puzzle& shape, const Solution& solution, const RelationalOptions& options, std::mt19937& rng)
+        : sampler_(shape, solution, KindsFor(options.kinds, options.level), options.facts),
+          facts_(options.facts), level_(options.level), rng_(rng) {
+        base_ = shape;
+        base_.clues.clear();
+        base_.solution = solution;
+    }
+
+    // One attempt: a unique set, made solvable by the rules, eased to the level, then reduced.
+    RelationalPuzzle Attempt() {
+        engine::Puzzle p = base_;
+        DrawUntilUnique(p);
+        std::vector<PuzzleClue> left;
+        ReduceUnique(p, left);
+        RulesVerdict verdict;
+        const bool helped = HelpTheRules(p, left, verdict);
+        const bool eased = Ease(p, verdict);
+        // A set that needed no clue added is one that loses its uniqueness without any of its clues.
+        if (helped || eased || level_ >= 3) Reduce(p, verdict);
+        // A swap can leave another clue unneeded.
+        if (level_ >= 3 && Harden(p, verdict)) Reduce(p, verdict);
+        return {p, verdict.level, verdict.steps};
+    }
+
+private:
+    bool Has(const engine::Puzzle& p, const PuzzleClue& c) const {
+        return std::find(p.clues.begin(), p.clues.end(), c) != p.clues.end();
+    }
+
+    // The plain fact of a cell as the hidden solution has it.
+    PuzzleClue FactOf(engine::Cell cell) const {
+        const auto [x, y] = ValuesOf(cell);
+        const Solution& s = base_.solution;
+        const auto record = [&](Value v) {
+            for (std::size_t r = 0; r < s.size(); ++r)
+                if (s[r][v.attribute] == v.value) return r;
+            return std::size_t{0};
+        };
+        PuzzleClue c;
+        c.kind = record(x) == record(y) ? ClueKind::Is : ClueKind::Not;
+        c.values = {x, y};
+        return c;
+    }
+
+    std::pair<Value, Value> ValuesOf(engine::Cell cell) const {
+        const engine::CellPair c = engine::PairOfCell(base_.attributes, base_.records, cell.col, cell.row);
+        return {{c.colAttribute, c.colValue}, {c.rowAttribute, c.rowValue}};
+    }
+
+    // Draws distinct clues (plain facts by their share) in batches until the exact solver finds a
+    // single solution. The first check comes after 3 A R clues, which nearly always settle the
+    // puzzle: the exact solver is quick on many clues, while few relational clues with many
+    // solutions can take it long. A larger pool leaves more strong clues to keep.
+    void DrawUntilUnique(engine::Puzzle& p) {
+        const int batch = 3 * base_.attributes * base_.records;
+        bool onlyFacts = false;
+        for (int next = batch;; next += batch / 4) {
+            const std::size_t before = p.clues.size();
+            for (int tries = 0; static_cast<int>(p.clues.size()) < next && tries < 4 * next; ++tries) {
+                PuzzleClue c = onlyFacts ? FactOf(RandomCell()) : sampler_.Draw(rng_);
+                if (!Has(p, c)) p.clues.push_back(std::move(c));
+            }
+            if (engine::SolveExact(p, 2).solutions == 1) return;
+            // Kinds that have no clue left to give cannot settle it (such as "apart" alone, which a
+            // mirror of the numbers keeps true): the facts of cells besides.
+            if (p.clues.size() == before) onlyFacts = true;
+        }
+    }
+
+    engine::Cell RandomCell() {
+        const int A = base_.attributes, R = base_.records;
+        for (;;) {
+            const int col = 1 + static_cast<int>(rng_() % static_cast<std::uint32_t>((A - 1) * R));
+            const int row = 1 + static_cast<int>(rng_() % static_cast<std::uint32_t>((A - 1) * R));
+            if (engine::IsTriangleCell(A, R, col, row)) return {col, row};
+        }
+    }
+
+    // The chance that the clue holds for a random solution, about: the weaker a clue, the higher.
+    double Chance(const PuzzleClue& c) const {
+        const double R = base_.records, n = static_cast<double>(c.values.size());
+        switch (c.kind) {
+        case ClueKind::Is: return 1 / R;
+        case ClueKind::Not: return 1 - 1 / R;
+        case ClueKind::Either: return (n - 1) / R * std::pow(1 - 1 / R, n - 2);
+        case ClueKind::Pair: return 2 / (R * R);
+        case ClueKind::Different: {
+            double p = 1;
+            for (int i = 1; i < static_cast<int>(n); ++i) p *= 1 - i / R;
+            return p;
+        }
+        case ClueKind::Less: return 0.5;
+        case ClueKind::Difference: return std::max(1.0, R - static_cast<double>(std::llabs(c.amount))) / (R * (R - 1));
+        case ClueKind::Apart: return 2 * std::max(1.0, R - static_cast<double>(c.amount)) / (R * (R - 1));
+        case ClueKind::Cell: break;
+        }
+        return 1;
+    }
+
+    // Leaves out every clue without which the exact solver still finds a single solution, the weaker
+    // ones first (then in a random order), so that the strong ones carry the puzzle; those left out
+    // go to `left`. The plain facts keep their share: the next clue tried is a fact while there are
+    // more of them than the share, else a relational one.
+    void ReduceUnique(engine::Puzzle& p, std::vector<PuzzleClue>& left) {
+        std::vector<PuzzleClue> facts, relational;
+        for (const PuzzleClue& c : p.clues) (IsFact(c) ? facts : relational).push_back(c);
+        for (std::vector<PuzzleClue>* queue : {&facts, &relational}) {
+            std::shuffle(queue->begin(), queue->end(), rng_);
+            std::stable_sort(queue->begin(), queue->end(), [&](const PuzzleClue& x, const PuzzleClue& y) { return Chance(x) > Chance(y); });
+            std::reverse(queue->begin(), queue->end()); // taken from the back
+        }
+        while (!facts.empty() || !relational.empty()) {
+            const bool fact = relational.empty() ||
+                              (!facts.empty() && FactCount(p) > facts_ * static_cast<double>(p.clues.size()));
+            std::vector<PuzzleClue>& queue = fact ? facts : relational;
+            const PuzzleClue c = std::move(queue.back());
+            queue.pop_back();
+            engine::Puzzle q = p;
+            q.clues.erase(std::find(q.clues.begin(), q.clues.end(), c));
+            if (engine::SolveExact(q, 2).solutions != 1) continue;
+            p = std::move(q);
+            left.push_back(c);
+        }
+    }
+
+    // While the rules get stuck, adds a clue about a value of a cell they leave open: one left out
+    // before, the strongest, else a draw (a plain fact by its share). A stuck run of the rules on a
+    // large grid is their slowest, so each round runs them once. Returns whether it added any.
+    bool HelpTheRules(engine::Puzzle& p, std::vector<PuzzleClue>& left, RulesVerdict& verdict) {
+        verdict = SolveByRules(p, level_);
+        bool added = false;
+        while (!verdict.solved && !verdict.open.empty()) {
+            const engine::Cell cell = verdict.open[rng_() % verdict.open.size()];
+            const auto [x, y] = ValuesOf(cell);
+            std::optional<PuzzleClue> help;
+            for (const PuzzleClue& c : left)
+                if (std::any_of(c.values.begin(), c.values.end(), [&](const Value& v) { return v == x || v == y; }) &&
+                    (!help || Chance(c) < Chance(*help)))
+                    help = c;
+            if (!help) help = sampler_.DrawAbout(rng_() % 2 ? x : y, std::uniform_real_distribution<double>(0, 1)(rng_) < facts_, rng_);
+            if (Has(p, *help)) help = FactOf(cell);
+            if (Has(p, *help)) break; // the rules leave open a cell that a clue gives: not reached
+            p.clues.push_back(std::move(*help));
+            added = true;
+            verdict = SolveByRules(p, level_);
+        }
+        return added;
+    }
+
+    // Adds clues about the cells of the first step above the level asked, until there is none.
+    // Returns whether it added any.
+    bool Ease(engine::Puzzle& p, RulesVerdict& verdict) {
+        bool added = false;
+        while (verdict.solved && !verdict.hard.empty()) {
+            const engine::Cell cell = verdict.hard[rng_() % verdict.hard.size()];
+            const auto [x, y] = ValuesOf(cell);
+            PuzzleClue best = FactOf(cell);
+            RulesVerdict bestVerdict;
+            bool found = false;
+            for (int d = 0; d < HelpDraws; ++d) {
+                PuzzleClue c = sampler_.DrawAbout(rng_() % 2 ? x : y, d % 2 == 0, rng_);
+                if (Has(p, c)) continue;
+                p.clues.push_back(c);
+                RulesVerdict v = SolveByRules(p, level_);
+                p.clues.pop_back();
+                // Easier than now, and of the draws the one nearest to the level from below.
+                const auto distance = [&](const RulesVerdict& w) { return w.level <= level_ ? level_ - w.level : w.level; };
+                if (v.level < verdict.level && (!found || distance(v) < distance(bestVerdict))) {
+                    best = std::move(c);
+                    bestVerdict = std::move(v);
+                    found = true;
+                }
+            }
+            if (Has(p, best)) break; // a harder step decides a cell that a clue gives: nothing to add
+            p.clues.push_back(std::move(best));
+            added = true;
+            verdict = found ? std::move(bestVerdict) : SolveByRules(p, level_);
+        }
+        return added;
+    }
+
+    // For the hard levels: while the puzzle is easier than the level, tries a fixed number of times
+    // to swap a clue for a draw about one of its values, and keeps a swap that leaves it unique,
+    // solved and harder (by level, then steps) but no harder than the level. Returns whether it did.
+    bool Harden(engine::Puzzle& p, RulesVerdict& verdict) {
+        bool swapped = false;
+        for (int t = 0; t < HardenTries && verdict.level < level_; ++t) {
+            const std::size_t i = rng_() % p.clues.size();
+            const std::vector<Value>& values = p.clues[i].values;
+            PuzzleClue c = sampler_.DrawAbout(values[rng_() % values.size()], IsFact(p.clues[i]), rng_);
+            if (Has(p, c)) continue;
+            engine::Puzzle q = p;
+            q.clues[i] = std::move(c);
+            if (engine::SolveExact(q, 2).solutions != 1) continue;
+            RulesVerdict v = SolveByRules(q, level_);
+            if (!v.solved || v.level > level_ || std::pair(v.level, v.steps) <= std::pair(verdict.level, verdict.steps)) continue;
+            p = std::move(q);
+            verdict = std::move(v);
+            swapped = true;
+        }
+        return swapped;
+    }
+
+    // Leaves out every clue the puzzle stays unique, solved by the rules and no harder than the level
+    // without.
+    // For the hard levels (3 and up), each time the clue whose leaving out makes the hardest puzzle
+    // (by level, then steps), which takes a pass over the clues for each clue left out; otherwise
+    // the clues in a random order, in one pass.
+    void Reduce(engine::Puzzle& p, RulesVerdict& verdict) {
+        const auto without = [&](const PuzzleClue& c, RulesVerdict& v) {
+            engine::Puzzle q = p;
+            q.clues.erase(std::find(q.clues.begin(), q.clues.end(), c));
+            // The rules solve only a unique puzzle; the exact solver tells that faster.
+            if (engine::SolveExact(q, 2).solutions != 1) return false;
+            v = SolveByRules(q, level_);
+            if (!v.solved || (level_ && v.level > level_)) return false;
+            p = std::move(q);
+            return true;
+        };
+        if (level_ < 3) {
+            std::vector<PuzzleClue> order = p.clues;
+            std::shuffle(order.begin(), order.end(), rng_);
+            for (const PuzzleClue& c : order) {
+                RulesVerdict v;
+                if (without(c, v)) verdict = std::move(v);
+            }
+            return;
+        }
+        for (bool reduced = true; reduced;) {
+            reduced = false;
+            const engine::Puzzle before = p;
+            std::optional<PuzzleClue> hardest;
+            RulesVerdict hardestVerdict;
+            for (const PuzzleClue& c : before.clues) {
+                RulesVerdict v;
+                if (!without(c, v)) continue;
+                p = before;
+                if (!hardest || std::pair(v.level, v.steps) > std::pair(hardestVerdict.level, hardestVerdict.steps)) {
+                    hardest = c;
+                    hardestVerdict = std::move(v);
+                }
+            }
+            if (hardest) {
+                p.clues.erase(std::find(p.clues.begin(), p.clues.end(), *hardest));
+                verdict = std::move(hardestVerdict);
+                reduced = true;
+            }
+        }
+    }
+
+    engine::Puzzle base_;
+    ClueSampler sampler_;
+    double facts_;
+    int level_;
+    std::mt19937& rng_;
+};
+
+} // namespace
+
+RelationalPuzzle GenerateRelational(const engine::Puzzle& shape, std::uint64_t seed, std::uint64_t index,
+                                    const RelationalOptions& options) {
+    std::mt19937 rng(static_cast<std::uint32_t>(StreamSeed(seed, index)));
+    const Solution solution = SolutionOfPartners(DrawPartners(shape.attributes, shape.records, rng));
+    Search search(shape, solution, options, rng);
+    // Nearest to the level first, then fewest clues, then the share of facts nearest to the wanted one.
+    const auto rank = [&](const RelationalPuzzle& g) {
+        const double n = static_cast<double>(g.puzzle.clues.size());
+        return std::tuple(options.level ? std::abs(g.level - options.level) : 0, n, std::abs(FactCount(g.puzzle) - options.facts * n));
+    };
+    const int fewest = AttemptsForFewest(shape);
+    RelationalPuzzle best = search.Attempt();
+    for (int i = 1; i < (options.level ? AttemptsForLevel : fewest) && !(options.level && best.level == options.level && i >= fewest); ++i) {
+        RelationalPuzzle next = search.Attempt();
+        if (rank(next) < rank(best)) best = std::move(next);
+    }
+    return best;
+}
+
+void GenerateRelationalPuzzles(const engine::Puzzle& shape, std::uint64_t seed, int count, int jobs,
+                               const RelationalOptions& options, const std::function<bool(const RelationalPuzzle&)>& emit) {
+    MakeInOrder(count, jobs, [&](int i) { return GenerateRelational(shape, seed, static_cast<std::uint64_t>(i), options); }, emit);
+}
+
+} // namespace generator
