@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -25,6 +26,14 @@ QString NextScriptedFile() {
 } // namespace
 
 void SetDialogScript(DialogScript* s) { script = s; }
+
+DialogScript* CurrentDialogScript() { return script; }
+
+void ShowRefusal(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
     if (script) return NextScriptedFile();
