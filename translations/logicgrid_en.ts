@@ -479,6 +479,10 @@
         <comment>apart from the second value</comment>
         <translation>from</translation>
     </message>
+    <message>
+        <source>Uganka z enim zapisom nima različnih zapisov</source>
+        <translation>A puzzle of one record has no different records</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComposerWindow</name>

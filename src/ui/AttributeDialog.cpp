@@ -5,7 +5,6 @@
 #include "PuzzleCaptions.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,14 +151,7 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #b00000"));
     layout->addWidget(message_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setObjectName(QStringLiteral("ok"));
-    ok_->setText(QObject::tr("V redu"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    ok_ = AddOkCancel(this, layout);
     showProblem();
 }
 

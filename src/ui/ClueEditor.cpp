@@ -6,7 +6,6 @@
 #include "PuzzleCaptions.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,6 +142,10 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
             item->setEnabled(false);
             item->setToolTip(tr("Nobena lastnost ni urejena; števila ji dajte v oknu »Lastnosti«"));
         }
+        if (entry.kind == ClueKind::Different && puzzle_.records < 2) {
+            item->setEnabled(false);
+            item->setToolTip(tr("Uganka z enim zapisom nima različnih zapisov"));
+        }
     }
     grid->addWidget(kindBox_, 0, 1, Qt::AlignLeft);
 
@@ -228,14 +231,7 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     layout->addWidget(message_);
     layout->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setObjectName(QStringLiteral("ok"));
-    ok_->setText(QObject::tr("V redu"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    ok_ = AddOkCancel(this, layout);
 
     if (clue) fill(*clue);
     showKind();

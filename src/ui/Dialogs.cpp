@@ -29,6 +29,18 @@ void SetDialogScript(DialogScript* s) { script = s; }
 
 DialogScript* CurrentDialogScript() { return script; }
 
+QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setText(QObject::tr("V redu"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return ok;
+}
+
 void ShowRefusal(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
@@ -56,12 +68,7 @@ bool AskText(QWidget* parent, const QString& caption, const QString& label, QStr
     edit->setMinimumWidth(320);
     edit->selectAll();
     layout->addWidget(edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("V redu"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(&dialog, layout);
     if (dialog.exec() != QDialog::Accepted) return false;
     text = edit->text();
     return true;

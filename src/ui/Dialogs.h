@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
+class QDialog;
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -43,6 +46,9 @@ struct DialogScript {
 void SetDialogScript(DialogScript* script);
 // The script that answers the dialogs now, or nullptr.
 DialogScript* CurrentDialogScript();
+
+// Adds the row of "V redu" and "Prekliči", which accept and reject the dialog; the "V redu" button.
+QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
 
 // Tells of a refused answer in a message box (the driver prints it).
 void ShowRefusal(QWidget* parent, const QString& text);

@@ -1,5 +1,6 @@
 // The attribute dialog on a 3 x 4 puzzle: names, wines and prices, whose labels hold 24 to 27.
 #include "AttributeDialog.h"
+#include "puzzle_dialog_support.h"
 #include "view_test_support.h"
 
 #include <QCheckBox>
@@ -17,19 +18,6 @@ using ui::AttributeDialog;
 
 namespace {
 
-engine::Puzzle Wines() {
-    engine::Puzzle p;
-    p.attributes = 3;
-    p.records = 4;
-    p.labels = {{"Priscilla", "Kurt", "Ana", "Bojan"}, {"shiraz", "port", "merlot", "cvi\xe8" "ek"}, {"$24", "$25", "$26", "$27"}};
-    return p;
-}
-
-template <typename T> T* Field(const QWidget& dialog, const QString& name) {
-    T* field = dialog.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name.toStdString();
-    return field;
-}
 QLineEdit* Number(const QWidget& d, int a, int v) { return Field<QLineEdit>(d, QStringLiteral("number%1_%2").arg(a).arg(v)); }
 QCheckBox* Ordered(const QWidget& d, int a) { return Field<QCheckBox>(d, QStringLiteral("ordered%1").arg(a)); }
 QString Shown(const QWidget& d, int a) {

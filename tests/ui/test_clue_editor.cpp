@@ -1,7 +1,8 @@
-// The clue editor on a 3 x 4 puzzle: names, wines and prices ($24 to $27, numbered by their labels).
+// The clue editor on the 3 x 4 puzzle of wines, its attributes named and the prices numbered by their labels.
 #include "ClueEditor.h"
 #include "Cp1250.h"
 #include "Dialogs.h"
+#include "puzzle_dialog_support.h"
 #include "view_test_support.h"
 
 #include <QComboBox>
@@ -23,11 +24,8 @@ using ui::ClueEditor;
 
 namespace {
 
-engine::Puzzle Wines() {
-    engine::Puzzle p;
-    p.attributes = 3;
-    p.records = 4;
-    p.labels = {{"Priscilla", "Kurt", "Ana", "Bojan"}, {"shiraz", "port", "merlot", "cvi\xe8" "ek"}, {"$24", "$25", "$26", "$27"}};
+engine::Puzzle NamedWines() {
+    engine::Puzzle p = Wines();
     p.names = {"ime", "vino", "cena"};
     p.numbers = {{}, {}, {24, 25, 26, 27}};
     return p;
@@ -38,12 +36,6 @@ std::string Sentence(const PuzzleClue& c) {
     std::string text = std::to_string(static_cast<int>(c.kind)) + ":";
     for (Value v : c.values) text += " " + std::to_string(v.attribute) + "." + std::to_string(v.value);
     return text + " by " + std::to_string(c.by) + " amount " + std::to_string(c.amount);
-}
-
-template <typename T> T* Field(const QWidget& editor, const QString& name) {
-    T* field = editor.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name.toStdString();
-    return field;
 }
 
 // Chooses an entry of a combo box by the text it shows.
@@ -101,7 +93,7 @@ const std::vector<KindCase>& KindCases() {
 TEST(ClueEditor, EachKindMakesItsClueAndShowsItsSentence) {
     for (const KindCase& c : KindCases()) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        ClueEditor editor(Wines(), nullptr, Sentence, nullptr, nullptr);
+        ClueEditor editor(NamedWines(), nullptr, Sentence, nullptr, nullptr);
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nov pogoj"));
         ChooseKind(editor, c.kind);
         EXPECT_FALSE(editor.clue()) << "nothing chosen yet";
@@ -117,14 +109,14 @@ TEST(ClueEditor, EachKindMakesItsClueAndShowsItsSentence) {
 
 TEST(ClueEditor, OpensAClueToChangeWithItsFields) {
     for (const KindCase& c : KindCases()) {
-        ClueEditor editor(Wines(), &c.clue, Sentence, nullptr, nullptr);
+        ClueEditor editor(NamedWines(), &c.clue, Sentence, nullptr, nullptr);
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Spremeni pogoj"));
         EXPECT_EQ(editor.clue(), c.clue) << static_cast<int>(c.kind);
     }
     // A cell clue, column 6 (price $25) and row 2 (Kurt), as the plain fact it states.
     for (engine::Mark mark : {engine::Mark::Yes, engine::Mark::No}) {
         const PuzzleClue cell = PuzzleClue::FromCell({6, 2, mark});
-        ClueEditor editor(Wines(), &cell, Sentence, nullptr, nullptr);
+        ClueEditor editor(NamedWines(), &cell, Sentence, nullptr, nullptr);
         const ClueKind kind = mark == engine::Mark::Yes ? ClueKind::Is : ClueKind::Not;
         EXPECT_EQ(editor.clue(), (PuzzleClue{kind, {}, {{0, 1}, {2, 1}}, -1, 0}));
     }
@@ -151,7 +143,7 @@ TEST(ClueEditor, ShowsWhatIsWrongAndLetsNoFaultThrough) {
          QStringLiteral("»Kurt« je izbrana dvakrat.")},
     };
     for (const Case& c : cases) {
-        ClueEditor editor(Wines(), nullptr, Sentence, nullptr, nullptr);
+        ClueEditor editor(NamedWines(), nullptr, Sentence, nullptr, nullptr);
         ChooseKind(editor, c.kind);
         for (const Entry& e : c.entries) Choose(editor, QString::fromLatin1(e.box), QString::fromLatin1(e.text));
         EXPECT_EQ(Text(editor, "message"), c.message);
@@ -159,7 +151,7 @@ TEST(ClueEditor, ShowsWhatIsWrongAndLetsNoFaultThrough) {
         EXPECT_FALSE(OkEnabled(editor));
     }
     // Difference 0 cannot be a clue; apart cannot even be set below 1.
-    ClueEditor editor(Wines(), nullptr, Sentence, nullptr, nullptr);
+    ClueEditor editor(NamedWines(), nullptr, Sentence, nullptr, nullptr);
     ChooseKind(editor, ClueKind::Difference);
     Choose(editor, QStringLiteral("a"), QStringLiteral("Kurt (ime)"));
     Choose(editor, QStringLiteral("b"), QStringLiteral("Ana (ime)"));
@@ -178,7 +170,7 @@ TEST(ClueEditor, ARefusalIsShownAndKeepsTheClueOut) {
         asked.push_back(c);
         return c.kind == ClueKind::Is ? QStringLiteral("Ne drži za skrito rešitev.") : QString();
     };
-    ClueEditor editor(Wines(), nullptr, Sentence, refusal, nullptr);
+    ClueEditor editor(NamedWines(), nullptr, Sentence, refusal, nullptr);
     Choose(editor, QStringLiteral("a"), QStringLiteral("Kurt (ime)"));
     EXPECT_TRUE(asked.empty()) << "only a whole clue is judged";
     Choose(editor, QStringLiteral("b"), QStringLiteral("port (vino)"));
@@ -192,20 +184,20 @@ TEST(ClueEditor, ARefusalIsShownAndKeepsTheClueOut) {
 }
 
 TEST(ClueEditor, ComparesOnlyByOrderedAttributesAndWritesAmountsInTheirUnit) {
-    ClueEditor editor(Wines(), nullptr, Sentence, nullptr, nullptr);
+    ClueEditor editor(NamedWines(), nullptr, Sentence, nullptr, nullptr);
     ChooseKind(editor, ClueKind::Difference);
     auto* by = Field<QComboBox>(editor, QStringLiteral("by"));
     ASSERT_EQ(by->count(), 1);
     EXPECT_EQ(by->itemText(0), QStringLiteral("cena"));
     EXPECT_EQ(Field<QSpinBox>(editor, QStringLiteral("amount"))->prefix(), QStringLiteral("$"));
 
-    engine::Puzzle positions = Wines();
+    engine::Puzzle positions = NamedWines();
     positions.numbers[2] = {1, 2, 3, 4}; // not the labels' numbers: no dollars
     ClueEditor renumbered(positions, nullptr, Sentence, nullptr, nullptr);
     ChooseKind(renumbered, ClueKind::Difference);
     EXPECT_EQ(Field<QSpinBox>(renumbered, QStringLiteral("amount"))->prefix(), QString());
 
-    engine::Puzzle plain = Wines();
+    engine::Puzzle plain = NamedWines();
     plain.numbers.clear();
     ClueEditor unordered(plain, nullptr, Sentence, nullptr, nullptr);
     auto* kinds = qobject_cast<QStandardItemModel*>(Field<QComboBox>(unordered, QStringLiteral("kind"))->model());
@@ -231,10 +223,10 @@ TEST_F(ScriptedClues, TakesTheQueuedClueRefusesAsTheEditorDoesAndCancelsWhenEmpt
         return c.kind == ClueKind::Is ? QStringLiteral("Ne drži za skrito rešitev.") : QString();
     };
     MessageCatcher messages;
-    EXPECT_EQ(ui::EditClue(nullptr, Wines(), nullptr, Sentence, refusal), good);
-    EXPECT_EQ(ui::EditClue(nullptr, Wines(), nullptr, Sentence, refusal), std::nullopt);
-    EXPECT_EQ(ui::EditClue(nullptr, Wines(), nullptr, Sentence, refusal), std::nullopt);
-    EXPECT_EQ(ui::EditClue(nullptr, Wines(), &good, Sentence, refusal), std::nullopt) << "the queue is empty";
+    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), good);
+    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
+    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
+    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), &good, Sentence, refusal), std::nullopt) << "the queue is empty";
     EXPECT_EQ(messages.messages,
               (std::vector<std::string>{
                   "Primerjava potrebuje urejeno lastnost s števili; določite jo v oknu »Lastnosti«.",
