@@ -337,7 +337,7 @@ void ClueEditor::fill(const PuzzleClue& clue) {
         if (v.size() > 1) choose(b_, v[1]);
     }
     if (IsComparison(shown.kind)) {
-        by_->setCurrentIndex(std::max(0, by_->findData(shown.by)));
+        by_->setCurrentIndex(by_->findData(shown.by)); // none when it has lost its numbers: the fault shows
         amount_->setValue(static_cast<int>(std::clamp<std::int64_t>(shown.amount, -MaxAmount, MaxAmount)));
     }
 }
@@ -397,7 +397,7 @@ void ClueEditor::update() {
     } else if (const engine::ClueFault fault = engine::CheckClue(puzzle_, *made); fault.kind != fault.None) {
         problem = ClueFaultText(puzzle_, *made, fault);
     } else {
-        sentence = ToDisplay(sentence_(*made));
+        if (sentence_) sentence = ToDisplay(sentence_(*made));
         if (refusal_) problem = refusal_(*made);
     }
     sentenceText_->setText(sentence.isEmpty() ? QStringLiteral("—") : sentence);

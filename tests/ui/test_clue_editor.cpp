@@ -199,7 +199,12 @@ TEST(ClueEditor, ComparesOnlyByOrderedAttributesAndWritesAmountsInTheirUnit) {
 
     engine::Puzzle plain = NamedWines();
     plain.numbers.clear();
-    ClueEditor unordered(plain, nullptr, Sentence, nullptr, nullptr);
+    const PuzzleClue less{ClueKind::Less, {}, {{0, 2}, {1, 0}}, 2, 0};
+    ClueEditor unordered(plain, &less, Sentence, nullptr, nullptr);
+    EXPECT_EQ(Text(unordered, "message"),
+              QStringLiteral("Primerjava potrebuje urejeno lastnost s števili; določite jo v oknu »Lastnosti«."))
+        << "a clue whose attribute has lost its numbers";
+    EXPECT_FALSE(OkEnabled(unordered));
     auto* kinds = qobject_cast<QStandardItemModel*>(Field<QComboBox>(unordered, QStringLiteral("kind"))->model());
     for (int row = 0; row < kinds->rowCount(); ++row) {
         const auto kind = static_cast<ClueKind>(kinds->item(row)->data(Qt::UserRole).toInt());
