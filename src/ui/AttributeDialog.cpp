@@ -146,11 +146,7 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
     }
     grid->setColumnStretch(4 + R + 1, 1);
 
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("message"));
-    message_->setWordWrap(true);
-    message_->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(message_);
+    message_ = AddMessageLine(this, layout);
     ok_ = AddOkCancel(this, layout);
     showProblem();
 }
@@ -194,7 +190,7 @@ AttributeChoice AttributeDialog::choice() const {
 
 void AttributeDialog::showProblem() {
     const QString text = problem();
-    message_->setText(text);
+    ShowMessage(message_, text);
     ok_->setEnabled(text.isEmpty());
 }
 

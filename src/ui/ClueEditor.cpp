@@ -171,43 +171,13 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     bRow_ = addRow(grid, "bRow");
     b_ = addValueBox(bRow_.fields, QStringLiteral("b"));
 
-    // Options and the values of "different" lie two or three to a line.
-    auto boxesInLines = [this](QWidget* row, const QString& name, int count, int perLine) {
-        delete row->layout();
-        auto* lines = new QGridLayout(row);
-        lines->setContentsMargins(0, 0, 0, 0);
-        std::vector<QComboBox*> boxes;
-        for (int i = 0; i < count; ++i) {
-            auto* box = new QComboBox(row);
-            box->setObjectName(name + QString::number(i + 1));
-            box->setModel(values_);
-            connect(box, &QComboBox::currentIndexChanged, this, &ClueEditor::update);
-            lines->addWidget(box, i / perLine, i % perLine);
-            boxes.push_back(box);
-        }
-        lines->setColumnStretch(perLine, 1);
-        return boxes;
-    };
+    // The rows of the other kinds get their boxes when their kind is first chosen (buildBoxes).
     optionsRow_ = addRow(grid, "optionsRow");
-    options_ = boxesInLines(optionsRow_.fields, QStringLiteral("option"), 4, 2);
-    for (QComboBox* box : options_) box->setToolTip(tr("Možnost; »—« pusti prazno (potrebni sta vsaj dve)"));
-
-    // "of F0 and F1, one is with S0, the other with S1"
     firstRow_ = addRow(grid, "firstRow");
-    first_ = {addValueBox(firstRow_.fields, QStringLiteral("first1"))};
-    firstRow_.fields->layout()->addWidget(new QLabel(tr("in"), firstRow_.fields));
-    first_.push_back(addValueBox(firstRow_.fields, QStringLiteral("first2")));
     secondRow_ = addRow(grid, "secondRow");
-    second_ = {addValueBox(secondRow_.fields, QStringLiteral("second1"))};
-    secondRow_.fields->layout()->addWidget(new QLabel(tr("drugi z"), secondRow_.fields));
-    second_.push_back(addValueBox(secondRow_.fields, QStringLiteral("second2")));
-
     differentRow_ = addRow(grid, "differentRow");
-    different_ = boxesInLines(differentRow_.fields, QStringLiteral("value"), puzzle_.records, 3);
-    for (QComboBox* box : different_) box->setToolTip(tr("Vrednost; »—« pusti prazno (potrebni sta vsaj dve)"));
-
     // The fields of a line keep their own widths, from the left.
-    for (const Row& row : {aRow_, byRow_, amountRow_, bRow_, firstRow_, secondRow_})
+    for (const Row& row : {aRow_, byRow_, amountRow_, bRow_})
         static_cast<QHBoxLayout*>(row.fields->layout())->addStretch(1);
 
     auto* sentenceCaption = new QLabel(tr("Pogoj se bo glasil:"), this);
@@ -223,12 +193,7 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     bold.setBold(true);
     sentenceText_->setFont(bold);
     layout->addWidget(sentenceText_);
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("message"));
-    message_->setWordWrap(true);
-    message_->setTextFormat(Qt::PlainText);
-    message_->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(message_);
+    message_ = AddMessageLine(this, layout);
     layout->addStretch(1);
 
     ok_ = AddOkCancel(this, layout);
@@ -255,6 +220,49 @@ ClueEditor::Row ClueEditor::addRow(QGridLayout* grid, const char* name) {
     return row;
 }
 
+std::vector<QComboBox*> ClueEditor::addValueBoxes(QWidget* row, const QString& name, int count, int perLine,
+                                                   const QString& tip) {
+    delete row->layout();
+    auto* lines = new QGridLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    std::vector<QComboBox*> boxes;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new QComboBox(row);
+        box->setObjectName(name + QString::number(i + 1));
+        box->setModel(values_);
+        box->setToolTip(tip);
+        connect(box, &QComboBox::currentIndexChanged, this, &ClueEditor::update);
+        lines->addWidget(box, i / perLine, i % perLine);
+        boxes.push_back(box);
+    }
+    lines->setColumnStretch(perLine, 1);
+    return boxes;
+}
+
+void ClueEditor::buildBoxes(ClueKind kind) {
+    if (kind == ClueKind::Either && options_.empty()) {
+        options_ = addValueBoxes(optionsRow_.fields, QStringLiteral("option"), 4, 2,
+                                 tr("Možnost; »—« pusti prazno (potrebni sta vsaj dve)"));
+    } else if (kind == ClueKind::Pair && first_.empty()) { // "of F0 and F1, one is with S0, the other with S1"
+        first_ = {addValueBox(firstRow_.fields, QStringLiteral("first1"))};
+        firstRow_.fields->layout()->addWidget(new QLabel(tr("in"), firstRow_.fields));
+        first_.push_back(addValueBox(firstRow_.fields, QStringLiteral("first2")));
+        second_ = {addValueBox(secondRow_.fields, QStringLiteral("second1"))};
+        secondRow_.fields->layout()->addWidget(new QLabel(tr("drugi z"), secondRow_.fields));
+        second_.push_back(addValueBox(secondRow_.fields, QStringLiteral("second2")));
+        for (const Row& row : {firstRow_, secondRow_}) static_cast<QHBoxLayout*>(row.fields->layout())->addStretch(1);
+    } else if (kind == ClueKind::Different && different_.empty()) {
+        different_ = addValueBoxes(differentRow_.fields, QStringLiteral("value"), puzzle_.records, 3,
+                                   tr("Vrednost; »—« pusti prazno (potrebni sta vsaj dve)"));
+    } else {
+        return;
+    }
+    // Boxes made now come after the buttons in the focus chain; Tab goes through the rows in order.
+    std::vector<QWidget*> chain{kindBox_, a_, by_, amount_, b_};
+    for (const auto* boxes : {&options_, &first_, &second_, &different_}) chain.insert(chain.end(), boxes->begin(), boxes->end());
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
 QComboBox* ClueEditor::addValueBox(QWidget* row, const QString& name) {
     auto* box = new QComboBox(row);
     box->setObjectName(name);
@@ -270,6 +278,7 @@ ClueKind ClueEditor::kind() const { return static_cast<ClueKind>(kindBox_->curre
 
 void ClueEditor::showKind() {
     const ClueKind k = kind();
+    buildBoxes(k);
     auto show = [](const Row& row, bool on, const QString& caption = {}) {
         row.caption->setVisible(on);
         row.fields->setVisible(on);
@@ -317,6 +326,7 @@ void ClueEditor::fill(const PuzzleClue& clue) {
         shown = {clue.cell.mark == engine::Mark::Yes ? ClueKind::Is : ClueKind::Not, {}, {row, column}, -1, 0};
     }
     kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(shown.kind))));
+    buildBoxes(shown.kind);
     auto choose = [this](QComboBox* box, Value v) {
         box->setCurrentIndex(std::max(0, box->findData(Code(v, puzzle_.records))));
     };
@@ -401,9 +411,7 @@ void ClueEditor::update() {
         if (refusal_) problem = refusal_(*made);
     }
     sentenceText_->setText(sentence.isEmpty() ? QStringLiteral("—") : sentence);
-    // A clue not yet whole is no fault: its hint stands in grey.
-    message_->setStyleSheet(made ? QStringLiteral("color: #b00000") : QStringLiteral("color: palette(mid)"));
-    message_->setText(problem);
+    ShowMessage(message_, problem, made.has_value()); // a clue not yet whole is no fault: a hint
     ok_->setEnabled(made && problem.isEmpty());
 }
 

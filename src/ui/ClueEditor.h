@@ -48,6 +48,10 @@ private:
     };
     Row addRow(QGridLayout* grid, const char* name);
     QComboBox* addValueBox(QWidget* row, const QString& name);
+    // `count` boxes NAME1, NAME2 ... in lines of `perLine`, in place of the row's fields.
+    std::vector<QComboBox*> addValueBoxes(QWidget* row, const QString& name, int count, int perLine, const QString& tip);
+    // Makes the boxes of the kind's own rows, the first time the kind is chosen.
+    void buildBoxes(engine::ClueKind kind);
     void fill(const engine::PuzzleClue& clue);
     engine::ClueKind kind() const;
     // Shows the rows of the chosen kind with their captions.
@@ -63,7 +67,7 @@ private:
     QComboBox* kindBox_;
     QComboBox *a_, *b_, *by_;
     QSpinBox* amount_;
-    std::vector<QComboBox*> options_, first_, second_, different_;
+    std::vector<QComboBox*> options_, first_, second_, different_; // empty until their kind is chosen
     Row aRow_, byRow_, amountRow_, bRow_, optionsRow_, firstRow_, secondRow_, differentRow_;
     QLabel* sentenceText_;
     QLabel* message_;

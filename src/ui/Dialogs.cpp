@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPageSize>
@@ -39,6 +40,23 @@ QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
     return ok;
+}
+
+QLabel* AddMessageLine(QDialog* dialog, QBoxLayout* layout) {
+    auto* line = new QLabel(dialog);
+    line->setObjectName(QStringLiteral("message"));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    layout->addWidget(line);
+    return line;
+}
+
+void ShowMessage(QLabel* line, const QString& text, bool fault) {
+    // A palette, not a style sheet: a style sheet re-polishes the label at every change.
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, fault ? QColor(0xb0, 0x00, 0x00) : palette.color(QPalette::PlaceholderText));
+    line->setPalette(palette);
+    line->setText(text);
 }
 
 void ShowRefusal(QWidget* parent, const QString& text) {

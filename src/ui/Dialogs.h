@@ -16,6 +16,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QLabel;
 class QPrinter;
 class QPushButton;
 class QWidget;
@@ -49,6 +50,11 @@ DialogScript* CurrentDialogScript();
 
 // Adds the row of "V redu" and "Prekliči", which accept and reject the dialog; the "V redu" button.
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+
+// Adds the line under a dialog's fields that says what keeps them from an answer.
+QLabel* AddMessageLine(QDialog* dialog, QBoxLayout* layout);
+// Shows `text` on that line: in red for a fault, in grey for a hint of what is still to do.
+void ShowMessage(QLabel* line, const QString& text, bool fault = true);
 
 // Tells of a refused answer in a message box (the driver prints it).
 void ShowRefusal(QWidget* parent, const QString& text);

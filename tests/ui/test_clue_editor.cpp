@@ -213,6 +213,26 @@ TEST(ClueEditor, ComparesOnlyByOrderedAttributesAndWritesAmountsInTheirUnit) {
     }
 }
 
+TEST(ClueEditor, TabGoesThroughTheRowsOfTheKindInOrder) {
+    ClueEditor editor(NamedWines(), nullptr, Sentence, nullptr, nullptr);
+    editor.show();
+    auto tabs = [&editor] {
+        QStringList names;
+        QWidget* at = Field<QComboBox>(editor, QStringLiteral("kind"));
+        for (int i = 0; i < 100 && at->objectName() != QStringLiteral("ok"); ++i) {
+            at = at->nextInFocusChain();
+            const bool own = !at->objectName().startsWith(QStringLiteral("qt_")); // not a spin box's edit
+            if (own && at->isVisible() && (at->focusPolicy() & Qt::TabFocus)) names << at->objectName();
+        }
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(tabs(), QStringLiteral("a b ok"));
+    ChooseKind(editor, ClueKind::Pair); // its boxes are made now
+    EXPECT_EQ(tabs(), QStringLiteral("first1 first2 second1 second2 ok"));
+    ChooseKind(editor, ClueKind::Difference);
+    EXPECT_EQ(tabs(), QStringLiteral("a by amount b ok"));
+}
+
 struct ScriptedClues : testing::Test {
     ScriptedClues() { ui::SetDialogScript(&script); }
     ~ScriptedClues() override { ui::SetDialogScript(nullptr); }
