@@ -163,6 +163,334 @@
         <source>Ni pogojev: sestavljalec še ni izbral nobenega.</source>
         <translation>No conditions: the author has not picked any yet.</translation>
     </message>
+    <message>
+        <source>Imena in števila se ne ujemajo s številom lastnosti (%1) in zapisov (%2).</source>
+        <translation>The names and numbers do not match the number of attributes (%1) and records (%2).</translation>
+    </message>
+    <message>
+        <source>%1: število %2 je zunaj meja od -%3 do %3.</source>
+        <translation>%1: the number %2 is outside the limits of -%3 to %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 imata obe število %4; števila vrednosti morajo biti različna.</source>
+        <translation>%1: %2 and %3 both have the number %4; the values&apos; numbers must differ.</translation>
+    </message>
+    <message>
+        <source>%1. vrednost</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>»%1«</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AttributeDialog</name>
+    <message>
+        <source>Lastnosti</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Ime lastnosti stoji v stavkih pogojev. Urejena lastnost ima za vsako vrednost svoje število; pogoji »manj«, »razlika« in »narazen« primerjajo po njih.</source>
+        <translation>An attribute&apos;s name stands in the clues&apos; sentences. An ordered attribute has a number of its own for each value; the clues “less”, “difference” and “apart” compare by them.</translation>
+    </message>
+    <message>
+        <source>ime</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>števila vrednosti (nad vsakim njegova oznaka)</source>
+        <translation>numbers of the values (each under its label)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Ime lastnosti, kot ga pišejo stavki pogojev (na primer »cena«)</source>
+        <translation>The attribute&apos;s name as the clues&apos; sentences write it (for example “price”)</translation>
+    </message>
+    <message>
+        <source>urejena</source>
+        <translation>ordered</translation>
+    </message>
+    <message>
+        <source>Vrednosti imajo števila, po katerih pogoji primerjajo</source>
+        <translation>The values have numbers that clues compare by</translation>
+    </message>
+    <message>
+        <source>Število vrednosti %1</source>
+        <translation>The number of the value %1</translation>
+    </message>
+    <message>
+        <source>iz oznak</source>
+        <translation>from labels</translation>
+    </message>
+    <message>
+        <source>Oznake te lastnosti nimajo vsaka svojega števila</source>
+        <translation>The labels of this attribute do not each hold a number of their own</translation>
+    </message>
+    <message>
+        <source>Vpiše števila, ki jih imajo oznake vrednosti</source>
+        <translation>Fills in the numbers that the values&apos; labels hold</translation>
+    </message>
+    <message>
+        <source>položaji 1–%1</source>
+        <translation>positions 1–%1</translation>
+    </message>
+    <message>
+        <source>Vpiše števila 1 do %1: položaje, na primer hiš v vrsti</source>
+        <translation>Fills in the numbers 1 to %1: positions, for example of houses in a row</translation>
+    </message>
+    <message>
+        <source>%1: vpišite število.</source>
+        <translation>%1: type a number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 ni celo število.</source>
+        <translation>%1: %2 is not a whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ClueEditor</name>
+    <message>
+        <source>je – v istem zapisu</source>
+        <translation>is – in one record</translation>
+    </message>
+    <message>
+        <source>Vrednosti sta v istem zapisu</source>
+        <translation>The two values are in one record</translation>
+    </message>
+    <message>
+        <source>ni – ne v istem zapisu</source>
+        <translation>not – not in one record</translation>
+    </message>
+    <message>
+        <source>Vrednosti nista v istem zapisu</source>
+        <translation>The two values are not in one record</translation>
+    </message>
+    <message>
+        <source>ali – z eno od možnosti</source>
+        <translation>either – with one of the options</translation>
+    </message>
+    <message>
+        <source>Vrednost je v zapisu z natanko eno od 2 do 4 možnosti</source>
+        <translation>The value is in one record with exactly one of 2 to 4 options</translation>
+    </message>
+    <message>
+        <source>par – eden to, drugi ono</source>
+        <translation>pair – one this, the other that</translation>
+    </message>
+    <message>
+        <source>Od dveh vrednosti je ena z eno, druga z drugo od dveh drugih</source>
+        <translation>Of two values, one is with one and the other with the other of two more</translation>
+    </message>
+    <message>
+        <source>različni – vsi v različnih zapisih</source>
+        <translation>different – all in different records</translation>
+    </message>
+    <message>
+        <source>Vse izbrane vrednosti so v različnih zapisih</source>
+        <translation>All the values chosen are in different records</translation>
+    </message>
+    <message>
+        <source>manj – manjše število</source>
+        <translation>less – a smaller number</translation>
+    </message>
+    <message>
+        <source>Zapis prve vrednosti ima pri urejeni lastnosti manjše število kot zapis druge</source>
+        <translation>The first value&apos;s record has a smaller number in the ordered attribute than the second&apos;s</translation>
+    </message>
+    <message>
+        <source>razlika – število večje za</source>
+        <translation>difference – a number larger by</translation>
+    </message>
+    <message>
+        <source>Število zapisa prve vrednosti minus število zapisa druge je dana razlika</source>
+        <translation>The number of the first value&apos;s record minus that of the second&apos;s is the difference given</translation>
+    </message>
+    <message>
+        <source>narazen – števili narazen za</source>
+        <translation>apart – numbers apart by</translation>
+    </message>
+    <message>
+        <source>Števili zapisov obeh vrednosti sta za dano razdaljo narazen, v eno ali drugo smer</source>
+        <translation>The numbers of the two values&apos; records are the given distance apart, either way</translation>
+    </message>
+    <message>
+        <source>Celica pogoja ni v trikotniku mreže.</source>
+        <translation>The clue&apos;s cell is not in the grid&apos;s triangle.</translation>
+    </message>
+    <message>
+        <source>Izberite od 2 do 4 možnosti.</source>
+        <translation>Choose 2 to 4 options.</translation>
+    </message>
+    <message>
+        <source>Izberite od 2 do %1 vrednosti.</source>
+        <translation>Choose 2 to %1 values.</translation>
+    </message>
+    <message>
+        <source>Pogoj ima napačno število vrednosti.</source>
+        <translation>The clue has a wrong number of values.</translation>
+    </message>
+    <message>
+        <source>%1. vrednost pogoja v uganki ne obstaja.</source>
+        <translation>Value %1 of the clue does not exist in the puzzle.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 sta vrednosti iste lastnosti (%3), ki nista nikoli v istem zapisu; »je« in »ni« povezujeta različni lastnosti.</source>
+        <translation>%1 and %2 are values of one attribute (%3), never in one record; “is” and “not” join two different attributes.</translation>
+    </message>
+    <message>
+        <source>%1 je izbrana dvakrat.</source>
+        <translation>%1 is chosen twice.</translation>
+    </message>
+    <message>
+        <source>Primerjava potrebuje urejeno lastnost s števili; določite jo v oknu »Lastnosti«.</source>
+        <translation>A comparison needs an ordered attribute with numbers; set one in the “Attributes” window.</translation>
+    </message>
+    <message>
+        <source>Razlika ne sme biti 0.</source>
+        <translation>The difference must not be 0.</translation>
+    </message>
+    <message>
+        <source>Razdalja mora biti večja od 0.</source>
+        <translation>The distance must be more than 0.</translation>
+    </message>
+    <message>
+        <source>Spremeni pogoj</source>
+        <translation>Change clue</translation>
+    </message>
+    <message>
+        <source>Nov pogoj</source>
+        <translation>New clue</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>vrsta pogoja</source>
+        <translation>kind of clue</translation>
+    </message>
+    <message>
+        <source>Kaj pogoj pove o izbranih vrednostih</source>
+        <translation>What the clue says of the values chosen</translation>
+    </message>
+    <message>
+        <source>Nobena lastnost ni urejena; števila ji dajte v oknu »Lastnosti«</source>
+        <translation>No attribute is ordered; give one numbers in the “Attributes” window</translation>
+    </message>
+    <message>
+        <source>Urejena lastnost, po katere številih pogoj primerja</source>
+        <translation>The ordered attribute whose numbers the clue compares</translation>
+    </message>
+    <message>
+        <source>Možnost; »—« pusti prazno (potrebni sta vsaj dve)</source>
+        <translation>An option; “—” leaves it empty (at least two are needed)</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>drugi z</source>
+        <translation>the other with</translation>
+    </message>
+    <message>
+        <source>Vrednost; »—« pusti prazno (potrebni sta vsaj dve)</source>
+        <translation>A value; “—” leaves it empty (at least two are needed)</translation>
+    </message>
+    <message>
+        <source>Pogoj se bo glasil:</source>
+        <translation>The clue will read:</translation>
+    </message>
+    <message>
+        <source>Vrednost, ki jo pogoj imenuje (vtipkajte začetek oznake)</source>
+        <translation>A value that the clue names (type the start of its label)</translation>
+    </message>
+    <message>
+        <source>vrednost</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>je eden z</source>
+        <translation>one is with</translation>
+    </message>
+    <message>
+        <source>v različnih zapisih so</source>
+        <translation>in different records are</translation>
+    </message>
+    <message>
+        <source>je z eno od</source>
+        <translation>is with one of</translation>
+    </message>
+    <message>
+        <source>ima po lastnosti</source>
+        <translation>has in</translation>
+    </message>
+    <message>
+        <source>manjše število kot</source>
+        <translation>a smaller number than</translation>
+    </message>
+    <message>
+        <source>število večje za</source>
+        <translation>a number larger by</translation>
+    </message>
+    <message>
+        <source>kot</source>
+        <translation>than</translation>
+    </message>
+    <message>
+        <source>se po lastnosti</source>
+        <translation>differs in</translation>
+    </message>
+    <message>
+        <source>razlikuje za</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>je z</source>
+        <translation>is with</translation>
+    </message>
+    <message>
+        <source>ni z</source>
+        <translation>is not with</translation>
+    </message>
+    <message>
+        <source>Za koliko sta števili narazen (več kot 0)</source>
+        <translation>How far apart the numbers are (more than 0)</translation>
+    </message>
+    <message>
+        <source>Število zapisa prve vrednosti minus število zapisa druge (ne 0; manj kot 0 je manjše)</source>
+        <translation>The number of the first value&apos;s record minus the second&apos;s (not 0; below 0 is smaller)</translation>
+    </message>
+    <message>
+        <source>Izberite vrednost in vsaj dve možnosti.</source>
+        <translation>Choose the value and at least two options.</translation>
+    </message>
+    <message>
+        <source>Izberite vsaj dve vrednosti.</source>
+        <translation>Choose at least two values.</translation>
+    </message>
+    <message>
+        <source>Izberite vse vrednosti.</source>
+        <translation>Choose all the values.</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <comment>of the pair&apos;s two values</comment>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <comment>apart from the second value</comment>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>Uganka z enim zapisom nima različnih zapisov</source>
+        <translation>A puzzle of one record has no different records</translation>
+    </message>
 </context>
 <context>
     <name>ui::ComposerWindow</name>

@@ -1,9 +1,11 @@
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPageSize>
@@ -26,6 +28,43 @@ QString NextScriptedFile() {
 
 void SetDialogScript(DialogScript* s) { script = s; }
 
+DialogScript* CurrentDialogScript() { return script; }
+
+QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setText(QObject::tr("V redu"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return ok;
+}
+
+QLabel* AddMessageLine(QDialog* dialog, QBoxLayout* layout) {
+    auto* line = new QLabel(dialog);
+    line->setObjectName(QStringLiteral("message"));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    layout->addWidget(line);
+    return line;
+}
+
+void ShowMessage(QLabel* line, const QString& text, bool fault) {
+    // A palette, not a style sheet: a style sheet re-polishes the label at every change.
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, fault ? QColor(0xb0, 0x00, 0x00) : palette.color(QPalette::PlaceholderText));
+    line->setPalette(palette);
+    line->setText(text);
+}
+
+void ShowRefusal(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
     if (script) return NextScriptedFile();
     return QFileDialog::getOpenFileName(parent, caption, {}, filter);
@@ -47,12 +86,7 @@ bool AskText(QWidget* parent, const QString& caption, const QString& label, QStr
     edit->setMinimumWidth(320);
     edit->selectAll();
     layout->addWidget(edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("V redu"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkCancel(&dialog, layout);
     if (dialog.exec() != QDialog::Accepted) return false;
     text = edit->text();
     return true;

@@ -2,28 +2,62 @@
 // them in place of a person.
 #pragma once
 
+#include "engine/Puzzle.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
+class QBoxLayout;
+class QDialog;
+class QLabel;
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 namespace ui {
 
+// The attributes' names and numbers, as the puzzle file holds them (engine::Puzzle's fields): what
+// the attribute dialog answers.
+struct AttributeChoice {
+    std::vector<std::string> names;                 // [attribute], code page 1250; empty = none named
+    std::vector<std::vector<std::int64_t>> numbers; // [attribute][value]; [] = not ordered; empty = none
+    bool operator==(const AttributeChoice&) const = default;
+};
+
 // Answers for the dialogs, queued by the script driver. A dialog that finds its queue empty is
-// cancelled; a question is reported through `questionAsked` before it is answered.
+// cancelled; a question is reported through `questionAsked` before it is answered. A queued
+// attribute choice or clue is taken as if a person had entered it: one that the dialog would
+// refuse is refused with a message box, and the dialog is cancelled.
 struct DialogScript {
     std::deque<QString> files;
     std::deque<QMessageBox::StandardButton> answers;
+    std::deque<AttributeChoice> attributes;
+    std::deque<engine::PuzzleClue> clues;
     std::function<void(const QString&)> questionAsked;
 };
 
 // While set, every dialog is answered from the script instead of shown; nullptr shows them again.
 void SetDialogScript(DialogScript* script);
+// The script that answers the dialogs now, or nullptr.
+DialogScript* CurrentDialogScript();
+
+// Adds the row of "V redu" and "Prekliči", which accept and reject the dialog; the "V redu" button.
+QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+
+// Adds the line under a dialog's fields that says what keeps them from an answer.
+QLabel* AddMessageLine(QDialog* dialog, QBoxLayout* layout);
+// Shows `text` on that line: in red for a fault, in grey for a hint of what is still to do.
+void ShowMessage(QLabel* line, const QString& text, bool fault = true);
+
+// Tells of a refused answer in a message box (the driver prints it).
+void ShowRefusal(QWidget* parent, const QString& text);
 
 // A path to open or to save to, or an empty text when the person cancelled.
 QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);

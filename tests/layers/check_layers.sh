@@ -9,7 +9,7 @@ cd "$1"
 
 # Bottom first; the folders of one line are one layer.
 layers="engine
-files explain
+files explain labels
 forms wording
 puzzle generator sheets
 dump workfile
