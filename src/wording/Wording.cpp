@@ -57,7 +57,12 @@ struct Text {
         if (names) return (*names)[v.attribute][v.value];
         const std::string label = Label(v);
         if (SaysEnough(v, label)) return label;
-        return (label.empty() ? std::to_string(v.value + 1) : label) + " (" + AttributeName(v.attribute) + ")";
+        // A value without a label is its number where its attribute has numbers, else its place.
+        const bool numbered = v.attribute < int(p.numbers.size()) && !p.numbers[v.attribute].empty();
+        const std::string shown = !label.empty() ? label
+                                  : numbered     ? std::to_string(p.numbers[v.attribute][v.value])
+                                                 : std::to_string(v.value + 1);
+        return shown + " (" + AttributeName(v.attribute) + ")";
     }
 
     // The unit an attribute's labels carry around its numbers ("$", " let"), when every label is
@@ -129,7 +134,8 @@ struct Text {
         std::vector<std::string> out;
         for (int v = 0; v < p.records; ++v) {
             const std::string number = std::to_string(p.numbers[k][v]);
-            out.push_back(Label({k, v}).find(number) == std::string::npos ? Name({k, v}) + " (" + number + ")" : Name({k, v}));
+            const std::string label = Label({k, v});
+            out.push_back(!label.empty() && label.find(number) == std::string::npos ? Name({k, v}) + " (" + number + ")" : Name({k, v}));
         }
         return And(out);
     }

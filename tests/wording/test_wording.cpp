@@ -193,6 +193,13 @@ TEST(Wording, KindsNamesAndUnits) {
     bare.records = 3;
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "2 (attribute 3)");
     EXPECT_EQ(Utf8(wording::Sentences(bare, Language::Slovenian).Name({2, 1})), "2 (lastnost 3)");
+    // Without labels, a value of an attribute with numbers is its number, said once in a list.
+    bare.numbers = {{}, {}, {10, 20, 30}};
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Name({2, 1})), "20 (attribute 3)");
+    engine::PuzzleClue more{engine::ClueKind::Difference, {}, {{0, 0}, {0, 1}}, 2, 10};
+    EXPECT_EQ(Utf8(wording::Sentences(bare, Language::English).Clue(more)),
+              "Of 10 (attribute 3), 20 (attribute 3) and 30 (attribute 3), the one with 1 (attribute 1) is 10 more than "
+              "the one with 2 (attribute 1).");
 }
 
 // A step of the grid through a third attribute, and a comparison whose labels do not show their
