@@ -94,16 +94,18 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
-void WindowViews::addStatusLine(QMainWindow* window, int lines) {
-    status_ = new QLabel(window);
+QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
+    status_ = new QLabel(parent);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
     // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
     // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
     status_->setWordWrap(true);
-    status_->setMinimumHeight(lines * QFontMetrics(window->font()).lineSpacing());
-    window->statusBar()->addWidget(status_, 1);
+    status_->setMinimumHeight(lines * QFontMetrics(parent->font()).lineSpacing());
+    return status_;
 }
+
+void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addWidget(makeStatusLine(window, 1), 1); }
 
 void WindowViews::showStatus(const QString& text) {
     if (status_) status_->setText(text);
@@ -371,19 +373,27 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     upperLayout->addWidget(gridColumn_, 1);
     upperLayout->addWidget(controls_);
 
-    memo_ = new LogPaneView(memo.control, splitter);
+    // The status line heads the log pane's part of the splitter: a text that wraps onto more
+    // lines takes them from the log pane, and the grid above stays where it is under the pointer.
+    auto* lower = new QWidget(splitter);
+    memo_ = new LogPaneView(memo.control, lower);
     memo_->setObjectName(QString::fromLatin1(memo.name));
     memo_->setMinimumHeight(60);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(2);
+    lowerLayout->addWidget(makeStatusLine(lower, 2)); // a hint with its gesture: two lines in the first width
+    status_->setContentsMargins(4, 2, 4, 0);
+    lowerLayout->addWidget(memo_, 1);
     upper->setMinimumHeight(120);
     splitter->addWidget(upper);
-    splitter->addWidget(memo_);
+    splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
-    addStatusLine(this, 2); // a hint with its gesture takes two lines in the window's first width
 
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));

@@ -52,8 +52,10 @@ public:
     void addWindowMenu(QMainWindow* window, App& app);
 
 protected:
-    // Puts the status line into the window's status bar, with room for `lines` lines of text.
-    void addStatusLine(QMainWindow* window, int lines = 1);
+    // The status line, with room for `lines` lines of text.
+    QLabel* makeStatusLine(QWidget* parent, int lines);
+    // Puts a one-line status line into the window's status bar.
+    void addStatusLine(QMainWindow* window);
 
     QLabel* status_ = nullptr;
     std::vector<EditView*> edits_;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,6 +179,32 @@ TEST(StatusLines, SayWhatHappenedOrWhyNothingDid) {
     EXPECT_NE(onHeader, marked);
     EXPECT_NE(marked, decided);
     EXPECT_TRUE(decided.contains(QStringLiteral("NE"))) << decided.toStdString();
+}
+
+// A status line that wraps onto more lines leaves the grid where it was: a click aimed at a cell
+// lands on it. Each window's status line is set to a short text, then to one of many lines.
+TEST(StatusLines, ALongStatusTextDoesNotMoveTheGrid) {
+    auto app = Started(4, 4);
+    Click(&app->composer(), "Button1");
+    for (ui::GridWindow* w : std::initializer_list<ui::GridWindow*>{&app->composer(), &app->solver()}) {
+        w->resize(780, 720);
+        w->showStatus(QStringLiteral("kratko"));
+        QApplication::processEvents();
+        ui::StringGridView* grid = w->panel()->grid();
+        const QRect cell = grid->cellRect(2, 3);
+        const QPoint before = grid->mapToGlobal(cell.topLeft());
+        const QSize cellBefore = w->panel()->cellSize();
+        const int lineHeight = w->findChild<QLabel*>(QStringLiteral("status"))->height();
+        QStringList words;
+        for (int i = 0; i < 36; ++i) words << QStringLiteral("beseda%1").arg(i);
+        w->showStatus(words.join(QLatin1Char(' ')));
+        QApplication::processEvents();
+        auto* status = w->findChild<QLabel*>(QStringLiteral("status"));
+        EXPECT_GE(status->height(), 3 * lineHeight / 2) << w->objectName().toStdString() << ": it wrapped onto more lines";
+        EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "shown whole";
+        EXPECT_EQ(grid->mapToGlobal(grid->cellRect(2, 3).topLeft()), before) << w->objectName().toStdString();
+        EXPECT_EQ(w->panel()->cellSize(), cellBefore) << w->objectName().toStdString();
+    }
 }
 
 TEST(AutoZoom, FitsASmallGridToTheWindowAndFollowsItsSize) {
