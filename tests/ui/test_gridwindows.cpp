@@ -1,12 +1,14 @@
 // The composer's and the solver's windows on a desktop: the solver's mark tools hand the handler
 // exactly the gesture they stand for, the status lines tell what happened, the "auto" zoom fits
 // the grid to the window, and the headers stay in view while the body scrolls.
+#include "ui/Language.h"
 #include "ui/LogicGridPanel.h"
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
 #include "ui/Windows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -205,6 +207,49 @@ TEST(StatusLines, ALongStatusTextDoesNotMoveTheGrid) {
         EXPECT_EQ(grid->mapToGlobal(grid->cellRect(2, 3).topLeft()), before) << w->objectName().toStdString();
         EXPECT_EQ(w->panel()->cellSize(), cellBefore) << w->objectName().toStdString();
     }
+}
+
+// A solved grid says so in a banner until the grid changes, with the hints it took (those asked
+// before it was solved); "namig" and "preveri" then say it is solved. At 2 x 2 the given marks
+// DA(1,1), DA(2,2), NE(2,1), NE(1,2) decide all four cells without a contradiction.
+TEST(SolvedGrid, SaysSoUntilTheGridChanges) {
+    auto app = Started(2, 2);
+    ui::SolverWindow& solver = app->solver();
+    auto* banner = solver.findChild<QLabel*>(QStringLiteral("solvedBanner"));
+    ASSERT_NE(banner, nullptr);
+    Click(&solver, "Hint");
+    ReleaseOn(solver, 1, 1, Qt::LeftButton, Qt::AltModifier);
+    ReleaseOn(solver, 2, 2, Qt::LeftButton, Qt::AltModifier);
+    ReleaseOn(solver, 2, 1, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(banner->isVisible()) << "one cell open";
+    Click(&solver, "Hint");
+    ReleaseOn(solver, 1, 2, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(banner->isVisible());
+    const QString solved = banner->text();
+    EXPECT_TRUE(solved.startsWith(QString::fromUtf8("Rešeno: vse celice so odločene brez protislovja. Čas: ")))
+        << solved.toStdString();
+    EXPECT_TRUE(solved.endsWith(QString::fromUtf8(", 2 namiga."))) << solved.toStdString();
+    Click(&solver, "Hint");
+    EXPECT_EQ(solver.status(), QString::fromUtf8("namig: rešeno, vse celice so odločene brez protislovja"));
+    EXPECT_EQ(banner->text(), solved) << "a hint on the solved grid is not counted";
+    Click(&solver, "Progress");
+    EXPECT_TRUE(solver.status().startsWith(QString::fromUtf8("preveri: rešeno; 0 napačnih oznak"))) << solver.status().toStdString();
+    ui::SetLanguage(ui::Language::English);
+    QApplication::processEvents();
+    EXPECT_TRUE(banner->text().startsWith(QStringLiteral("Solved: every cell is decided"))) << banner->text().toStdString();
+    EXPECT_TRUE(banner->text().endsWith(QStringLiteral(", 2 hints."))) << banner->text().toStdString();
+    ui::SetLanguage(ui::Language::Slovenian);
+    QApplication::processEvents();
+    EXPECT_EQ(banner->text(), solved);
+    // Undone, the grid has an open cell again; redone, it is solved again.
+    solver.findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    EXPECT_FALSE(banner->isVisible());
+    solver.findChild<QAction*>(QStringLiteral("Redo"))->trigger();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QString::fromUtf8("Rešeno: vse celice so odločene brez protislovja."))
+        << "solved by an undo step: how long it took is not known";
+    Click(&solver, "Button1");
+    EXPECT_FALSE(banner->isVisible()) << "a new grid";
 }
 
 TEST(AutoZoom, FitsASmallGridToTheWindowAndFollowsItsSize) {
