@@ -353,6 +353,9 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
+    // The grid is played from the keyboard too; its cursor stays in sight.
+    panel_->grid()->setKeyboardPlay(true);
+    connect(panel_->grid(), &StringGridView::currentMoved, this, [this](int col, int row) { scrollToCells({{col, row}}); });
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
     // The zoom fits the grid to the scroll area, and the headers follow the scrolled body.
