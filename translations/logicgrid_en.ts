@@ -1468,6 +1468,29 @@
         <source>namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«</source>
         <translation>hint: only the marks of a withdrawn assumption give a move; first press “restore”</translation>
     </message>
+    <message>
+        <source>Rešeno: vse celice so odločene brez protislovja.</source>
+        <translation>Solved: every cell is decided without a contradiction.</translation>
+    </message>
+    <message>
+        <source>Čas: %1, %2.</source>
+        <translation>Time: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n namigov</source>
+        <translation>
+            <numerusform>%n hint</numerusform>
+            <numerusform>%n hints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>namig: rešeno, vse celice so odločene brez protislovja</source>
+        <translation>hint: solved, every cell is decided without a contradiction</translation>
+    </message>
+    <message>
+        <source>preveri: rešeno; %1; %2, %3</source>
+        <translation>check: solved; %1; %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>

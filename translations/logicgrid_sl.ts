@@ -30,6 +30,15 @@
             <numerusform>%n odprtih</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n namigov</source>
+        <translation>
+            <numerusform>%n namig</numerusform>
+            <numerusform>%n namiga</numerusform>
+            <numerusform>%n namigi</numerusform>
+            <numerusform>%n namigov</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>

@@ -21,14 +21,14 @@ bool IsInside(int col, int row, int A, int R) {
 
 bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
 
-bool Solved(const SolverForm& f) {
+} // namespace
+
+bool IsSolved(const SolverForm& f) {
     if (f.AttrCount < 2 || f.RecCount < 1) return false;
     if (OpenInsideCells(f.LogicGrid(), f.AttrCount, f.RecCount) != 0) return false;
     static std::string copy[64][64]; // the check's scratch copy; the windows run on one thread
     return !ContradictionCheck(f.LogicGrid(), f.AttrCount, f.RecCount, copy);
 }
-
-} // namespace
 
 CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const MainForm& main) {
     CountsUsed used;
@@ -124,7 +124,7 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
         static std::string copy[64][64];
         if (ContradictionCheck(f.LogicGrid(), A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
     }
-    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && Solved(f);
+    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && IsSolved(f);
     return fb;
 }
 

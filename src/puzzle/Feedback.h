@@ -24,6 +24,8 @@ CountsUsed CompareCounts(const std::string& editA, const std::string& editR, con
 
 // Inside cells of the triangle still open (" ") in a logic grid of A attributes and R values.
 int OpenInsideCells(const StringGrid& grid, int A, int R);
+// The solver's grid is solved: every inside cell decided, and no block line contradicts itself.
+bool IsSolved(const SolverForm& solver);
 
 enum class ReleaseOutcome {
     NoCell,          // released on no cell

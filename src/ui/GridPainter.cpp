@@ -67,7 +67,12 @@ void PaintCell(QPainter& p, const QRect& rect, const std::string& text, const Ce
     }
     p.fillRect(rect, background);
     if (how.tint.isValid()) p.fillRect(rect, how.tint);
-    if (how.focusFrame) {
+    if (how.focusFrame && how.logicGrid) {
+        // The keyboard's cell cursor: plain to see over any mark or highlight.
+        p.setPen(QPen(QColor(0x10, 0x30, 0xB0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    } else if (how.focusFrame) {
         p.setPen(QPen(QColor(0x20, 0x50, 0xC0), 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }

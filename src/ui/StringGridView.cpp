@@ -232,7 +232,7 @@ void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, con
     how.logicGrid = style_ == Style::LogicGrid;
     how.fixed = c < model_.FixedCols || r < model_.FixedRows;
     how.enabled = model_.Enabled;
-    how.focusFrame = editable() && hasFocus() && c == current_col_ && r == current_row_;
+    how.focusFrame = showsCursor() && c == current_col_ && r == current_row_;
     how.showText = !(c == editCol_ && r == editRow_ && editor_);
     how.elide = elide_;
     bool marked = false;
@@ -317,6 +317,11 @@ void StringGridView::setCurrent(int col, int row) {
 }
 
 void StringGridView::mousePressEvent(QMouseEvent* event) {
+    if (keyboardPlay_ && !editable()) {
+        // The keys go on from the cell the mouse chose.
+        const QPoint cell = cellAt(event->position().toPoint());
+        if (cell.x() >= model_.FixedCols && cell.y() >= model_.FixedRows) setCurrent(cell.x(), cell.y());
+    }
     if (editable()) {
         if (editor_) commitEditor();
         const QPoint cell = cellAt(event->position().toPoint());
@@ -340,7 +345,48 @@ void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     openEditor(ToDisplay(model_.Cell(cell.x(), cell.y())), false);
 }
 
+void StringGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The cursor starts on the first cell past the headers.
+    if (keyboardPlay_ && (current_col_ < model_.FixedCols || current_row_ < model_.FixedRows))
+        setCurrent(std::min(model_.FixedCols, model_.ColCount() - 1), std::min(model_.FixedRows, model_.RowCount() - 1));
+    update(cellRect(current_col_, current_row_));
+}
+
+void StringGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(cellRect(current_col_, current_row_));
+}
+
+bool StringGridView::playKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto moved = [this] {
+        emit currentMoved(current_col_, current_row_);
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_Left: moveCurrent(Move::Left); return moved();
+    case Qt::Key_Right: moveCurrent(Move::Right); return moved();
+    case Qt::Key_Up: moveCurrent(Move::Up); return moved();
+    case Qt::Key_Down: moveCurrent(Move::Down); return moved();
+    case Qt::Key_Home: setCurrent(std::min(model_.FixedCols, model_.ColCount() - 1), current_row_); return moved();
+    case Qt::Key_End: setCurrent(model_.ColCount() - 1, current_row_); return moved();
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu: {
+        if (event->isAutoRepeat()) return true; // a held key releases once
+        const Qt::MouseButton button = event->key() == Qt::Key_Menu ? Qt::RightButton : Qt::LeftButton;
+        emit pressed(button, mods);
+        emit released(button, mods, current_col_, current_row_);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void StringGridView::keyPressEvent(QKeyEvent* event) {
+    if (!editable() && keyboardPlay_ && playKey(event)) return;
     if (!editable()) return QWidget::keyPressEvent(event);
     const int cols = model_.ColCount(), rows = model_.RowCount();
     switch (event->key()) {

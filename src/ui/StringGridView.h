@@ -41,6 +41,12 @@ public:
     void setTextPixelSize(int pixels);
     // Texts too long for their cells end in "…" (they show in full in a tooltip either way).
     void setElideLongTexts(bool elide) { elide_ = elide; update(); }
+    // A grid that is not typed into is played from the keyboard: a cell cursor shown while the
+    // grid has focus, the arrow keys (and Home, End) move it over the cells past the fixed ones,
+    // Space and Enter release the left button on it, the menu key the right one, with the
+    // modifiers held, as the mouse does.
+    void setKeyboardPlay(bool on) { keyboardPlay_ = on; }
+    QPoint current() const { return {current_col_, current_row_}; }
     // No cell text is drawn smaller than this, whatever the model's FontSize says (0: no floor).
     void setMinimumTextPixelSize(int pixels);
 
@@ -76,6 +82,8 @@ signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     // The user typed text into a cell and confirmed it (the model already holds it).
     void edited(int col, int row);
+    // A key moved the cell cursor to (col, row).
+    void currentMoved(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +91,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     QSize sizeHint() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +111,9 @@ private:
     void setCurrent(int col, int row);
     enum class Move { Left, Right, Up, Down, Next, Previous };
     void moveCurrent(Move move);
+    // The keys of a grid played from the keyboard; false for a key it leaves alone.
+    bool playKey(QKeyEvent* event);
+    bool showsCursor() const { return hasFocus() && (editable() || keyboardPlay_); }
     QFont cellFont() const;
     void paintCell(QPainter& p, int col, int row, const QRect& target, const QFont& normal);
     QString fullTextIfCut(int col, int row) const;
@@ -115,6 +128,7 @@ private:
     QLineEdit* editor_ = nullptr;
     int editCol_ = -1, editRow_ = -1;
     bool editorTyped_ = false; // opened by typing over the cell, not to change its text
+    bool keyboardPlay_ = false;
 
     // What is painted now.
     int shownCols_ = 0, shownRows_ = 0;

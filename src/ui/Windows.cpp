@@ -94,16 +94,18 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
-void WindowViews::addStatusLine(QMainWindow* window, int lines) {
-    status_ = new QLabel(window);
+QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
+    status_ = new QLabel(parent);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
     // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
     // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
     status_->setWordWrap(true);
-    status_->setMinimumHeight(lines * QFontMetrics(window->font()).lineSpacing());
-    window->statusBar()->addWidget(status_, 1);
+    status_->setMinimumHeight(lines * QFontMetrics(parent->font()).lineSpacing());
+    return status_;
 }
+
+void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addWidget(makeStatusLine(window, 1), 1); }
 
 void WindowViews::showStatus(const QString& text) {
     if (status_) status_->setText(text);
@@ -351,6 +353,9 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
+    // The grid is played from the keyboard too; its cursor stays in sight.
+    panel_->grid()->setKeyboardPlay(true);
+    connect(panel_->grid(), &StringGridView::currentMoved, this, [this](int col, int row) { scrollToCells({{col, row}}); });
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
     // The zoom fits the grid to the scroll area, and the headers follow the scrolled body.
@@ -371,19 +376,27 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     upperLayout->addWidget(gridColumn_, 1);
     upperLayout->addWidget(controls_);
 
-    memo_ = new LogPaneView(memo.control, splitter);
+    // The status line heads the log pane's part of the splitter: a text that wraps onto more
+    // lines takes them from the log pane, and the grid above stays where it is under the pointer.
+    auto* lower = new QWidget(splitter);
+    memo_ = new LogPaneView(memo.control, lower);
     memo_->setObjectName(QString::fromLatin1(memo.name));
     memo_->setMinimumHeight(60);
+    auto* lowerLayout = statusColumn_ = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(2);
+    lowerLayout->addWidget(makeStatusLine(lower, 2)); // a hint with its gesture: two lines in the first width
+    status_->setContentsMargins(4, 2, 4, 0);
+    lowerLayout->addWidget(memo_, 1);
     upper->setMinimumHeight(120);
     splitter->addWidget(upper);
-    splitter->addWidget(memo_);
+    splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
-    addStatusLine(this, 2); // a hint with its gesture takes two lines in the window's first width
 
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));
@@ -429,6 +442,11 @@ void GridWindow::addZoom() {
 void GridWindow::addAtTopOfControls(QWidget* widget) {
     widget->setParent(controls_);
     static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
+}
+
+void GridWindow::addAboveStatus(QWidget* widget) {
+    widget->setParent(statusColumn_->parentWidget());
+    statusColumn_->insertWidget(0, widget);
 }
 
 void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler) {
@@ -697,10 +715,12 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
     addButton(form.StartCommand(), tr("zacni"), [this, &form] {
         form.Start();
+        startSolving();
         showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
     })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
     addButton(form.TransferCommand(), tr("prenos"), [this, &form] {
         form.Transfer();
+        startSolving();
         showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
     })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
     addEdit(form.ContradictionIndicator(), {}, 80)
@@ -744,10 +764,55 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
         const puzzle::Gesture gesture = tools_->apply({button, shift});
         const puzzle::ReleaseWatch watch(form_, col, row);
         form_.Release(gesture.button, gesture.shift, col, row);
+        releasedHere_ = true;
         showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     pointFromOwnPane();
+    // A solved grid says so until it changes, with the time it took and the hints it needed.
+    solvedBanner_ = new QLabel;
+    solvedBanner_->setObjectName(QStringLiteral("solvedBanner"));
+    solvedBanner_->setWordWrap(true);
+    solvedBanner_->setStyleSheet(QStringLiteral("QLabel { background: #d8f5d0; color: #1a5c12; font-weight: bold;"
+                                                " border: 1px solid #7fbf6f; padding: 3px; }"));
+    solvedBanner_->hide();
+    addAboveStatus(solvedBanner_);
     refresh();
+}
+
+void SolverWindow::startSolving() {
+    solving_.start();
+    hintsUsed_ = 0;
+}
+
+void SolverWindow::showSolved() {
+    const bool byRelease = std::exchange(releasedHere_, false);
+    const std::uint64_t revision = form_.LogicGrid().Revision();
+    if (revision == solvedCheckedAt_) return;
+    solvedCheckedAt_ = revision;
+    const bool solved = puzzle::IsSolved(form_);
+    if (solved && !solved_) {
+        // Solved by a release here, the time is known; by an undo step or a work file, not.
+        solvedSeconds_ = byRelease && solving_.isValid() ? solving_.elapsed() / 1000 : -1;
+        solvedHints_ = hintsUsed_;
+        solvedBanner_->setText(solvedText());
+    }
+    solved_ = solved;
+    solvedBanner_->setVisible(solved);
+}
+
+QString SolverWindow::solvedText() const {
+    QString text = tr("Rešeno: vse celice so odločene brez protislovja.");
+    if (solvedSeconds_ < 0) return text;
+    const qint64 s = solvedSeconds_;
+    const auto twoDigits = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const QString time = s >= 3600 ? QStringLiteral("%1:%2:%3").arg(s / 3600).arg(twoDigits(s / 60 % 60), twoDigits(s % 60))
+                                   : QStringLiteral("%1:%2").arg(s / 60).arg(twoDigits(s % 60));
+    return text + QLatin1Char(' ') + tr("Čas: %1, %2.").arg(time, tr("%n namigov", nullptr, solvedHints_));
+}
+
+void SolverWindow::changeEvent(QEvent* event) {
+    GridWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && solved_) solvedBanner_->setText(solvedText());
 }
 
 std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
@@ -772,6 +837,7 @@ const QColor kContradiction(0xE0, 0x00, 0x00);
 
 void SolverWindow::hint() {
     help_.Hint(form_);
+    if (!puzzle::IsSolved(form_)) ++hintsUsed_;
     showStatus(hintText());
     const puzzle::HintResult& h = help_.hint;
     std::vector<std::pair<int, int>> cells;
@@ -795,6 +861,7 @@ void SolverWindow::progress() {
 QString SolverWindow::hintText() const {
     const puzzle::HintResult& h = help_.hint;
     if (!h.started) return tr("namig: reševanje še ni začeto (zacni)");
+    if (puzzle::IsSolved(form_)) return tr("namig: rešeno, vse celice so odločene brez protislovja");
     const auto name = [this](engine::Cell c) { return cellName(c.col, c.row); };
     if (!h.found) {
         QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
@@ -853,7 +920,8 @@ QString SolverWindow::hintText() const {
 QString SolverWindow::progressText() const {
     const puzzle::ProgressResult& p = help_.progress;
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
-    QString text = tr("preveri: %1; %2, %3")
+    const bool solved = p.wrong == 0 && puzzle::IsSolved(form_);
+    QString text = (solved ? tr("preveri: rešeno; %1; %2, %3") : tr("preveri: %1; %2, %3"))
                        .arg(tr("%n napačnih oznak", nullptr, p.wrong), tr("%n odločenih celic", nullptr, p.decided),
                             tr("%n odprtih", nullptr, p.open));
     if (!p.transferred)
@@ -892,6 +960,7 @@ void SolverWindow::showHelp() {
 void SolverWindow::refresh() {
     GridWindow::refresh();
     showHelp();
+    showSolved();
 }
 
 void SolverWindow::showMarksOfState() {

@@ -10,6 +10,7 @@
 #include "puzzle/SolverHelp.h"
 #include "ui/StringGridView.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QSplitter;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -52,8 +54,10 @@ public:
     void addWindowMenu(QMainWindow* window, App& app);
 
 protected:
-    // Puts the status line into the window's status bar, with room for `lines` lines of text.
-    void addStatusLine(QMainWindow* window, int lines = 1);
+    // The status line, with room for `lines` lines of text.
+    QLabel* makeStatusLine(QWidget* parent, int lines);
+    // Puts a one-line status line into the window's status bar.
+    void addStatusLine(QMainWindow* window);
 
     QLabel* status_ = nullptr;
     std::vector<EditView*> edits_;
@@ -143,6 +147,8 @@ protected:
     virtual QString cellName(int col, int row) const = 0;
     // A widget above the other controls (the solver's tools).
     void addAtTopOfControls(QWidget* widget);
+    // A widget above the status line (the solver's banner of a solved grid).
+    void addAboveStatus(QWidget* widget);
 
     App& app_;
     puzzle::FormState& state_;
@@ -151,6 +157,7 @@ protected:
     QWidget* controls_;
     QSpinBox* zoom_;
     QWidget* gridColumn_;
+    QVBoxLayout* statusColumn_; // the status line over the log pane
     bool waitingNoteShown_ = false;
 
 private:
@@ -199,6 +206,7 @@ protected:
     std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
     QString cellName(int col, int row) const override;
     void showMarksOfState() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void hint();
@@ -206,12 +214,25 @@ private:
     QString hintText() const;
     QString progressText() const;
     void showHelp();
+    // The banner of a solved grid, while the grid is solved.
+    void showSolved();
+    QString solvedText() const;
+    // "zacni" and "prenos" start the clock and the count of hints.
+    void startSolving();
 
     puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_;
     puzzle::SolverHelpState help_;
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
+    QLabel* solvedBanner_;
+    QElapsedTimer solving_; // since "zacni" or "prenos"
+    int hintsUsed_ = 0;      // "namig" presses on the unsolved grid since then
+    bool releasedHere_ = false; // the last change of the grid came from a release on it
+    bool solved_ = false;
+    qint64 solvedSeconds_ = -1; // how long it took; -1 when not known
+    int solvedHints_ = 0;
+    std::uint64_t solvedCheckedAt_ = ~std::uint64_t{0}; // the grid's revision solved_ was found on
 };
 
 // The program: its state and its three windows, created in the order main, composer, solver.

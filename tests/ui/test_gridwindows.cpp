@@ -1,14 +1,17 @@
 // The composer's and the solver's windows on a desktop: the solver's mark tools hand the handler
 // exactly the gesture they stand for, the status lines tell what happened, the "auto" zoom fits
 // the grid to the window, and the headers stay in view while the body scrolls.
+#include "ui/Language.h"
 #include "ui/LogicGridPanel.h"
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
 #include "ui/Windows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,6 +130,98 @@ TEST(SolverTools, AToolAndAPlainClickDoWhatItsGestureDoes) {
     }
 }
 
+// Moves the grid's cell cursor to (col, row) with the arrow keys.
+void CursorTo(ui::StringGridView* grid, int col, int row) {
+    for (int turn = 0; turn < 64 && grid->current() != QPoint(col, row); ++turn) {
+        const QPoint at = grid->current();
+        const Qt::Key key = at.x() < col ? Qt::Key_Right : at.x() > col ? Qt::Key_Left : at.y() < row ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(grid, key);
+    }
+    ASSERT_EQ(grid->current(), QPoint(col, row));
+}
+
+// Everything a pick changes in the composer.
+std::string ComposerSnapshot(ui::App& app) {
+    const puzzle::TForm2& f = app.program().Form2;
+    std::string s;
+    for (int c = 0; c < f.StringGrid3.ColCount(); ++c)
+        for (int r = 0; r < f.StringGrid3.RowCount(); ++r) s += f.StringGrid3.Cell(c, r) + "|";
+    for (const std::string& line : f.Memo1.Lines()) s += line + "\n";
+    return s + std::to_string(f.OpenCount) + " " + app.composer().status().toStdString();
+}
+
+// The keys play the grids as the mouse does: the cursor goes by the arrows, Space and Enter
+// release the left button on it and the menu key the right one, with the modifiers held, through
+// the same handlers, status lines and undo steps. Every gesture of the solver is played.
+TEST(KeyboardPlay, KeysDoWhatTheMouseDoesOnBothGrids) {
+    auto byMouse = Started(3, 3);
+    auto byKeys = Started(3, 3);
+    ui::StringGridView* grid = byKeys->solver().panel()->grid();
+    grid->setFocus();
+    QApplication::processEvents();
+    int turn = 0;
+    for (const Step& s : kSteps) {
+        const GestureOf g = Gesture(s.tool);
+        ReleaseOn(byMouse->solver(), s.col, s.row, g.button, g.mods);
+        CursorTo(grid, s.col, s.row);
+        const Qt::Key left = ++turn % 2 ? Qt::Key_Space : Qt::Key_Return;
+        QTest::keyClick(grid, g.button == Qt::RightButton ? Qt::Key_Menu : left, g.mods);
+        ASSERT_EQ(Snapshot(*byKeys), Snapshot(*byMouse)) << s.col << "," << s.row;
+        ASSERT_EQ(byKeys->solver().status(), byMouse->solver().status());
+    }
+    // A chosen tool applies to a key as to a click.
+    Click(&byMouse->solver(), "ToolAssumeNo");
+    Click(&byKeys->solver(), "ToolAssumeNo");
+    ReleaseOn(byMouse->solver(), 2, 5, Qt::LeftButton, Qt::NoModifier);
+    CursorTo(grid, 2, 5);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(Snapshot(*byKeys), Snapshot(*byMouse));
+    for (ui::App* app : {byMouse.get(), byKeys.get()}) app->solver().findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    EXPECT_EQ(Snapshot(*byKeys), Snapshot(*byMouse)) << "one undo step, as for the click";
+
+    for (ui::App* app : {byMouse.get(), byKeys.get()}) Click(&app->composer(), "Button1");
+    ui::StringGridView* composerGrid = byKeys->composer().panel()->grid();
+    composerGrid->setFocus();
+    QTest::keyClick(composerGrid, Qt::Key_Home);
+    EXPECT_EQ(composerGrid->current().x(), 1) << "the cursor stays off the header column";
+    for (auto [col, row] : {std::pair{2, 1}, std::pair{4, 5}, std::pair{3, 1}}) {
+        ReleaseOn(byMouse->composer(), col, row, Qt::LeftButton, Qt::NoModifier);
+        CursorTo(composerGrid, col, row);
+        QTest::keyClick(composerGrid, Qt::Key_Enter);
+        ASSERT_EQ(ComposerSnapshot(*byKeys), ComposerSnapshot(*byMouse)) << col << "," << row;
+    }
+    for (ui::App* app : {byMouse.get(), byKeys.get()}) app->composer().findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    EXPECT_EQ(ComposerSnapshot(*byKeys), ComposerSnapshot(*byMouse));
+}
+
+// Tab reaches the grid, which then shows its cursor; a key that moves it keeps it in sight.
+TEST(KeyboardPlay, TabShowsTheCursorAndTheArrowsKeepItInSight) {
+    auto app = Started(7, 9);
+    ui::SolverWindow& solver = app->solver();
+    solver.resize(780, 720);
+    solver.activateWindow();
+    QApplication::setActiveWindow(&solver);
+    QApplication::processEvents();
+    ui::StringGridView* grid = solver.panel()->grid();
+    solver.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setFocus();
+    for (int turn = 0; turn < 60 && !grid->hasFocus(); ++turn) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(grid->hasFocus()) << "Tab reaches the grid";
+    EXPECT_EQ(grid->current(), QPoint(1, 1)) << "the cursor starts past the headers";
+    // The cursor's cell is framed: its pixels differ from the same cell without focus.
+    const QRect cell = grid->cellRect(1, 1);
+    const QImage focused = grid->grab(cell).toImage();
+    solver.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(grid->grab(cell).toImage(), focused) << "the cursor shows only with focus";
+    grid->setFocus();
+    for (int i = 0; i < 40; ++i) QTest::keyClick(grid, Qt::Key_Right);
+    for (int i = 0; i < 40; ++i) QTest::keyClick(grid, Qt::Key_Down);
+    QApplication::processEvents();
+    const QRect shown = grid->cellRect(grid->current().x(), grid->current().y());
+    const QPoint inView = grid->mapTo(solver.scrollArea()->viewport(), shown.center());
+    EXPECT_TRUE(solver.scrollArea()->viewport()->rect().contains(inView)) << "scrolled to the cursor";
+}
+
 TEST(SolverTools, KeysChooseTheToolsAndTheToolButtonsShowTheChoice) {
     auto app = Started(3, 3);
     ui::SolverWindow& solver = app->solver();
@@ -178,6 +273,75 @@ TEST(StatusLines, SayWhatHappenedOrWhyNothingDid) {
     EXPECT_NE(onHeader, marked);
     EXPECT_NE(marked, decided);
     EXPECT_TRUE(decided.contains(QStringLiteral("NE"))) << decided.toStdString();
+}
+
+// A status line that wraps onto more lines leaves the grid where it was: a click aimed at a cell
+// lands on it. Each window's status line is set to a short text, then to one of many lines.
+TEST(StatusLines, ALongStatusTextDoesNotMoveTheGrid) {
+    auto app = Started(4, 4);
+    Click(&app->composer(), "Button1");
+    for (ui::GridWindow* w : std::initializer_list<ui::GridWindow*>{&app->composer(), &app->solver()}) {
+        w->resize(780, 720);
+        w->showStatus(QStringLiteral("kratko"));
+        QApplication::processEvents();
+        ui::StringGridView* grid = w->panel()->grid();
+        const QRect cell = grid->cellRect(2, 3);
+        const QPoint before = grid->mapToGlobal(cell.topLeft());
+        const QSize cellBefore = w->panel()->cellSize();
+        const int lineHeight = w->findChild<QLabel*>(QStringLiteral("status"))->height();
+        QStringList words;
+        for (int i = 0; i < 36; ++i) words << QStringLiteral("beseda%1").arg(i);
+        w->showStatus(words.join(QLatin1Char(' ')));
+        QApplication::processEvents();
+        auto* status = w->findChild<QLabel*>(QStringLiteral("status"));
+        EXPECT_GE(status->height(), 3 * lineHeight / 2) << w->objectName().toStdString() << ": it wrapped onto more lines";
+        EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "shown whole";
+        EXPECT_EQ(grid->mapToGlobal(grid->cellRect(2, 3).topLeft()), before) << w->objectName().toStdString();
+        EXPECT_EQ(w->panel()->cellSize(), cellBefore) << w->objectName().toStdString();
+    }
+}
+
+// A solved grid says so in a banner until the grid changes, with the hints it took (those asked
+// before it was solved); "namig" and "preveri" then say it is solved. At 2 x 2 the given marks
+// DA(1,1), DA(2,2), NE(2,1), NE(1,2) decide all four cells without a contradiction.
+TEST(SolvedGrid, SaysSoUntilTheGridChanges) {
+    auto app = Started(2, 2);
+    ui::SolverWindow& solver = app->solver();
+    auto* banner = solver.findChild<QLabel*>(QStringLiteral("solvedBanner"));
+    ASSERT_NE(banner, nullptr);
+    Click(&solver, "Hint");
+    ReleaseOn(solver, 1, 1, Qt::LeftButton, Qt::AltModifier);
+    ReleaseOn(solver, 2, 2, Qt::LeftButton, Qt::AltModifier);
+    ReleaseOn(solver, 2, 1, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(banner->isVisible()) << "one cell open";
+    Click(&solver, "Hint");
+    ReleaseOn(solver, 1, 2, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(banner->isVisible());
+    const QString solved = banner->text();
+    EXPECT_TRUE(solved.startsWith(QString::fromUtf8("Rešeno: vse celice so odločene brez protislovja. Čas: ")))
+        << solved.toStdString();
+    EXPECT_TRUE(solved.endsWith(QString::fromUtf8(", 2 namiga."))) << solved.toStdString();
+    Click(&solver, "Hint");
+    EXPECT_EQ(solver.status(), QString::fromUtf8("namig: rešeno, vse celice so odločene brez protislovja"));
+    EXPECT_EQ(banner->text(), solved) << "a hint on the solved grid is not counted";
+    Click(&solver, "Progress");
+    EXPECT_TRUE(solver.status().startsWith(QString::fromUtf8("preveri: rešeno; 0 napačnih oznak"))) << solver.status().toStdString();
+    ui::SetLanguage(ui::Language::English);
+    QApplication::processEvents();
+    EXPECT_TRUE(banner->text().startsWith(QStringLiteral("Solved: every cell is decided"))) << banner->text().toStdString();
+    EXPECT_TRUE(banner->text().endsWith(QStringLiteral(", 2 hints."))) << banner->text().toStdString();
+    ui::SetLanguage(ui::Language::Slovenian);
+    QApplication::processEvents();
+    EXPECT_EQ(banner->text(), solved);
+    // Undone, the grid has an open cell again; redone, it is solved again.
+    solver.findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    EXPECT_FALSE(banner->isVisible());
+    solver.findChild<QAction*>(QStringLiteral("Redo"))->trigger();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QString::fromUtf8("Rešeno: vse celice so odločene brez protislovja."))
+        << "solved by an undo step: how long it took is not known";
+    Click(&solver, "Button1");
+    EXPECT_FALSE(banner->isVisible()) << "a new grid";
 }
 
 TEST(AutoZoom, FitsASmallGridToTheWindowAndFollowsItsSize) {

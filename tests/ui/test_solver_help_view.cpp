@@ -223,7 +223,7 @@ TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
                                ? status->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()
                                : status->fontMetrics().horizontalAdvance(text) <= room.width();
         EXPECT_TRUE(whole) << text.toStdString();
-        EXPECT_LE(status->geometry().right(), solver.statusBar()->width());
+        EXPECT_LE(status->geometry().right(), status->parentWidget()->width()) << "within the window";
     }
     ui::SetLanguage(ui::Language::Slovenian);
 }
