@@ -2,7 +2,7 @@
 
 namespace puzzle {
 
-engine::Puzzle LabelledPuzzle(const TMainform& main) {
+engine::Puzzle LabelledPuzzle(const MainForm& main) {
     engine::Puzzle puzzle;
     puzzle.attributes = main.AttrCount;
     puzzle.records = main.RecCount;
@@ -16,7 +16,7 @@ engine::Puzzle LabelledPuzzle(const TMainform& main) {
     return puzzle;
 }
 
-void DropUnfittingAttributes(TMainform& main) {
+void DropUnfittingAttributes(MainForm& main) {
     const auto A = static_cast<std::size_t>(main.AttrCount), R = static_cast<std::size_t>(main.RecCount);
     if (main.AttrNames.size() != A) main.AttrNames.clear();
     bool fit = main.AttrNumbers.size() == A;

@@ -210,8 +210,8 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     attributes_ = new QPushButton(tr("Lastnosti..."), top_);
     attributes_->setObjectName(QStringLiteral("Attributes"));
     attributes_->setGeometry(496, 48, 89, 33);
-    attributes_->setToolTip(tr("Imena lastnosti in števila vrednosti urejenih lastnosti (razveljavi jih "
-                               "»Razveljavi« okna sestavljanja)"));
+    attributes_->setToolTip(
+        tr("Poimenuje lastnosti in urejenim lastnostim da števila vrednosti (razveljavi se v oknu sestavljanja)"));
     // Names and numbers belong to the clues composed with them: a step of the composer's undo.
     connect(attributes_, &QPushButton::clicked, this,
             [this] { app_.run(this, puzzle::UndoHistory::Composer, [this] { editAttributes(); }); });
