@@ -5,6 +5,7 @@
 
 #include "files/Cp1250Utf8.h"
 #include "dump/Dump.h"
+#include "puzzle/Attributes.h"
 #include "puzzle/State.h"
 #include "puzzle/Undo.h"
 #include "workfile/WorkFile.h"
@@ -162,6 +163,39 @@ TEST(WorkFile, NamesAndNumbersComeBackInVersion2) {
     history.Redo(puzzle::UndoHistory::Composer);
     EXPECT_EQ(p->Mainform.AttrNames, names);
     EXPECT_EQ(p->Mainform.AttrNumbers, numbers);
+}
+
+// The attribute dialog's puzzle is the label table's, and "dimenzije" with other counts keeps
+// only the names and numbers that still fit (names: the same A; numbers: the same A and R).
+TEST(Attributes, OtherCountsDropWhatNoLongerFits) {
+    auto p = StartedPuzzle(); // 3 x 3
+    puzzle::MainForm& m = p->Mainform;
+    m.LabelTable().SetCell(1, 2, "$35");
+    const engine::Puzzle puzzle = puzzle::LabelledPuzzle(m);
+    EXPECT_EQ(puzzle.attributes, 3);
+    EXPECT_EQ(puzzle.records, 3);
+    ASSERT_EQ(puzzle.labels.size(), 3u);
+    EXPECT_EQ(puzzle.labels[1], (std::vector<std::string>{m.LabelTable().Cell(1, 0), m.LabelTable().Cell(1, 1), "$35"}));
+    const std::vector<std::string> names = {"a", "b", "c"};
+    const auto redo = [&](const char* a, const char* r) {
+        m.AttrNames = names;
+        m.AttrNumbers = {{}, {1, 2, 3}, {}};
+        m.TypeCounts(a, r);
+        m.dimenzijeClick();
+        puzzle::DropUnfittingAttributes(m);
+    };
+    redo("3", "3");
+    EXPECT_EQ(m.AttrNames, names);
+    EXPECT_EQ(m.AttrNumbers.size(), 3u);
+    redo("3", "4");
+    EXPECT_EQ(m.AttrNames, names) << "the names still fit";
+    EXPECT_TRUE(m.AttrNumbers.empty());
+    redo("4", "3");
+    EXPECT_TRUE(m.AttrNames.empty());
+    EXPECT_TRUE(m.AttrNumbers.empty());
+    m.AttrNumbers = {{}, {}, {}, {}};
+    puzzle::DropUnfittingAttributes(m);
+    EXPECT_EQ(m.AttrNumbers.size(), 4u) << "attributes without numbers fit any R";
 }
 
 // A work without names and numbers is the version 1 file it always was; a version 1 file opens as
