@@ -27,6 +27,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -202,6 +204,7 @@ private:
         if (word == "random") return random(split(line));
         if (word == "file") return file(split(line, 1));
         if (word == "answer") return answer(split(line));
+        if (word == "attributes") return attributes(split(line, 1));
         if (word == "dump") return dump(split(line));
         if (word == "dump-file") return dumpFile(split(line, 1));
         throw ScriptError{"unknown command: " + word};
@@ -361,6 +364,36 @@ private:
     void file(const std::vector<std::string>& words) {
         if (words.size() != 2 || words[1].empty()) throw ScriptError{"usage: file PATH"};
         dialogs_.files.push_back(QString::fromUtf8(words[1]));
+    }
+
+    // {"names": [...], "numbers": [...]}, the puzzle file's fields; either may be left out (none).
+    void attributes(const std::vector<std::string>& words) {
+        const ScriptError usage{R"(usage: attributes {"names": [NAME, ...], "numbers": [[N, ...], ...]})"};
+        if (words.size() != 2) throw usage;
+        const nlohmann::json j = nlohmann::json::parse(words[1], nullptr, false);
+        if (!j.is_object()) throw usage;
+        ui::AttributeChoice choice;
+        for (const auto& [key, value] : j.items()) {
+            if (!value.is_array()) throw usage;
+            if (key == "names") {
+                for (const auto& name : value) {
+                    if (!name.is_string()) throw usage;
+                    choice.names.push_back(ui::EncodeCp1250(QString::fromStdString(name.get<std::string>())));
+                }
+            } else if (key == "numbers") {
+                for (const auto& numbers : value) {
+                    if (!numbers.is_array()) throw usage;
+                    choice.numbers.emplace_back();
+                    for (const auto& n : numbers) {
+                        if (!n.is_number_integer()) throw usage;
+                        choice.numbers.back().push_back(n.get<std::int64_t>());
+                    }
+                }
+            } else {
+                throw ScriptError{"attributes: no field " + key};
+            }
+        }
+        dialogs_.attributes.push_back(std::move(choice));
     }
 
     void answer(const std::vector<std::string>& words) {

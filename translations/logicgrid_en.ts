@@ -1003,6 +1003,14 @@
         <translation>Fills the label table with generic labels</translation>
     </message>
     <message>
+        <source>Lastnosti...</source>
+        <translation>Attributes...</translation>
+    </message>
+    <message>
+        <source>Poimenuje lastnosti in urejenim lastnostim da števila vrednosti (razveljavi se v oknu sestavljanja)</source>
+        <translation>Names the attributes and gives the ordered ones numbers for their values (undone in the composer&apos;s window)</translation>
+    </message>
+    <message>
         <source>Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve</source>
         <translation>Value table: each row is one record of the hidden solution</translation>
     </message>

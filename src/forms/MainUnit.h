@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace puzzle {
 
@@ -43,6 +44,11 @@ public:
     std::int16_t ComplementCount = 0;
     std::int16_t PermTable[10][10] = {};
     RandomSource Random;
+    // The attributes' names and numbers ("Lastnosti..."), as engine::Puzzle holds them: names
+    // [attribute] in code page 1250, numbers [attribute][value] ([] for an attribute without);
+    // each empty when none. Not part of the first design: no handler above reads or writes them.
+    std::vector<std::string> AttrNames;
+    std::vector<std::vector<std::int64_t>> AttrNumbers;
 
     // Handlers. A failure throws HandlerError; what was changed before it stays changed.
     void dimenzijeClick(); // "dimenzije": counts, tables, enables the other windows

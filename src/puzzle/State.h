@@ -34,6 +34,8 @@ template <class V> void VisitMainState(V&& v) {
     v("RecCount", &TMainform::RecCount);
     v("ComplementCount", &TMainform::ComplementCount);
     v("PermTable", &TMainform::PermTable);
+    v("AttrNames", &TMainform::AttrNames);
+    v("AttrNumbers", &TMainform::AttrNumbers);
 }
 
 template <class V> void VisitComposerState(V&& v) {

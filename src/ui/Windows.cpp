@@ -1,8 +1,10 @@
 #include "ui/Windows.h"
 
+#include "ui/AttributeDialog.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Document.h"
+#include "puzzle/Attributes.h"
 #include "puzzle/Feedback.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
@@ -176,6 +178,7 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     button(form.Dimensions(), tr("dimenzije"), {120, 8, 89, 33}, [this, &form] {
         const std::string a = form.TypedAttributeCount(), r = form.TypedRecordCount();
         form.dimenzijeClick();
+        puzzle::DropUnfittingAttributes(form);
         showStatus(StatusTexts::counts(puzzle::CompareCounts(a, r, form)));
     })->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
     button(form.Print(), tr("izpis"), {216, 8, 89, 33}, [this] { app_.print(centralWidget()); })
@@ -206,6 +209,14 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
         ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
     button(form.GenericLabelsCommand(), tr("XY"), {456, 48, 33, 33}, [&form] { form.GenericLabels(); })
         ->setToolTip(tr("Napolni tabelo oznak s splošnimi oznakami"));
+    attributes_ = new QPushButton(tr("Lastnosti..."), top_);
+    attributes_->setObjectName(QStringLiteral("Attributes"));
+    attributes_->setGeometry(496, 48, 89, 33);
+    attributes_->setToolTip(
+        tr("Poimenuje lastnosti in urejenim lastnostim da števila vrednosti (razveljavi se v oknu sestavljanja)"));
+    // Names and numbers belong to the clues composed with them: a step of the composer's undo.
+    connect(attributes_, &QPushButton::clicked, this,
+            [this] { app_.run(this, puzzle::UndoHistory::Composer, [this] { editAttributes(); }); });
 
     valueTable_ = new StringGridView(form.ValueTable(), StringGridView::Style::Plain, top_);
     valueTable_->setObjectName(QString::fromLatin1(form.ValueTableControl().name));
@@ -286,7 +297,8 @@ void MainWindow::placeGrids() {
     labelGrid_->setMinimumCellSize(width, 18);
     valueTable_->move(8, 100);
     labelGrid_->move(8, valueTable_->geometry().bottom() + 18);
-    const int right = std::max({valueTable_->geometry().right(), labelGrid_->geometry().right(), 500}) + 8;
+    const int right =
+        std::max({valueTable_->geometry().right(), labelGrid_->geometry().right(), attributes_->geometry().right()}) + 8;
     const int need = labelGrid_->geometry().bottom() + 8;
     top_->setMinimumSize(right, need);
     // Taller tables take height from the log pane, as far as it can give it.
@@ -301,7 +313,15 @@ void MainWindow::placeGrids() {
 
 void MainWindow::refresh() {
     WindowViews::refresh();
+    attributes_->setEnabled(form_.AttrCount >= engine::MinAttributes); // once "dimenzije" set the counts
     placeGrids();
+}
+
+void MainWindow::editAttributes() {
+    AttributeChoice choice{form_.AttrNames, form_.AttrNumbers};
+    if (!EditAttributes(this, puzzle::LabelledPuzzle(form_), choice)) return;
+    form_.AttrNames = std::move(choice.names);
+    form_.AttrNumbers = std::move(choice.numbers);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -1106,6 +1126,14 @@ void App::showWindows() {
 }
 
 void App::run(QWidget* window, const std::function<void()>& handler) {
+    run(window,
+        window == composer_ ? puzzle::UndoHistory::Composer
+        : window == solver_ ? puzzle::UndoHistory::Solver
+                            : puzzle::UndoHistory::None,
+        handler);
+}
+
+void App::run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler) {
     QString failure;
     document_->beforeAction();
     try {
@@ -1115,9 +1143,7 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
     }
-    document_->afterAction(window == composer_ ? puzzle::UndoHistory::Composer
-                           : window == solver_ ? puzzle::UndoHistory::Solver
-                                               : puzzle::UndoHistory::None);
+    document_->afterAction(stack);
     refreshAll();
     if (!failure.isEmpty()) showMessage(window, failure);
 }

@@ -8,6 +8,7 @@
 #include "ui/LogicGridPanel.h"
 #include "forms/Program.h"
 #include "puzzle/SolverHelp.h"
+#include "puzzle/Undo.h"
 #include "ui/StringGridView.h"
 
 #include <QElapsedTimer>
@@ -87,10 +88,13 @@ protected:
 
 private:
     void placeGrids();
+    // "Lastnosti...": the attribute dialog, whose names and numbers become part of the work.
+    void editAttributes();
 
     App& app_;
     puzzle::MainForm& form_;
     QMenu* fileMenu_ = nullptr;
+    QPushButton* attributes_ = nullptr;
     QWidget* top_ = nullptr;
     QScrollArea* topArea_ = nullptr;
     QSplitter* splitter_ = nullptr;
@@ -254,8 +258,10 @@ public:
     void bringBack(Which which);
 
     // Runs a handler for `window`; a failure shows its message in an error box. Every window then
-    // shows the state again.
+    // shows the state again. What a composer's or a solver's handler changes is a step of that
+    // window's undo; `run` with a stack makes it a step of that stack whatever the window.
     void run(QWidget* window, const std::function<void()>& handler);
+    void run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler);
     void refreshAll();
     // Shows or hides the composer and the solver as their state says.
     void showWindows();

@@ -1,5 +1,6 @@
 #include "workfile/WorkFile.h"
 
+#include "engine/Puzzle.h"
 #include "files/Cp1250Utf8.h"
 #include "files/JsonText.h"
 #include "forms/Layout.h"
@@ -10,6 +11,7 @@
 
 #include <limits>
 #include <set>
+#include <string_view>
 
 namespace files {
 
@@ -61,6 +63,17 @@ json ToJson(const StringGrid& g) {
             {"cells", std::move(cells)}};
 }
 
+json ToJson(const std::vector<std::string>& texts) {
+    json out = json::array();
+    for (const std::string& text : texts) out.push_back(Text(text));
+    return out;
+}
+json ToJson(const std::vector<std::vector<std::int64_t>>& numbers) { return numbers; }
+
+// The members that version 2 added: a file holds them only when they are not empty, and is then
+// version 2.
+bool IsVersion2Member(std::string_view name) { return name == "AttrNames" || name == "AttrNumbers"; }
+
 json ToJson(const std::vector<engine::Clue>& clues) {
     json out = json::array();
     for (const engine::Clue& c : clues) out.push_back({c.col, c.row, c.mark == engine::Mark::Yes ? "DA" : "NE"});
@@ -86,7 +99,15 @@ json ToJson(const puzzle::ComposerCheckState& c) {
 template <class Form> struct Writer {
     const Form& form;
     json& out;
-    template <class M> void operator()(const char* name, M Form::*member) const { out[name] = ToJson(form.*member); }
+    int& version;
+    template <class M> void operator()(const char* name, M Form::*member) const {
+        json value = ToJson(form.*member);
+        if (IsVersion2Member(name)) {
+            if (value.empty()) return;
+            version = 2;
+        }
+        out[name] = std::move(value);
+    }
 };
 
 // Reading ----------------------------------------------------------------------------------------
@@ -211,6 +232,28 @@ puzzle::CellList CellsFrom(const json& j, const std::string& where) {
     return cells;
 }
 
+void FromJson(const json& j, std::vector<std::string>& texts, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    texts.clear();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        texts.push_back(Bytes(j[i], at));
+        if (texts.back().size() > puzzle::MaxTextLength || texts.back().find("\r\n") != std::string::npos)
+            Fail(Kind::OutOfRange, at);
+    }
+}
+
+void FromJson(const json& j, std::vector<std::vector<std::int64_t>>& numbers, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    numbers.assign(j.size(), {});
+    for (std::size_t a = 0; a < j.size(); ++a) {
+        const std::string at = where + "[" + std::to_string(a) + "]";
+        if (!j[a].is_array()) Fail(Kind::WrongType, at);
+        for (std::size_t v = 0; v < j[a].size(); ++v)
+            numbers[a].push_back(Number(j[a][v], -engine::MaxNumber, engine::MaxNumber, at + "[" + std::to_string(v) + "]"));
+    }
+}
+
 void FromJson(const json& j, std::vector<engine::Clue>& clues, const std::string& where) {
     if (!j.is_array()) Fail(Kind::WrongType, where);
     clues.clear();
@@ -240,8 +283,11 @@ template <class Form> struct Reader {
     const json& in;
     Form& form;
     std::string window;
+    long long version;
     template <class M> void operator()(const char* name, M Form::*member) const {
         const std::string where = window + "." + name;
+        // What version 2 added is not there when empty, nor in a version 1 file at all.
+        if (IsVersion2Member(name) && (version < 2 || !in.contains(name))) return;
         FromJson(Field(in, name, where), form.*member, where);
     }
 };
@@ -267,6 +313,7 @@ void ValidateMain(const puzzle::MainForm& m) {
     if (!m.Form.Visible) Fail(Kind::Inconsistent, "main.Form.visible");
     const int A = m.AttrCount, R = m.RecCount;
     if (A == 0 && R == 0) {
+        if (!m.AttrNames.empty() || !m.AttrNumbers.empty()) Fail(Kind::Inconsistent, "main.AttrNames");
         for (int a = 0; a < 10; ++a)
             for (int j = 0; j < 10; ++j)
                 if (m.PermTable[a][j] != 0) Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
@@ -286,6 +333,16 @@ void ValidateMain(const puzzle::MainForm& m) {
         }
         if (a < A - 1 && (static_cast<int>(values.size()) != R || *values.rbegin() != R - 1))
             Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
+    }
+    // Names and numbers, as the attribute dialog takes them: one name an attribute, and for an
+    // ordered attribute one number a value, no two alike.
+    if (!m.AttrNames.empty() && static_cast<int>(m.AttrNames.size()) != A) Fail(Kind::Inconsistent, "main.AttrNames");
+    if (!m.AttrNumbers.empty() && static_cast<int>(m.AttrNumbers.size()) != A) Fail(Kind::Inconsistent, "main.AttrNumbers");
+    for (std::size_t a = 0; a < m.AttrNumbers.size(); ++a) {
+        const auto& numbers = m.AttrNumbers[a];
+        const std::string at = "main.AttrNumbers[" + std::to_string(a) + "]";
+        if (!numbers.empty() && static_cast<int>(numbers.size()) != R) Fail(Kind::Inconsistent, at);
+        if (std::set<std::int64_t>(numbers.begin(), numbers.end()).size() != numbers.size()) Fail(Kind::Inconsistent, at);
     }
 }
 
@@ -343,11 +400,12 @@ void ValidateSolver(const puzzle::SolverForm& f) {
 
 std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState* check) {
     json main = json::object(), composer = json::object(), solver = json::object();
-    puzzle::VisitMainState(Writer<puzzle::MainForm>{p.Mainform, main});
-    puzzle::VisitComposerState(Writer<puzzle::ComposerForm>{p.Form2, composer});
-    puzzle::VisitSolverState(Writer<puzzle::SolverForm>{p.Form3, solver});
+    int version = 1;
+    puzzle::VisitMainState(Writer<puzzle::MainForm>{p.Mainform, main, version});
+    puzzle::VisitComposerState(Writer<puzzle::ComposerForm>{p.Form2, composer, version});
+    puzzle::VisitSolverState(Writer<puzzle::SolverForm>{p.Form3, solver, version});
     const json file = {{"format", WorkFileFormat},
-                       {"version", WorkFileVersion},
+                       {"version", version},
                        {"main", std::move(main)},
                        {"composer", std::move(composer)},
                        {"solver", std::move(solver)},
@@ -363,10 +421,12 @@ void ReadFields(const json& file, puzzle::Program& into, puzzle::ComposerCheckSt
     const json& version = Field(file, "version", "version");
     if (NumberAbove(version, WorkFileVersion)) throw WorkFileError(Kind::NewerVersion, "version", 0, version.dump());
     if (!version.is_number_integer() || version.get<long long>() < 1) Fail(Kind::NotWorkFile, "version");
-    puzzle::VisitMainState(Reader<puzzle::MainForm>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main"});
+    const long long v = version.get<long long>();
+    puzzle::VisitMainState(Reader<puzzle::MainForm>{Object(Field(file, "main", "main"), "main"), into.Mainform, "main", v});
     puzzle::VisitComposerState(
-        Reader<puzzle::ComposerForm>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer"});
-    puzzle::VisitSolverState(Reader<puzzle::SolverForm>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver"});
+        Reader<puzzle::ComposerForm>{Object(Field(file, "composer", "composer"), "composer"), into.Form2, "composer", v});
+    puzzle::VisitSolverState(
+        Reader<puzzle::SolverForm>{Object(Field(file, "solver", "solver"), "solver"), into.Form3, "solver", v});
     puzzle::ComposerCheckState checkRead;
     FromJson(Field(file, "composerCheck", "composerCheck"), checkRead, "composerCheck");
     if (check) *check = std::move(checkRead);

@@ -10,7 +10,9 @@
 
 namespace files {
 
-inline constexpr int WorkFileVersion = 1;
+// The newest version this program reads and writes. A work without attribute names and numbers
+// is written as version 1, exactly as before they existed.
+inline constexpr int WorkFileVersion = 2;
 inline constexpr const char* WorkFileFormat = "logicgrid-work";
 
 // Why a work file cannot be opened; `where` names the field (e.g. "solver.MarkLevel[3][7]"),

@@ -5,6 +5,7 @@
 
 #include "files/Cp1250Utf8.h"
 #include "dump/Dump.h"
+#include "puzzle/Attributes.h"
 #include "puzzle/State.h"
 #include "puzzle/Undo.h"
 #include "workfile/WorkFile.h"
@@ -126,6 +127,100 @@ TEST(WorkFile, TheTransferredCluesComeBackAndUndoRestoresThem) {
     EXPECT_EQ(p->Form3.Clues, picks);
 }
 
+// The attributes' names and numbers: a file that holds them is version 2 and gives them back, and
+// an undo of the step that set them takes them back.
+TEST(WorkFile, NamesAndNumbersComeBackInVersion2) {
+    using nlohmann::json;
+    auto p = StartedPuzzle();
+    const std::vector<std::string> names = {"oseba", "\x8aport", ""}; // "Šport"; the third unnamed
+    const std::vector<std::vector<std::int64_t>> numbers = {{}, {-1000000000, 0, 1000000000}, {}};
+    puzzle::UndoHistory history;
+    history.Begin(*p);
+    p->Mainform.AttrNames = names;
+    p->Mainform.AttrNumbers = numbers;
+    ASSERT_TRUE(history.Commit(*p, puzzle::UndoHistory::Composer));
+
+    const std::string bytes = files::WriteWork(*p);
+    const json j = json::parse(bytes);
+    EXPECT_EQ(j["version"], 2);
+    EXPECT_EQ(j["main"]["AttrNames"], json({"oseba", "\xc5\xa0port", ""}));
+    EXPECT_EQ(j["main"]["AttrNumbers"], json({json::array(), {-1000000000, 0, 1000000000}, json::array()}));
+    auto back = std::make_unique<puzzle::Program>();
+    files::ReadWork(bytes, *back);
+    EXPECT_EQ(back->Mainform.AttrNames, names);
+    EXPECT_EQ(back->Mainform.AttrNumbers, numbers);
+    EXPECT_EQ(files::WriteWork(*back), bytes);
+
+    // Names alone: no numbers in the file, still version 2.
+    p->Mainform.AttrNumbers.clear();
+    const json namesOnly = json::parse(files::WriteWork(*p));
+    EXPECT_EQ(namesOnly["version"], 2);
+    EXPECT_FALSE(namesOnly["main"].contains("AttrNumbers"));
+
+    history.Undo(puzzle::UndoHistory::Composer);
+    EXPECT_TRUE(p->Mainform.AttrNames.empty());
+    EXPECT_TRUE(p->Mainform.AttrNumbers.empty());
+    history.Redo(puzzle::UndoHistory::Composer);
+    EXPECT_EQ(p->Mainform.AttrNames, names);
+    EXPECT_EQ(p->Mainform.AttrNumbers, numbers);
+}
+
+// The attribute dialog's puzzle is the label table's, and "dimenzije" with other counts keeps
+// only the names and numbers that still fit (names: the same A; numbers: the same A and R).
+TEST(Attributes, OtherCountsDropWhatNoLongerFits) {
+    auto p = StartedPuzzle(); // 3 x 3
+    puzzle::MainForm& m = p->Mainform;
+    m.LabelTable().SetCell(1, 2, "$35");
+    const engine::Puzzle puzzle = puzzle::LabelledPuzzle(m);
+    EXPECT_EQ(puzzle.attributes, 3);
+    EXPECT_EQ(puzzle.records, 3);
+    ASSERT_EQ(puzzle.labels.size(), 3u);
+    EXPECT_EQ(puzzle.labels[1], (std::vector<std::string>{m.LabelTable().Cell(1, 0), m.LabelTable().Cell(1, 1), "$35"}));
+    const std::vector<std::string> names = {"a", "b", "c"};
+    const auto redo = [&](const char* a, const char* r) {
+        m.AttrNames = names;
+        m.AttrNumbers = {{}, {1, 2, 3}, {}};
+        m.TypeCounts(a, r);
+        m.dimenzijeClick();
+        puzzle::DropUnfittingAttributes(m);
+    };
+    redo("3", "3");
+    EXPECT_EQ(m.AttrNames, names);
+    EXPECT_EQ(m.AttrNumbers.size(), 3u);
+    redo("3", "4");
+    EXPECT_EQ(m.AttrNames, names) << "the names still fit";
+    EXPECT_TRUE(m.AttrNumbers.empty());
+    redo("4", "3");
+    EXPECT_TRUE(m.AttrNames.empty());
+    EXPECT_TRUE(m.AttrNumbers.empty());
+    m.AttrNumbers = {{}, {}, {}, {}};
+    puzzle::DropUnfittingAttributes(m);
+    EXPECT_EQ(m.AttrNumbers.size(), 4u) << "attributes without numbers fit any R";
+}
+
+// A work without names and numbers is the version 1 file it always was; a version 1 file opens as
+// before, fields that only version 2 knows ignored, and saves again byte for byte.
+TEST(WorkFile, WorkWithoutNamesStaysVersion1) {
+    using nlohmann::json;
+    auto p = StartedPuzzle();
+    const std::string bytes = files::WriteWork(*p);
+    json j = json::parse(bytes);
+    EXPECT_EQ(j["version"], 1);
+    EXPECT_FALSE(j["main"].contains("AttrNames"));
+    EXPECT_FALSE(j["main"].contains("AttrNumbers"));
+    auto back = std::make_unique<puzzle::Program>();
+    files::ReadWork(bytes, *back);
+    EXPECT_EQ(files::WriteWork(*back), bytes);
+
+    j["main"]["AttrNames"] = {"a", "b", "c"};
+    j["main"]["AttrNumbers"] = {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}};
+    auto ignored = std::make_unique<puzzle::Program>();
+    files::ReadWork(j.dump(), *ignored);
+    EXPECT_TRUE(ignored->Mainform.AttrNames.empty());
+    EXPECT_TRUE(ignored->Mainform.AttrNumbers.empty());
+    EXPECT_EQ(files::WriteWork(*ignored), bytes);
+}
+
 // Every byte in every kind of text, the undefined ones and the controls too; the file itself is
 // UTF-8 text, the undefined bytes as the characters of their numbers.
 TEST(WorkFile, EveryCodePage1250ByteRoundTrips) {
@@ -182,7 +277,7 @@ TEST(WorkFile, FaultsOfTheTextNameTheirLineAndNewerVersionsTheirNumber) {
          Problem::TooDeep, 4, ""},
         {"version 2^63", head + "9223372036854775808}", Problem::NewerVersion, 0, "9223372036854775808"},
         {"version 2^64-1", head + "18446744073709551615}", Problem::NewerVersion, 0, "18446744073709551615"},
-        {"version 2.0", head + "2.0}", Problem::NewerVersion, 0, "2.0"},
+        {"version 3.0", head + "3.0}", Problem::NewerVersion, 0, "3.0"},
         {"version 1.0", head + "1.0}", Problem::NotWorkFile, 0, ""},
     };
     for (const auto& c : cases) {
@@ -208,6 +303,15 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
         change(j);
         return j.dump();
     };
+    // A version 2 file with names and numbers (the second attribute ordered), then the change.
+    const auto version2 = [](std::function<void(json&)> change) {
+        return [change](json& j) {
+            j["version"] = 2;
+            j["main"]["AttrNames"] = {"a", "b", "c"};
+            j["main"]["AttrNumbers"] = {json::array(), {25, 30, 35}, json::array()};
+            change(j);
+        };
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -224,7 +328,7 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
         {"another JSON", "[1, 2, 3]", Problem::NotWorkFile, ""},
         {"another format", edit([](json& j) { j["format"] = "other"; }), Problem::NotWorkFile, ""},
         {"version as text", edit([](json& j) { j["version"] = "1"; }), Problem::NotWorkFile, "version"},
-        {"newer version", edit([](json& j) { j["version"] = 2; }), Problem::NewerVersion, "version"},
+        {"newer version", edit([](json& j) { j["version"] = 3; }), Problem::NewerVersion, "version"},
         {"missing window", edit([](json& j) { j.erase("solver"); }), Problem::Missing, "solver"},
         {"missing counter", edit([](json& j) { j["solver"].erase("StepCount"); }), Problem::Missing, "solver.StepCount"},
         {"missing cell list", edit([](json& j) { j["main"]["StringGrid1"].erase("cells"); }), Problem::Missing,
@@ -271,6 +375,26 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
          Problem::OutOfRange, "composerCheck.redundant[0]"},
         {"colour beyond RGB", edit([](json& j) { j["solver"]["Edit3"]["color"] = 0x1000000; }), Problem::OutOfRange,
          "solver.Edit3.color"},
+        // Version 2's names and numbers, against the counts (3 x 3) and against each other.
+        {"a name short", edit(version2([](json& j) { j["main"]["AttrNames"].erase(2); })), Problem::Inconsistent,
+         "main.AttrNames"},
+        {"numbers of two attributes only", edit(version2([](json& j) { j["main"]["AttrNumbers"].erase(2); })),
+         Problem::Inconsistent, "main.AttrNumbers"},
+        {"a value without a number", edit(version2([](json& j) { j["main"]["AttrNumbers"][1].erase(2); })),
+         Problem::Inconsistent, "main.AttrNumbers[1]"},
+        {"a number repeated", edit(version2([](json& j) { j["main"]["AttrNumbers"][1][2] = 25; })),
+         Problem::Inconsistent, "main.AttrNumbers[1]"},
+        {"a number beyond 10^9", edit(version2([](json& j) { j["main"]["AttrNumbers"][1][0] = 1000000001; })),
+         Problem::OutOfRange, "main.AttrNumbers[1][0]"},
+        {"a number as text", edit(version2([](json& j) { j["main"]["AttrNumbers"][1][0] = "25"; })),
+         Problem::WrongType, "main.AttrNumbers[1][0]"},
+        {"a name outside the code page", edit(version2([](json& j) { j["main"]["AttrNames"][0] = "\xe4\xb8\xad"; })),
+         Problem::BadText, "main.AttrNames[0]"},
+        {"names before the counts", edit(version2([](json& j) {
+             j["main"]["AttrCount"] = 0;
+             j["main"]["RecCount"] = 0;
+         })),
+         Problem::Inconsistent, "main.AttrNames"},
     };
     for (const Case& c : cases) {
         auto into = std::make_unique<puzzle::Program>();
@@ -281,7 +405,7 @@ TEST(WorkFile, BrokenFilesNameTheProblem) {
             EXPECT_EQ(static_cast<int>(e.kind), static_cast<int>(c.kind)) << c.what << " (" << e.where << ")";
             EXPECT_EQ(e.where, c.where) << c.what;
             if (c.kind == Problem::NewerVersion) {
-                EXPECT_EQ(e.version, "2");
+                EXPECT_EQ(e.version, "3");
             }
         }
     }
