@@ -88,7 +88,7 @@ QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles
 
 } // namespace
 
-Document::Document(App& app) : QObject(nullptr), app_(app) {}
+Document::Document(App& app) : QObject(nullptr), app_(app) { markSaved(); }
 
 void Document::addFileCommands(QMenu* fileMenu) {
     // The document's commands come first, as in every editor.
@@ -141,7 +141,7 @@ void Document::addEditMenu(QMainWindow* window, puzzle::UndoHistory::Stack stack
 }
 
 void Document::watchTyping(QWidget* window) {
-    const auto typed = [this] { setModified(true); };
+    const auto typed = [this] { workChanged(); };
     for (auto* edit : window->findChildren<EditView*>()) connect(edit, &QLineEdit::textEdited, this, typed);
     for (auto* grid : window->findChildren<StringGridView*>()) connect(grid, &StringGridView::edited, this, typed);
     for (auto* pane : window->findChildren<LogPaneView*>()) connect(pane, &LogPaneView::typed, this, typed);
@@ -150,7 +150,7 @@ void Document::watchTyping(QWidget* window) {
 void Document::beforeAction() { history_.Begin(app_.program(), &app_.composer().checkState()); }
 
 void Document::afterAction(puzzle::UndoHistory::Stack stack) {
-    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) setModified(true);
+    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) workChanged();
     updateCommands();
 }
 
@@ -158,8 +158,12 @@ void Document::undo(puzzle::UndoHistory::Stack stack, bool redo) {
     if (redo ? !history_.CanRedo(stack) : !history_.CanUndo(stack)) return;
     if (redo) history_.Redo(stack);
     else history_.Undo(stack);
-    setModified(true);
+    workChanged();
     showState();
+}
+
+void Document::workChanged() {
+    setModified(!puzzle::FindChanges(saved_, app_.program(), &app_.composer().checkState()).Empty());
 }
 
 bool Document::mayDiscard() {
@@ -178,7 +182,7 @@ void Document::newWork() {
     history_.Clear();
     path_.clear();
     stamp_ = {};
-    setModified(false);
+    markSaved();
     showState();
     app_.mainWindow().showStatus(tr("Novo delo."));
 }
@@ -216,7 +220,7 @@ bool Document::openFile(const QString& path) {
     history_.Clear();
     path_ = path;
     stamp_ = stamp;
-    setModified(false);
+    markSaved();
     addRecent(path);
     showState();
     app_.mainWindow().showStatus(tr("Odprto: %1").arg(name));
@@ -263,7 +267,7 @@ bool Document::saveTo(const QString& path) {
     }
     path_ = path;
     stamp_ = files::StampFile(target);
-    setModified(false);
+    markSaved();
     addRecent(path);
     app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));
     return true;
@@ -297,6 +301,12 @@ void Document::showRecent() {
         action->setToolTip(path);
     }
     recent_->setEnabled(!list.isEmpty());
+}
+
+void Document::markSaved() {
+    puzzle::TakeCopy(app_.program(), saved_);
+    saved_.Check = app_.composer().checkState();
+    setModified(false);
 }
 
 void Document::setModified(bool modified) {

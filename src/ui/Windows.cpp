@@ -532,6 +532,7 @@ QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid
 
 void GridWindow::closeEvent(QCloseEvent* event) {
     state_.Visible = false;
+    app_.document().workChanged(); // the work file keeps which windows are shown
     event->accept(); // only hides the window
 }
 
@@ -1018,6 +1019,7 @@ void App::bringBack(Which which) {
                                             : static_cast<QWidget*>(solver_);
     if (which == Which::Composer) program_.Form2.Form.Visible = true;
     if (which == Which::Solver) program_.Form3.Form.Visible = true;
+    document_->workChanged();
     w->showNormal();
     w->raise();
     w->activateWindow();
