@@ -80,13 +80,12 @@ std::string TypedBytes(const std::string& utf8) {
 
 class Driver {
 public:
-    explicit Driver(ui::App& app) : app_(app) {
+    // `dialogs` answers the program's dialogs, as App was given it.
+    Driver(ui::App& app, ui::DialogScript& dialogs) : app_(app), dialogs_(dialogs) {
         dialogs_.questionAsked = [this](const QString& text) {
             out_ += "question: " + Escape(ui::FromDisplay(text)) + "\n";
         };
-        ui::SetDialogScript(&dialogs_);
     }
-    ~Driver() { ui::SetDialogScript(nullptr); }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -438,7 +437,7 @@ private:
 
     ui::App& app_;
     std::string out_;
-    ui::DialogScript dialogs_;
+    ui::DialogScript& dialogs_;
 };
 
 // Watches for message boxes as they are shown.
@@ -499,10 +498,11 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/logicgrid-script"));
     int status;
     {
-        ui::App app;
+        ui::DialogScript dialogs;
+        ui::App app(&dialogs);
         app.show();
         QApplication::processEvents();
-        Driver driver(app);
+        Driver driver(app, dialogs);
         MessageWatcher watcher(driver);
         application.installEventFilter(&watcher);
         status = driver.run(lines);

@@ -168,7 +168,7 @@ void Document::workChanged() {
 
 bool Document::mayDiscard() {
     if (!modified_) return true;
-    const auto answer = Ask(&app_.mainWindow(), App::title(), tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
+    const auto answer = app_.dialogs().ask(&app_.mainWindow(), App::title(), tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
@@ -189,7 +189,7 @@ void Document::newWork() {
 
 void Document::open() {
     if (!mayDiscard()) return;
-    const QString path = ChooseFileToOpen(&app_.mainWindow(), tr("Odpri delo"), Filter());
+    const QString path = app_.dialogs().chooseFileToOpen(&app_.mainWindow(), tr("Odpri delo"), Filter());
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -231,7 +231,7 @@ bool Document::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool Document::saveAs() {
     const QString suggested = path_.isEmpty() ? tr("delo.logicgrid") : path_;
-    const QString path = ChooseFileToSave(&app_.mainWindow(), tr("Shrani delo kot"), Filter(), suggested);
+    const QString path = app_.dialogs().chooseFileToSave(&app_.mainWindow(), tr("Shrani delo kot"), Filter(), suggested);
     if (path.isEmpty()) return false;
     return saveTo(path);
 }
@@ -244,7 +244,7 @@ bool Document::saveTo(const QString& path) {
     if (!path_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(path_).absoluteFilePath()) {
         const files::FileStamp now = files::StampFile(target);
         if (now.exists && now != stamp_ &&
-            Ask(&app_.mainWindow(), App::title(),
+            app_.dialogs().ask(&app_.mainWindow(), App::title(),
                 tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo želite "
                    "prepisati?")
                     .arg(name),

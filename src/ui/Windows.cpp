@@ -190,7 +190,7 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
             // then a place to choose; the path field keeps it for the next "shrani".
             app_.showMessage(this, ToDisplay(e.Message()));
             const QString typed = ToDisplay(form.ReportPath().control.Text);
-            const QString path = ChooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
+            const QString path = app_.dialogs().chooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
                                                   typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
             if (path.isEmpty()) return;
             if (ToDisplay(FromDisplay(path)) != path)
@@ -942,7 +942,7 @@ void SolverWindow::showMarksOfState() {
 
 // The application ------------------------------------------------------------------------------
 
-App::App() {
+App::App(DialogScript* dialogScript) : dialogs_(dialogScript) {
     // A save past the file size limit (ulimit -f) fails with its message instead of ending the
     // program.
     std::signal(SIGXFSZ, SIG_IGN);

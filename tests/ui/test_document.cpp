@@ -31,13 +31,11 @@ struct DocumentTest : testing::Test {
     DocumentTest() {
         QCoreApplication::setOrganizationName(QStringLiteral("logicgrid-test"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        ui::SetDialogScript(&script);
-        app = std::make_unique<ui::App>();
+        app = std::make_unique<ui::App>(&script);
         app->show();
     }
     ~DocumentTest() override {
         app.reset();
-        ui::SetDialogScript(nullptr);
     }
 
     QAction* command(QWidget* window, const char* name) {

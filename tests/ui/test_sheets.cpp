@@ -370,8 +370,6 @@ TEST_F(SheetFiles, LongProofGoesOnInTwoColumnsOverPages) {
 // Through the main window's file menu, with the dialogs answered as the script driver answers them.
 class SheetCommandsTest : public testing::Test {
 protected:
-    SheetCommandsTest() { ui::SetDialogScript(&script); }
-    ~SheetCommandsTest() override { ui::SetDialogScript(nullptr); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     void Choose(const char* name) {
@@ -383,7 +381,7 @@ protected:
     QTemporaryDir dir;
     ui::DialogScript script;
     MessageCatcher catcher;
-    ui::App app;
+    ui::App app{&script};
 };
 
 TEST_F(SheetCommandsTest, MenuHoldsTheSheetCommandsBeforeQuit) {
@@ -509,7 +507,7 @@ TEST_F(SheetCommandsTest, PreviewShowsEveryPageAndAsksForTheTitle) {
     program.Mainform.dimenzijeClick();
     program.Mainform.Button3Click();
     program.Form2.Button1Click();
-    ui::SetDialogScript(nullptr); // the real dialogs this time
+    app.dialogs().setScript(nullptr); // the real dialogs this time
     int previewPages = -1;
     QString askedTitle;
     QTimer timer;
