@@ -85,7 +85,9 @@ public:
         dialogs_.questionAsked = [this](const QString& text) {
             out_ += "question: " + Escape(ui::FromDisplay(text)) + "\n";
         };
+        app_.program().Mainform.Random.UseScript(&draws_);
     }
+    ~Driver() { app_.program().Mainform.Random.UseScript(nullptr); }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -98,10 +100,9 @@ public:
             try {
                 execute(line);
                 QApplication::processEvents();
-                auto& random = app_.program().Mainform.Random;
-                if (!random.Fault().empty()) {
-                    const std::string fault = random.Fault();
-                    random.ClearFault();
+                if (!draws_.fault.empty()) {
+                    const std::string fault = draws_.fault;
+                    draws_.fault.clear();
                     throw ScriptError{fault};
                 }
             } catch (const ScriptError& e) {
@@ -352,7 +353,7 @@ private:
 
     void random(const std::vector<std::string>& words) {
         if (words.size() < 2) throw ScriptError{"usage: random N1 N2 ..."};
-        for (std::size_t i = 1; i < words.size(); ++i) app_.program().Mainform.Random.Queue(number(words[i]));
+        for (std::size_t i = 1; i < words.size(); ++i) draws_.Queue(number(words[i]));
     }
 
     // Dialogs --------------------------------------------------------------------------------
@@ -438,6 +439,7 @@ private:
     ui::App& app_;
     std::string out_;
     ui::DialogScript& dialogs_;
+    puzzle::ScriptedDraws draws_; // the numbers of `random`
 };
 
 // Watches for message boxes as they are shown.
