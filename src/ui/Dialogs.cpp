@@ -65,7 +65,7 @@ void Dialogs::showPrintPreview(QWidget* parent, const QString& caption, const st
 }
 
 QMessageBox::StandardButton Dialogs::ask(QWidget* parent, const QString& title, const QString& text,
-                                             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+                                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
     if (script_) {
         if (script_->questionAsked) script_->questionAsked(text);
         if (script_->answers.empty()) return QMessageBox::Cancel;

@@ -168,8 +168,9 @@ void Document::workChanged() {
 
 bool Document::mayDiscard() {
     if (!modified_) return true;
-    const auto answer = app_.dialogs().ask(&app_.mainWindow(), App::title(), tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer = app_.dialogs().ask(&app_.mainWindow(), App::title(),
+                                           tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
 }
@@ -245,10 +246,10 @@ bool Document::saveTo(const QString& path) {
         const files::FileStamp now = files::StampFile(target);
         if (now.exists && now != stamp_ &&
             app_.dialogs().ask(&app_.mainWindow(), App::title(),
-                tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo želite "
-                   "prepisati?")
-                    .arg(name),
-                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+                               tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo "
+                                  "želite prepisati?")
+                                   .arg(name),
+                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
             return false;
     }
     files::WriteFailure why;

@@ -101,9 +101,9 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
 void SheetCommands::exportSheet(Sheet::Kind kind) {
     const bool puzzle = kind == Sheet::Kind::Puzzle;
     if (!canMake(kind)) return;
-    const QString path = app_.dialogs().chooseFileToSave(window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"),
-                                          tr("Dokumenti PDF (*.pdf)"),
-                                          puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
+    const QString path = app_.dialogs().chooseFileToSave(
+        window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"), tr("Dokumenti PDF (*.pdf)"),
+        puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
     if (path.isEmpty()) return;
     Sheet sheet;
     if (!makeSheet(kind, QFileInfo(path).completeBaseName(), sheet)) return;
@@ -126,10 +126,10 @@ void SheetCommands::preview(Sheet::Kind kind) {
     if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
     warnIfNothingToSolve(sheet);
     app_.dialogs().showPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
-                     [&sheet](QPrinter* printer) {
-                         QPainter painter(printer);
-                         PaintSheet(painter, *printer, sheet);
-                     });
+                                    [&sheet](QPrinter* printer) {
+                                        QPainter painter(printer);
+                                        PaintSheet(painter, *printer, sheet);
+                                    });
 }
 
 QString SheetCommands::noPrinterText() { return tr("Tiskanje ni mogoče: ni privzetega tiskalnika."); }

@@ -190,8 +190,9 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
             // then a place to choose; the path field keeps it for the next "shrani".
             app_.showMessage(this, ToDisplay(e.Message()));
             const QString typed = ToDisplay(form.ReportPath().control.Text);
-            const QString path = app_.dialogs().chooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
-                                                  typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
+            const QString path = app_.dialogs().chooseFileToSave(
+                this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
+                typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
             if (path.isEmpty()) return;
             if (ToDisplay(FromDisplay(path)) != path)
                 throw puzzle::HandlerError(FromDisplay(tr("Pot %1 ima znake, ki jih polje za pot ne sprejme.").arg(path)));
