@@ -163,7 +163,7 @@ void Document::undo(puzzle::UndoHistory::Stack stack, bool redo) {
 }
 
 void Document::workChanged() {
-    setModified(!puzzle::FindChanges(saved_, app_.program(), &app_.composer().checkState()).Empty());
+    setModified(!puzzle::SameState(saved_, app_.program(), &app_.composer().checkState()));
 }
 
 bool Document::mayDiscard() {
