@@ -1,4 +1,5 @@
 #include "Session.h"
+#include "../tests/puzzle/scripted_draws.h"
 
 #include "forms/Layout.h"
 
@@ -10,9 +11,9 @@ void QueueShuffle(puzzle::TMainform& main, std::uint32_t seed) {
     std::mt19937 rng(seed);
     const int A = main.AttrCount, R = main.RecCount;
     for (int pass = 0; pass <= 1000; ++pass) {
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(std::max(1, A - 1))));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(std::max(1, A - 1))));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
     }
 }
 

@@ -3,6 +3,7 @@
 // exhaustive search can find them, and logicgrid-cli generate's 1000 puzzles on two threads.
 // Prints Markdown: the rows of the results table first, then the two tables by size.
 #include "generator/ClueSuggest.h"
+#include "../tests/puzzle/scripted_draws.h"
 #include "generator/ClueGenerate.h"
 #include "forms/MainUnit.h"
 #include "forms/ProofWords.h"
@@ -52,7 +53,7 @@ Proposal Suggest(int A, int R, std::uint32_t seed, int author) {
     auto program = Session(A, R, seed, author);
     int picksBefore = 0;
     for (const std::string& line : program->Form2.Memo1.Lines()) picksBefore += line.find(puzzle::words::Picked) != std::string::npos;
-    program->Mainform.Random.Queue(static_cast<int>(seed % generator::SeedRange));
+    test_support::Draws(program->Mainform).Queue(static_cast<int>(seed % generator::SeedRange));
     const auto t0 = Clock::now();
     generator::Suggest(program->Form2);
     const auto t1 = Clock::now();

@@ -12,6 +12,7 @@
 // Prints rows of the results table on standard output.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "Session.h"
+#include "../tests/puzzle/scripted_draws.h"
 #include "Stats.h"
 
 #include "puzzle/ComposerCheck.h"
@@ -437,7 +438,7 @@ int Suggest(int n) {
         ClickButton(&composer, "Button1");
         ShowWholeGrid(composer);
         PaintCounter paints(composer.panel()->grid());
-        program.Mainform.Random.Queue(seed);
+        test_support::Draws(program.Mainform).Queue(seed);
         const auto t0 = Clock::now();
         ClickButton(&composer, "Suggest");
         for (int spin = 0; paints.count == 0 && spin < 1000; ++spin) QApplication::processEvents();

@@ -82,13 +82,14 @@ std::string TypedBytes(const std::string& utf8) {
 
 class Driver {
 public:
-    explicit Driver(ui::App& app) : app_(app) {
+    // `dialogs` answers the program's dialogs, as App was given it.
+    Driver(ui::App& app, ui::DialogScript& dialogs) : app_(app), dialogs_(dialogs) {
         dialogs_.questionAsked = [this](const QString& text) {
             out_ += "question: " + Escape(ui::FromDisplay(text)) + "\n";
         };
-        ui::SetDialogScript(&dialogs_);
+        app_.program().Mainform.Random.UseScript(&draws_);
     }
-    ~Driver() { ui::SetDialogScript(nullptr); }
+    ~Driver() { app_.program().Mainform.Random.UseScript(nullptr); }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -101,10 +102,9 @@ public:
             try {
                 execute(line);
                 QApplication::processEvents();
-                auto& random = app_.program().Mainform.Random;
-                if (!random.Fault().empty()) {
-                    const std::string fault = random.Fault();
-                    random.ClearFault();
+                if (!draws_.fault.empty()) {
+                    const std::string fault = draws_.fault;
+                    draws_.fault.clear();
                     throw ScriptError{fault};
                 }
             } catch (const ScriptError& e) {
@@ -356,7 +356,7 @@ private:
 
     void random(const std::vector<std::string>& words) {
         if (words.size() < 2) throw ScriptError{"usage: random N1 N2 ..."};
-        for (std::size_t i = 1; i < words.size(); ++i) app_.program().Mainform.Random.Queue(number(words[i]));
+        for (std::size_t i = 1; i < words.size(); ++i) draws_.Queue(number(words[i]));
     }
 
     // Dialogs --------------------------------------------------------------------------------
@@ -471,7 +471,8 @@ private:
 
     ui::App& app_;
     std::string out_;
-    ui::DialogScript dialogs_;
+    ui::DialogScript& dialogs_;
+    puzzle::ScriptedDraws draws_; // the numbers of `random`
 };
 
 // Watches for message boxes as they are shown.
@@ -532,10 +533,11 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/logicgrid-script"));
     int status;
     {
-        ui::App app;
+        ui::DialogScript dialogs;
+        ui::App app(&dialogs);
         app.show();
         QApplication::processEvents();
-        Driver driver(app);
+        Driver driver(app, dialogs);
         MessageWatcher watcher(driver);
         application.installEventFilter(&watcher);
         status = driver.run(lines);

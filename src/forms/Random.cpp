@@ -16,13 +16,13 @@ void RandomSource::Randomize() {
 }
 
 int RandomSource::Random(int n) {
-    if (!queue_.empty()) {
-        const int value = queue_.front();
-        queue_.pop_front();
+    if (script_ && !script_->numbers.empty()) {
+        const int value = script_->numbers.front();
+        script_->numbers.pop_front();
         const bool fits = n <= 0 ? value == 0 : value >= 0 && value < n;
         if (fits) return value;
-        if (fault_.empty())
-            fault_ = "random number " + std::to_string(value) + " does not fit a draw below " + std::to_string(n);
+        if (script_->fault.empty())
+            script_->fault = "random number " + std::to_string(value) + " does not fit a draw below " + std::to_string(n);
     }
     if (n <= 0) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);

@@ -8,24 +8,28 @@
 
 namespace puzzle {
 
+// Numbers for the next draws, given to a RandomSource by the script driver (`random`) and the
+// tests. A number that does not fit its draw is recorded in `fault` and replaced by a drawn one.
+struct ScriptedDraws {
+    std::deque<int> numbers;
+    std::string fault;
+    void Queue(int value) { numbers.push_back(value); }
+};
+
 class RandomSource {
 public:
     // Seeds the generator from the time of day (hours, minutes, seconds, hundredths).
     void Randomize();
     // For n >= 1 a whole number from 0 to n-1, each equally likely; 0 for n <= 0.
-    // Numbers queued with Queue come first, one a call.
+    // The numbers of the script, while one is set, come first, one a call.
     int Random(int n);
 
-    // Queues results for the next calls (the script driver's `random`). A queued number that does
-    // not fit its call is recorded in Fault() and replaced by a drawn one.
-    void Queue(int value) { queue_.push_back(value); }
-    const std::string& Fault() const { return fault_; }
-    void ClearFault() { fault_.clear(); }
+    void UseScript(ScriptedDraws* script) { script_ = script; }
+    ScriptedDraws* Script() const { return script_; }
 
 private:
     std::mt19937 engine_{12345u};
-    std::deque<int> queue_;
-    std::string fault_;
+    ScriptedDraws* script_ = nullptr;
 };
 
 } // namespace puzzle

@@ -45,7 +45,9 @@ public:
 private:
     bool Cancelled() const { return control_ && control_->cancel.load(std::memory_order_relaxed); }
     void Step() {
-        if (control_) control_->done.fetch_add(1, std::memory_order_relaxed);
+        if (!control_) return;
+        const int done = control_->done.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (control_->progressed) control_->progressed(done, control_->total.load(std::memory_order_relaxed));
     }
     std::size_t Draw(int n) { return static_cast<std::size_t>(rng_() % static_cast<std::uint32_t>(n)); }
 

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,11 +32,13 @@ struct SearchOptions {
 };
 
 // Shared with a thread that watches the search: it may ask the search to stop, and reads how far
-// it got (steps done of steps in all).
+// it got (steps done of steps in all), or hears it from `progressed`, which the search calls on
+// its own thread after each step.
 struct SearchControl {
     std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> total{1};
+    std::function<void(int done, int total)> progressed;
 };
 
 // The cells to pick after `start`, in order, until everything is decided; empty when nothing is

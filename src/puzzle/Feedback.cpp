@@ -8,6 +8,7 @@
 #include "forms/Unit3.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace puzzle {
@@ -21,13 +22,21 @@ bool IsInside(int col, int row, int A, int R) {
 
 bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
 
+// The contradiction check on a scratch copy of its own, so that asking changes no window.
+bool Contradicts(const StringGrid& grid, int A, int R) {
+    struct Scratch {
+        std::string cells[64][64];
+    };
+    const auto scratch = std::make_unique<Scratch>();
+    return ContradictionCheck(grid, A, R, scratch->cells);
+}
+
 } // namespace
 
 bool IsSolved(const SolverForm& f) {
     if (f.AttrCount < 2 || f.RecCount < 1) return false;
     if (OpenInsideCells(f.LogicGrid(), f.AttrCount, f.RecCount) != 0) return false;
-    static std::string copy[64][64]; // the check's scratch copy; the windows run on one thread
-    return !ContradictionCheck(f.LogicGrid(), f.AttrCount, f.RecCount, copy);
+    return !Contradicts(f.LogicGrid(), f.AttrCount, f.RecCount);
 }
 
 CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const MainForm& main) {
@@ -121,8 +130,7 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
     }
     // A contradiction found with no assumption open is told by its step line; the level stays.
     if (fb.outcome == ReleaseOutcome::Marked && f.AssumeLevel == 0 && R > 0) {
-        static std::string copy[64][64];
-        if (ContradictionCheck(f.LogicGrid(), A, R, copy)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
+        if (Contradicts(f.LogicGrid(), A, R)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
     }
     fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && IsSolved(f);
     return fb;

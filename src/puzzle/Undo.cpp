@@ -121,7 +121,48 @@ template <class Form> struct FormDiffer {
     }
 };
 
+// Whether two values of a member are the same, as Differ would find no change.
+struct Equal {
+    template <class T> bool operator()(const T& a, const T& b) const { return Same(a, b); }
+    template <class T, std::size_t N, std::size_t M> bool operator()(const T (&a)[N][M], const T (&b)[N][M]) const {
+        for (std::size_t i = 0; i < N * M; ++i)
+            if (!(a[i / M][i % M] == b[i / M][i % M])) return false;
+        return true;
+    }
+    template <class T, std::size_t N> bool operator()(const T (&a)[N], const T (&b)[N]) const {
+        for (std::size_t i = 0; i < N; ++i)
+            if (!(a[i] == b[i])) return false;
+        return true;
+    }
+    bool operator()(const StringGrid& a, const StringGrid& b) const {
+        if (!(GridSettings::Of(a) == GridSettings::Of(b))) return false;
+        const int cols = std::max(a.StoredCols(), b.StoredCols()), rows = std::max(a.StoredRows(), b.StoredRows());
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r)
+                if (a.Cell(c, r) != b.Cell(c, r)) return false;
+        return true;
+    }
+    bool operator()(const LogPane& a, const LogPane& b) const { return a.Lines() == b.Lines(); }
+};
+
+template <class Form> struct FormEqual {
+    const Form& a;
+    const Form& b;
+    bool& same;
+    template <class M> void operator()(const char*, M Form::*member) const {
+        if (same) same = Equal{}(a.*member, b.*member);
+    }
+};
+
 } // namespace
+
+bool SameState(const StateCopy& copy, const Program& now, const ComposerCheckState* check) {
+    bool same = !check || SameCheck(copy.Check, *check);
+    VisitMainState(FormEqual<MainForm>{copy.Mainform, now.Mainform, same});
+    VisitComposerState(FormEqual<ComposerForm>{copy.Form2, now.Form2, same});
+    VisitSolverState(FormEqual<SolverForm>{copy.Form3, now.Form3, same});
+    return same;
+}
 
 void UndoStep::Undo() const {
     for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) (*it)(true);

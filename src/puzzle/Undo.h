@@ -45,6 +45,9 @@ private:
 // The members of `now` (and `check`, when given) that differ from `before`, as a step that works
 // on them.
 UndoStep FindChanges(const StateCopy& before, Program& now, ComposerCheckState* check = nullptr);
+// True when FindChanges would find no change: every member (and `check`, when given) as in `copy`.
+// Stops at the first difference.
+bool SameState(const StateCopy& copy, const Program& now, const ComposerCheckState* check = nullptr);
 
 class UndoHistory {
 public:

@@ -194,8 +194,8 @@ void AttributeDialog::showProblem() {
     ok_->setEnabled(text.isEmpty());
 }
 
-bool EditAttributes(QWidget* parent, const engine::Puzzle& puzzle, AttributeChoice& choice) {
-    if (DialogScript* script = CurrentDialogScript()) {
+bool EditAttributes(QWidget* parent, const Dialogs& dialogs, const engine::Puzzle& puzzle, AttributeChoice& choice) {
+    if (DialogScript* script = dialogs.script()) {
         if (script->attributes.empty()) return false;
         AttributeChoice answer = std::move(script->attributes.front());
         script->attributes.pop_front();

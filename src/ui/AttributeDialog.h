@@ -53,7 +53,8 @@ private:
 };
 
 // Asks for the names and numbers of the puzzle's attributes, starting from its own; false when the
-// person cancelled. While the script answers the dialogs, its next queued choice is taken instead.
-bool EditAttributes(QWidget* parent, const engine::Puzzle& puzzle, AttributeChoice& choice);
+// person cancelled. While a script answers the program's dialogs, its next queued choice is taken
+// instead.
+bool EditAttributes(QWidget* parent, const Dialogs& dialogs, const engine::Puzzle& puzzle, AttributeChoice& choice);
 
 } // namespace ui

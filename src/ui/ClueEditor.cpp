@@ -415,9 +415,9 @@ void ClueEditor::update() {
     ok_->setEnabled(made && problem.isEmpty());
 }
 
-std::optional<PuzzleClue> EditClue(QWidget* parent, const engine::Puzzle& puzzle, const PuzzleClue* clue,
+std::optional<PuzzleClue> EditClue(QWidget* parent, const Dialogs& dialogs, const engine::Puzzle& puzzle, const PuzzleClue* clue,
                                    const ClueSentence& sentence, const ClueRefusal& refusal) {
-    if (DialogScript* script = CurrentDialogScript()) {
+    if (DialogScript* script = dialogs.script()) {
         if (script->clues.empty()) return std::nullopt;
         const PuzzleClue answer = std::move(script->clues.front());
         script->clues.pop_front();

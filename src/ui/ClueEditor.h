@@ -4,6 +4,7 @@
 
 #include "engine/ClueCheck.h"
 #include "engine/Puzzle.h"
+#include "ui/Dialogs.h"
 
 #include <QDialog>
 
@@ -76,7 +77,7 @@ private:
 
 // Asks for a clue, starting from `clue` when it is given; none when the person cancelled. While the
 // script answers the dialogs, its next queued clue is taken instead, refused as the editor refuses.
-std::optional<engine::PuzzleClue> EditClue(QWidget* parent, const engine::Puzzle& puzzle,
+std::optional<engine::PuzzleClue> EditClue(QWidget* parent, const Dialogs& dialogs, const engine::Puzzle& puzzle,
                                            const engine::PuzzleClue* clue, const ClueSentence& sentence,
                                            const ClueRefusal& refusal);
 

@@ -15,20 +15,12 @@
 
 namespace ui {
 
-namespace {
-DialogScript* script = nullptr;
-
-QString NextScriptedFile() {
-    if (script->files.empty()) return {};
-    QString path = script->files.front();
-    script->files.pop_front();
+QString Dialogs::nextScriptedFile() {
+    if (script_->files.empty()) return {};
+    QString path = script_->files.front();
+    script_->files.pop_front();
     return path;
 }
-} // namespace
-
-void SetDialogScript(DialogScript* s) { script = s; }
-
-DialogScript* CurrentDialogScript() { return script; }
 
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
@@ -65,18 +57,18 @@ void ShowRefusal(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
-    if (script) return NextScriptedFile();
+QString Dialogs::chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
+    if (script_) return nextScriptedFile();
     return QFileDialog::getOpenFileName(parent, caption, {}, filter);
 }
 
-QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suggested) {
-    if (script) return NextScriptedFile();
+QString Dialogs::chooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suggested) {
+    if (script_) return nextScriptedFile();
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
-bool AskText(QWidget* parent, const QString& caption, const QString& label, QString& text) {
-    if (script) return true;
+bool Dialogs::askText(QWidget* parent, const QString& caption, const QString& label, QString& text) {
+    if (script_) return true;
     QDialog dialog(parent);
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
@@ -92,8 +84,8 @@ bool AskText(QWidget* parent, const QString& caption, const QString& label, QStr
     return true;
 }
 
-void ShowPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint) {
-    if (script) return;
+void Dialogs::showPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint) {
+    if (script_) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
@@ -104,13 +96,13 @@ void ShowPrintPreview(QWidget* parent, const QString& caption, const std::functi
     dialog.exec();
 }
 
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-    if (script) {
-        if (script->questionAsked) script->questionAsked(text);
-        if (script->answers.empty()) return QMessageBox::Cancel;
-        const QMessageBox::StandardButton answer = script->answers.front();
-        script->answers.pop_front();
+QMessageBox::StandardButton Dialogs::ask(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    if (script_) {
+        if (script_->questionAsked) script_->questionAsked(text);
+        if (script_->answers.empty()) return QMessageBox::Cancel;
+        const QMessageBox::StandardButton answer = script_->answers.front();
+        script_->answers.pop_front();
         return buttons.testFlag(answer) ? answer : QMessageBox::Cancel;
     }
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);

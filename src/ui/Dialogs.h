@@ -43,10 +43,40 @@ struct DialogScript {
     std::function<void(const QString&)> questionAsked;
 };
 
-// While set, every dialog is answered from the script instead of shown; nullptr shows them again.
-void SetDialogScript(DialogScript* script);
-// The script that answers the dialogs now, or nullptr.
-DialogScript* CurrentDialogScript();
+// The program's dialogs: shown to a person, or, while a script is given, answered from it (the
+// script driver's and the tests' answers) instead of shown.
+class Dialogs {
+public:
+    explicit Dialogs(DialogScript* script = nullptr) : script_(script) {}
+    void setScript(DialogScript* script) { script_ = script; }
+    // The script that answers the dialogs, or nullptr while a person does.
+    DialogScript* script() const { return script_; }
+
+    // A path to open or to save to, or an empty text when the person cancelled.
+    QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
+    QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& filter,
+                             const QString& suggested = {});
+
+    // Asks for a line of text, offering `text` and replacing it with the answer; false when the
+    // person cancelled. While a script answers the dialogs, the question is skipped and `text`
+    // stays as it is.
+    bool askText(QWidget* parent, const QString& caption, const QString& label, QString& text);
+
+    // Shows Qt's print preview of what paint draws on a printer, with its print button. Skipped
+    // while a script answers the dialogs.
+    void showPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint);
+
+    // Asks a question with the given buttons; the button chosen, Cancel when dismissed (or when a
+    // scripted answer is not one of the buttons).
+    QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+private:
+    QString nextScriptedFile();
+
+    DialogScript* script_;
+};
 
 // Adds the row of "V redu" and "Prekliči", which accept and reject the dialog; the "V redu" button.
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
@@ -58,25 +88,5 @@ void ShowMessage(QLabel* line, const QString& text, bool fault = true);
 
 // Tells of a refused answer in a message box (the driver prints it).
 void ShowRefusal(QWidget* parent, const QString& text);
-
-// A path to open or to save to, or an empty text when the person cancelled.
-QString ChooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
-QString ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filter,
-                         const QString& suggested = {});
-
-// Asks for a line of text, offering `text` and replacing it with the answer; false when the
-// person cancelled. While the script answers the dialogs, the question is skipped and `text`
-// stays as it is.
-bool AskText(QWidget* parent, const QString& caption, const QString& label, QString& text);
-
-// Shows Qt's print preview of what paint draws on a printer, with its print button. Skipped
-// while the script answers the dialogs.
-void ShowPrintPreview(QWidget* parent, const QString& caption, const std::function<void(QPrinter*)>& paint);
-
-// Asks a question with the given buttons; the button chosen, Cancel when dismissed (or when a
-// scripted answer is not one of the buttons).
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 } // namespace ui

@@ -88,7 +88,7 @@ QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles
 
 } // namespace
 
-Document::Document(App& app) : QObject(nullptr), app_(app) {}
+Document::Document(App& app) : QObject(nullptr), app_(app) { markSaved(); }
 
 void Document::addFileCommands(QMenu* fileMenu) {
     // The document's commands come first, as in every editor.
@@ -141,7 +141,7 @@ void Document::addEditMenu(QMainWindow* window, puzzle::UndoHistory::Stack stack
 }
 
 void Document::watchTyping(QWidget* window) {
-    const auto typed = [this] { setModified(true); };
+    const auto typed = [this] { workChanged(); };
     for (auto* edit : window->findChildren<EditView*>()) connect(edit, &QLineEdit::textEdited, this, typed);
     for (auto* grid : window->findChildren<StringGridView*>()) connect(grid, &StringGridView::edited, this, typed);
     for (auto* pane : window->findChildren<LogPaneView*>()) connect(pane, &LogPaneView::typed, this, typed);
@@ -150,7 +150,7 @@ void Document::watchTyping(QWidget* window) {
 void Document::beforeAction() { history_.Begin(app_.program(), &app_.composer().checkState()); }
 
 void Document::afterAction(puzzle::UndoHistory::Stack stack) {
-    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) setModified(true);
+    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) workChanged();
     updateCommands();
 }
 
@@ -158,14 +158,19 @@ void Document::undo(puzzle::UndoHistory::Stack stack, bool redo) {
     if (redo ? !history_.CanRedo(stack) : !history_.CanUndo(stack)) return;
     if (redo) history_.Redo(stack);
     else history_.Undo(stack);
-    setModified(true);
+    workChanged();
     showState();
+}
+
+void Document::workChanged() {
+    setModified(!puzzle::SameState(saved_, app_.program(), &app_.composer().checkState()));
 }
 
 bool Document::mayDiscard() {
     if (!modified_) return true;
-    const auto answer = Ask(&app_.mainWindow(), App::title(), tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer = app_.dialogs().ask(&app_.mainWindow(), App::title(),
+                                           tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
 }
@@ -178,14 +183,14 @@ void Document::newWork() {
     history_.Clear();
     path_.clear();
     stamp_ = {};
-    setModified(false);
+    markSaved();
     showState();
     app_.mainWindow().showStatus(tr("Novo delo."));
 }
 
 void Document::open() {
     if (!mayDiscard()) return;
-    const QString path = ChooseFileToOpen(&app_.mainWindow(), tr("Odpri delo"), Filter());
+    const QString path = app_.dialogs().chooseFileToOpen(&app_.mainWindow(), tr("Odpri delo"), Filter());
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -216,7 +221,7 @@ bool Document::openFile(const QString& path) {
     history_.Clear();
     path_ = path;
     stamp_ = stamp;
-    setModified(false);
+    markSaved();
     addRecent(path);
     showState();
     app_.mainWindow().showStatus(tr("Odprto: %1").arg(name));
@@ -227,7 +232,7 @@ bool Document::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool Document::saveAs() {
     const QString suggested = path_.isEmpty() ? tr("delo.logicgrid") : path_;
-    const QString path = ChooseFileToSave(&app_.mainWindow(), tr("Shrani delo kot"), Filter(), suggested);
+    const QString path = app_.dialogs().chooseFileToSave(&app_.mainWindow(), tr("Shrani delo kot"), Filter(), suggested);
     if (path.isEmpty()) return false;
     return saveTo(path);
 }
@@ -240,11 +245,11 @@ bool Document::saveTo(const QString& path) {
     if (!path_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(path_).absoluteFilePath()) {
         const files::FileStamp now = files::StampFile(target);
         if (now.exists && now != stamp_ &&
-            Ask(&app_.mainWindow(), App::title(),
-                tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo želite "
-                   "prepisati?")
-                    .arg(name),
-                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+            app_.dialogs().ask(&app_.mainWindow(), App::title(),
+                               tr("Datoteka %1 se je na disku spremenila, odkar jo je ta program odprl ali shranil. Jo "
+                                  "želite prepisati?")
+                                   .arg(name),
+                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
             return false;
     }
     files::WriteFailure why;
@@ -263,7 +268,7 @@ bool Document::saveTo(const QString& path) {
     }
     path_ = path;
     stamp_ = files::StampFile(target);
-    setModified(false);
+    markSaved();
     addRecent(path);
     app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));
     return true;
@@ -297,6 +302,12 @@ void Document::showRecent() {
         action->setToolTip(path);
     }
     recent_->setEnabled(!list.isEmpty());
+}
+
+void Document::markSaved() {
+    puzzle::TakeCopy(app_.program(), saved_);
+    saved_.Check = app_.composer().checkState();
+    setModified(false);
 }
 
 void Document::setModified(bool modified) {

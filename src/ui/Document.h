@@ -34,6 +34,10 @@ public:
     void beforeAction();
     void afterAction(puzzle::UndoHistory::Stack stack);
 
+    // After a change outside the actions (a window closed or shown again): the work is modified
+    // while it differs from its file.
+    void workChanged();
+
     // Asks whether to save modified work: false when the person cancelled (or the save failed).
     bool mayDiscard();
 
@@ -52,6 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The work as it is now is the file's (or the fresh start's): unmodified.
+    void markSaved();
     void setModified(bool modified);
     void undo(puzzle::UndoHistory::Stack stack, bool redo);
     bool saveTo(const QString& path);
@@ -66,6 +72,9 @@ private:
     puzzle::UndoHistory history_;
     QString path_;
     files::FileStamp stamp_; // path_'s file as this program last read or wrote it
+    // What the work's file holds, as the members a work file keeps: undo back to it, or a window
+    // closed and shown again, leaves the work unmodified, as QUndoStack's clean state does.
+    puzzle::StateCopy saved_;
     bool modified_ = false;
     QMenu* recent_ = nullptr;
     QAction* undo_[2] = {};

@@ -91,7 +91,7 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
         titleWork_ = work;
     }
     QString title = !title_.isEmpty() ? title_ : !work.isEmpty() ? QFileInfo(work).completeBaseName() : suggestedTitle;
-    if (!AskText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
+    if (!app_.dialogs().askText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
     title_ = title;
     sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title));
     sheet.withProof = withProof_->isChecked();
@@ -101,9 +101,9 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
 void SheetCommands::exportSheet(Sheet::Kind kind) {
     const bool puzzle = kind == Sheet::Kind::Puzzle;
     if (!canMake(kind)) return;
-    const QString path = ChooseFileToSave(window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"),
-                                          tr("Dokumenti PDF (*.pdf)"),
-                                          puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
+    const QString path = app_.dialogs().chooseFileToSave(
+        window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"), tr("Dokumenti PDF (*.pdf)"),
+        puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
     if (path.isEmpty()) return;
     Sheet sheet;
     if (!makeSheet(kind, QFileInfo(path).completeBaseName(), sheet)) return;
@@ -125,11 +125,11 @@ void SheetCommands::preview(Sheet::Kind kind) {
     Sheet sheet;
     if (!canMake(kind) || !makeSheet(kind, tr("Uganka"), sheet)) return;
     warnIfNothingToSolve(sheet);
-    ShowPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
-                     [&sheet](QPrinter* printer) {
-                         QPainter painter(printer);
-                         PaintSheet(painter, *printer, sheet);
-                     });
+    app_.dialogs().showPrintPreview(window_, kind == Sheet::Kind::Puzzle ? tr("Predogled uganke") : tr("Predogled rešitve"),
+                                    [&sheet](QPrinter* printer) {
+                                        QPainter painter(printer);
+                                        PaintSheet(painter, *printer, sheet);
+                                    });
 }
 
 QString SheetCommands::noPrinterText() { return tr("Tiskanje ni mogoče: ni privzetega tiskalnika."); }

@@ -3,16 +3,16 @@
 #include "generator/ClueSuggest.h"
 #include "forms/Unit2.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QProgressDialog>
+#include <QPromise>
+#include <QTimer>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
-#include <chrono>
 #include <exception>
 #include <optional>
-#include <thread>
 
 namespace ui {
 
@@ -21,6 +21,8 @@ namespace {
 // How long a search may run before the progress box shows.
 constexpr int kQuietMs = 300;
 
+using Picks = std::optional<std::vector<generator::Cell>>;
+
 } // namespace
 
 SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::SearchOptions& options) {
@@ -28,26 +30,31 @@ SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const
     const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
     if (!start) return {};
     generator::SearchControl control;
-    std::optional<std::vector<generator::Cell>> picks;
-    std::atomic<bool> finished{false};
     std::exception_ptr failure;
-    std::thread worker([&] {
+    QFutureWatcher<Picks> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&](QPromise<Picks>& promise) {
+        // The promise passes the search's steps to this thread as the watcher's signals.
+        int range = -1;
+        control.progressed = [&](int done, int total) {
+            if (total != range) promise.setProgressRange(0, range = total);
+            promise.setProgressValue(done);
+        };
         try {
-            picks = generator::ProposeClues(start->board, start->seed, options, &control);
+            promise.addResult(generator::ProposeClues(start->board, start->seed, options, &control));
         } catch (...) {
             failure = std::current_exception();
         }
-        finished = true;
-    });
+    }));
 
     // At first only paint: no input reaches the windows while the search runs.
-    QElapsedTimer clock;
-    clock.start();
-    while (!finished && clock.elapsed() < kQuietMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!finished) {
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    quiet.start(kQuietMs);
+    if (!watcher.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!watcher.isFinished()) {
         QProgressDialog progress(QObject::tr("Iščem pogoje, ki odločijo mrežo ..."), QObject::tr("Prekliči"), 0,
                                  control.total, window);
         progress.setObjectName(QStringLiteral("SuggestProgress"));
@@ -56,17 +63,20 @@ SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const
         progress.setMinimumDuration(0);
         progress.setAutoClose(false);
         progress.setAutoReset(false);
+        QObject::connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &progress, &QProgressDialog::setRange);
+        const auto shown = QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &progress,
+                                            &QProgressDialog::setValue);
+        QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
+            control.cancel = true;
+            QObject::disconnect(shown); // a cancelled box stays hidden while the search stops
+        });
         progress.show();
-        while (!finished) {
-            progress.setMaximum(control.total);
-            progress.setValue(control.done);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (progress.wasCanceled()) control.cancel = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        progress.setValue(control.done); // the steps done before the connection
+        if (!watcher.isFinished()) loop.exec();
     }
-    worker.join();
+    watcher.waitForFinished();
     if (failure) std::rethrow_exception(failure);
+    const Picks picks = watcher.result();
     if (!picks) return {SuggestOutcome::Kind::Cancelled, 0};
     return {SuggestOutcome::Kind::Finished, static_cast<int>(generator::FinishWith(composer, *picks).size())};
 }

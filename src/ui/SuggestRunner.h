@@ -1,5 +1,6 @@
-// The composer's "predlagaj": the clue search runs in a worker thread while the window keeps
-// painting; after a short while a progress box offers to cancel, which leaves the work as it was.
+// The composer's "predlagaj": the clue search runs on Qt's thread pool while the window keeps
+// painting, its steps and its end signalled back through a QFutureWatcher; after a short while a
+// progress box offers to cancel, which leaves the work as it was.
 // The proposed picks are then made on this thread through the composer's release handler.
 #pragma once
 

@@ -195,8 +195,9 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
             // then a place to choose; the path field keeps it for the next "shrani".
             app_.showMessage(this, ToDisplay(e.Message()));
             const QString typed = ToDisplay(form.ReportPath().control.Text);
-            const QString path = ChooseFileToSave(this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
-                                                  typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
+            const QString path = app_.dialogs().chooseFileToSave(
+                this, tr("Shrani dnevnik"), tr("Besedilo (*.txt);;Vse datoteke (*)"),
+                typed.section(QRegularExpression(QStringLiteral("[/\\]")), -1));
             if (path.isEmpty()) return;
             if (ToDisplay(FromDisplay(path)) != path)
                 throw puzzle::HandlerError(FromDisplay(tr("Pot %1 ima znake, ki jih polje za pot ne sprejme.").arg(path)));
@@ -319,7 +320,7 @@ void MainWindow::refresh() {
 
 void MainWindow::editAttributes() {
     AttributeChoice choice{form_.AttrNames, form_.AttrNumbers};
-    if (!EditAttributes(this, puzzle::LabelledPuzzle(form_), choice)) return;
+    if (!EditAttributes(this, app_.dialogs(), puzzle::LabelledPuzzle(form_), choice)) return;
     form_.AttrNames = std::move(choice.names);
     form_.AttrNumbers = std::move(choice.numbers);
 }
@@ -570,6 +571,7 @@ QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid
 
 void GridWindow::closeEvent(QCloseEvent* event) {
     state_.Visible = false;
+    app_.document().workChanged(); // the work file keeps which windows are shown
     event->accept(); // only hides the window
 }
 
@@ -1030,7 +1032,7 @@ void SolverWindow::showMarksOfState() {
 
 // The application ------------------------------------------------------------------------------
 
-App::App() {
+App::App(DialogScript* dialogScript) : dialogs_(dialogScript) {
     // A save past the file size limit (ulimit -f) fails with its message instead of ending the
     // program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -1107,6 +1109,7 @@ void App::bringBack(Which which) {
                                             : static_cast<QWidget*>(solver_);
     if (which == Which::Composer) program_.Form2.Form.Visible = true;
     if (which == Which::Solver) program_.Form3.Form.Visible = true;
+    document_->workChanged();
     w->showNormal();
     w->raise();
     w->activateWindow();

@@ -5,6 +5,7 @@
 
 #include "puzzle/ComposerCheck.h"
 #include "puzzle/LogCells.h"
+#include "ui/Dialogs.h"
 #include "ui/LogicGridPanel.h"
 #include "forms/Program.h"
 #include "puzzle/SolverHelp.h"
@@ -242,7 +243,8 @@ private:
 // The program: its state and its three windows, created in the order main, composer, solver.
 class App {
 public:
-    App();
+    // `dialogScript`, when given, answers every dialog (the script driver, the tests).
+    explicit App(DialogScript* dialogScript = nullptr);
     ~App();
 
     puzzle::Program& program() { return program_; }
@@ -270,6 +272,7 @@ public:
 
     // The work as a document: files, title, undo and redo.
     Document& document() { return *document_; }
+    Dialogs& dialogs() { return dialogs_; }
 
     // Prints a picture of the window's client area on one page.
     void print(QWidget* clientArea);
@@ -285,6 +288,7 @@ public:
 private:
     void placeWindows();
 
+    Dialogs dialogs_;
     puzzle::Program program_;
     MainWindow* main_;
     ComposerWindow* composer_;

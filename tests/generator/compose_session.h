@@ -4,6 +4,7 @@
 #pragma once
 
 #include "generator/ClueBoard.h"
+#include "../puzzle/scripted_draws.h"
 #include "forms/Layout.h"
 #include "forms/Program.h"
 #include "forms/ProofWords.h"
@@ -28,9 +29,9 @@ inline std::unique_ptr<puzzle::Program> Start(int A, int R, std::uint32_t seed) 
     main.dimenzijeClick();
     std::mt19937 rng(seed);
     for (int pass = 0; pass <= 1000; ++pass) {
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(A - 1)));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(A - 1)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
     }
     main.Button3Click();
     main.Button5Click();

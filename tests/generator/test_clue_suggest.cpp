@@ -3,6 +3,7 @@
 // proof's "IZBRANO" picks replayed on a fresh composer give the same grid, proof and counters,
 // and leaving out any one suggested pick leaves cells undecided.
 #include "generator/ClueSuggest.h"
+#include "../puzzle/scripted_draws.h"
 #include "forms/MainUnit.h"
 #include "compose_session.h"
 
@@ -46,7 +47,7 @@ TEST(Suggest, FinishesAsClickedAndNoSuggestedPickCanBeLeftOut) {
             const int authorPicks = c.sessions > 1 ? (seed - 1) * 5 / (c.sessions - 1) : 0;
             const std::vector<Cell> author = session::AuthorPicks(program->Form2, authorPicks, s);
             const bool open = program->Form2.OpenCount > 0;
-            program->Mainform.Random.Queue(seed * 101 % generator::SeedRange);
+            test_support::Draws(program->Mainform).Queue(seed * 101 % generator::SeedRange);
             EXPECT_EQ(generator::Suggest(program->Form2), open) << name;
             ASSERT_EQ(program->Form2.OpenCount, 0) << name;
 
@@ -71,7 +72,7 @@ TEST(Suggest, TheSameSeedGivesTheSamePicks) {
     for (int run = 0; run < 2; ++run) {
         auto program = session::Start(7, 9, 3);
         session::AuthorPicks(program->Form2, 2, 3);
-        program->Mainform.Random.Queue(1234);
+        test_support::Draws(program->Mainform).Queue(1234);
         generator::Suggest(program->Form2);
         const std::vector<Cell> chosen = session::ChosenCells(program->Form2);
         if (run == 0) first = chosen;
@@ -80,7 +81,7 @@ TEST(Suggest, TheSameSeedGivesTheSamePicks) {
     // The seed comes from the main window's generator: another number, other picks.
     auto program = session::Start(7, 9, 3);
     session::AuthorPicks(program->Form2, 2, 3);
-    program->Mainform.Random.Queue(4321);
+    test_support::Draws(program->Mainform).Queue(4321);
     generator::Suggest(program->Form2);
     EXPECT_NE(first, session::ChosenCells(program->Form2));
 }
@@ -103,7 +104,7 @@ TEST(Suggest, DoesNothingWhenNothingIsOpenOrWhenStopped) {
     const std::string before = Snapshot(*program);
     generator::SearchControl control;
     control.cancel = true;
-    program->Mainform.Random.Queue(7);
+    test_support::Draws(program->Mainform).Queue(7);
     EXPECT_FALSE(generator::Suggest(program->Form2, {}, &control));
     EXPECT_EQ(Snapshot(*program), before) << "a stopped search leaves the work as it was";
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "dump/Dump.h"
+#include "scripted_draws.h"
 #include "forms/Layout.h"
 #include "forms/LogPane.h"
 #include "forms/Program.h"
@@ -402,13 +403,13 @@ private:
         for (int pass = 0; pass <= 1000; ++pass)
             for (int n : {m.AttrCount - 1, static_cast<int>(m.RecCount), static_cast<int>(m.RecCount)}) {
                 const int v = draw(n);
-                m.Random.Queue(v);
+                test_support::Draws(m).Queue(v);
                 line += " " + std::to_string(v);
             }
         Script(line);
         Script("click main.Button3");
         Run([&] { m.Button3Click(); });
-        if (!m.Random.Fault().empty()) Fail("permute: " + m.Random.Fault());
+        if (!test_support::Draws(m).fault.empty()) Fail("permute: " + test_support::Draws(m).fault);
         typed_[0] = false; // the report starts with a cleared pane
     }
 

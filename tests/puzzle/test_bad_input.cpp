@@ -3,6 +3,7 @@
 // make no file. Each gets the message the program names, the program goes on, and no earlier
 // file is lost.
 #include "forms/Layout.h"
+#include "scripted_draws.h"
 #include "../files/limited_child.h"
 #include "test_support.h"
 #include "forms/LogPane.h"
@@ -53,12 +54,12 @@ struct Session {
     // "permutiraj" with a fixed draw: pass k exchanges positions k and k+1 of every other row.
     void Permute() {
         for (int pass = 0; pass <= 1000; ++pass) {
-            m.Random.Queue(pass % std::max(1, m.AttrCount - 1));
-            m.Random.Queue(pass % 2 == 0 && m.RecCount > 1 ? 1 : 0);
-            m.Random.Queue(0);
+            test_support::Draws(m).Queue(pass % std::max(1, m.AttrCount - 1));
+            test_support::Draws(m).Queue(pass % 2 == 0 && m.RecCount > 1 ? 1 : 0);
+            test_support::Draws(m).Queue(0);
         }
         m.Button3Click();
-        ASSERT_EQ(m.Random.Fault(), "");
+        ASSERT_EQ(test_support::Draws(m).fault, "");
     }
     // Picks every yes-cell of the hidden solution that is still open, until the grid is decided.
     void Compose() {

@@ -2,6 +2,7 @@
 // handler: over random composing sessions up to 7 x 9, after every release the board equals the
 // grid, the counters agree, and each decision is one proof line naming its cell and mark.
 #include "engine/Derivation.h"
+#include "scripted_draws.h"
 #include "forms/Layout.h"
 #include "forms/Program.h"
 #include "forms/Text.h"
@@ -26,9 +27,9 @@ std::unique_ptr<puzzle::Program> StartedComposer(int A, int R, std::uint32_t see
     main.Button5Click();
     std::mt19937 rng(seed);
     for (int pass = 0; pass <= 1000; ++pass) {
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(A - 1)));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
-        main.Random.Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(A - 1)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
+        test_support::Draws(main).Queue(static_cast<int>(rng() % static_cast<unsigned>(R)));
     }
     main.Button3Click();
     program->Form2.Button1Click();

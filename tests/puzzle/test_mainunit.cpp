@@ -1,6 +1,7 @@
 // The main window: reading the counts, the three tables, the generic labels, the hidden solution
 // with its report, the transfer of the composer's proof and the saving of the report.
 #include "forms/MainUnit.h"
+#include "scripted_draws.h"
 #include "test_support.h"
 #include "forms/Program.h"
 #include "forms/Text.h"
@@ -75,17 +76,17 @@ protected:
     void QueuePasses(const std::vector<std::array<int, 3>>& passes) {
         ASSERT_LE(passes.size(), 1001u);
         for (const auto& p : passes)
-            for (int v : p) m.Random.Queue(v);
+            for (int v : p) test_support::Draws(m).Queue(v);
         for (std::size_t i = passes.size(); i < 1001; ++i)
-            for (int k = 0; k < 3; ++k) m.Random.Queue(0);
+            for (int k = 0; k < 3; ++k) test_support::Draws(m).Queue(0);
     }
 
     // "permutiraj" with the queued draws; checks that it used exactly 3003 of them.
     void Permute(const std::vector<std::array<int, 3>>& passes) {
         QueuePasses(passes);
-        m.Random.Queue(5); // left over when the shuffle drew 3003 numbers
+        test_support::Draws(m).Queue(5); // left over when the shuffle drew 3003 numbers
         m.Button3Click();
-        EXPECT_EQ(m.Random.Fault(), "");
+        EXPECT_EQ(test_support::Draws(m).fault, "");
         EXPECT_EQ(m.Random.Random(10), 5) << "the shuffle did not draw exactly 1001 times a, x, y";
     }
 

@@ -4,6 +4,7 @@
 // windows that work again after a start. Time and memory are measured by the benchmarks, which
 // run the same session (soak_session.h).
 #include "soak_session.h"
+#include "scripted_draws.h"
 #include "test_support.h"
 
 #include "forms/Layout.h"
@@ -81,9 +82,9 @@ TEST(Soak, ComposerPaneFillsUpInTheMiddleOfAPick) {
         p.Mainform.Edit2.Text = "3";
         p.Mainform.dimenzijeClick();
         for (int pass = 0; pass <= 1000; ++pass) {
-            p.Mainform.Random.Queue(pass % 3);
-            p.Mainform.Random.Queue(pass % 3);
-            p.Mainform.Random.Queue((pass + 1) % 3);
+            test_support::Draws(p.Mainform).Queue(pass % 3);
+            test_support::Draws(p.Mainform).Queue(pass % 3);
+            test_support::Draws(p.Mainform).Queue((pass + 1) % 3);
         }
         p.Mainform.Button3Click();
         p.Form2.Button1Click();
@@ -134,7 +135,7 @@ TEST(Soak, TransferIntoAFullMainPane) {
     EXPECT_EQ(ErrorOf([&] { p.Mainform.Button4Click(); }), "Unable to insert a line");
     EXPECT_EQ(p.Mainform.Memo1.Count(), LogPane::MaxLines);
     for (const std::string& line : p.Mainform.Memo1.Lines()) ASSERT_LE(line.size(), MaxTextLength);
-    for (int pass = 0; pass < 3003; ++pass) p.Mainform.Random.Queue(0);
+    for (int pass = 0; pass < 3003; ++pass) test_support::Draws(p.Mainform).Queue(0);
     EXPECT_EQ(ErrorOf([&] { p.Mainform.Button3Click(); }), "(no error)");
     EXPECT_EQ(p.Mainform.Memo1.Count(), 3 + 3 + 2);
 }

@@ -1,6 +1,7 @@
 // The sheets' contents as the program's state holds them: the value labels, the grid with its
 // labels and the hidden solution, the listed conditions, the report's records and the proof.
 #include "forms/Layout.h"
+#include "../puzzle/scripted_draws.h"
 #include "forms/Program.h"
 #include "sheets/Sheet.h"
 #include "forms/Text.h"
@@ -50,8 +51,8 @@ struct Puzzle {
         for (int a = 0; a < 3; ++a)
             for (int r = 0; r < 2; ++r) main.StringGrid1.SetCell(a, r, values[a][r]);
         // The first of the 1001 passes swaps the two values of attribute 1, the others nothing.
-        for (int n : {0, 0, 1}) main.Random.Queue(n);
-        for (int i = 0; i < 3 * 1000; ++i) main.Random.Queue(0);
+        for (int n : {0, 0, 1}) test_support::Draws(main).Queue(n);
+        for (int i = 0; i < 3 * 1000; ++i) test_support::Draws(main).Queue(0);
         main.Button3Click();
         composer.Button1Click();
     }
@@ -162,7 +163,7 @@ TEST(Sheets, APickedNoThatALaterYesMadeRedundantIsShownDerived) {
     program.Mainform.Edit1.Text = "2";
     program.Mainform.Edit2.Text = "3";
     program.Mainform.dimenzijeClick();
-    for (int i = 0; i < 3 * 1001; ++i) program.Mainform.Random.Queue(0); // the diagonal
+    for (int i = 0; i < 3 * 1001; ++i) test_support::Draws(program.Mainform).Queue(0); // the diagonal
     program.Mainform.Button3Click();
     program.Form2.Button1Click();
     program.Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, 2, 1); // NE(A,b)

@@ -102,9 +102,8 @@ TEST(AttributeDialog, RefusesNumbersThatAreMissingBrokenTooLargeOrRepeated) {
 }
 
 struct ScriptedAttributes : testing::Test {
-    ScriptedAttributes() { ui::SetDialogScript(&script); }
-    ~ScriptedAttributes() override { ui::SetDialogScript(nullptr); }
     ui::DialogScript script;
+    ui::Dialogs dialogs{&script};
 };
 
 TEST_F(ScriptedAttributes, TakesTheQueuedChoiceRefusesABrokenOneAndCancelsWhenEmpty) {
@@ -114,11 +113,11 @@ TEST_F(ScriptedAttributes, TakesTheQueuedChoiceRefusesABrokenOneAndCancelsWhenEm
                          {{"a", "b"}, {}}};
     MessageCatcher messages;
     AttributeChoice choice;
-    EXPECT_TRUE(ui::EditAttributes(nullptr, Wines(), choice));
+    EXPECT_TRUE(ui::EditAttributes(nullptr, dialogs, Wines(), choice));
     EXPECT_EQ(choice, good);
-    EXPECT_FALSE(ui::EditAttributes(nullptr, Wines(), choice));
-    EXPECT_FALSE(ui::EditAttributes(nullptr, Wines(), choice));
-    EXPECT_FALSE(ui::EditAttributes(nullptr, Wines(), choice)) << "the queue is empty";
+    EXPECT_FALSE(ui::EditAttributes(nullptr, dialogs, Wines(), choice));
+    EXPECT_FALSE(ui::EditAttributes(nullptr, dialogs, Wines(), choice));
+    EXPECT_FALSE(ui::EditAttributes(nullptr, dialogs, Wines(), choice)) << "the queue is empty";
     EXPECT_EQ(choice, good);
     EXPECT_EQ(messages.messages,
               (std::vector<std::string>{

@@ -234,9 +234,8 @@ TEST(ClueEditor, TabGoesThroughTheRowsOfTheKindInOrder) {
 }
 
 struct ScriptedClues : testing::Test {
-    ScriptedClues() { ui::SetDialogScript(&script); }
-    ~ScriptedClues() override { ui::SetDialogScript(nullptr); }
     ui::DialogScript script;
+    ui::Dialogs dialogs{&script};
 };
 
 TEST_F(ScriptedClues, TakesTheQueuedClueRefusesAsTheEditorDoesAndCancelsWhenEmpty) {
@@ -248,10 +247,10 @@ TEST_F(ScriptedClues, TakesTheQueuedClueRefusesAsTheEditorDoesAndCancelsWhenEmpt
         return c.kind == ClueKind::Is ? QStringLiteral("Ne drži za skrito rešitev.") : QString();
     };
     MessageCatcher messages;
-    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), good);
-    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
-    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
-    EXPECT_EQ(ui::EditClue(nullptr, NamedWines(), &good, Sentence, refusal), std::nullopt) << "the queue is empty";
+    EXPECT_EQ(ui::EditClue(nullptr, dialogs, NamedWines(), nullptr, Sentence, refusal), good);
+    EXPECT_EQ(ui::EditClue(nullptr, dialogs, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
+    EXPECT_EQ(ui::EditClue(nullptr, dialogs, NamedWines(), nullptr, Sentence, refusal), std::nullopt);
+    EXPECT_EQ(ui::EditClue(nullptr, dialogs, NamedWines(), &good, Sentence, refusal), std::nullopt) << "the queue is empty";
     EXPECT_EQ(messages.messages,
               (std::vector<std::string>{
                   "Primerjava potrebuje urejeno lastnost s števili; določite jo v oknu »Lastnosti«.",

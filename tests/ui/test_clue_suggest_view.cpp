@@ -29,7 +29,8 @@ QString Form(int n, const char* one, const char* two, const char* few, const cha
     return QString::fromUtf8(last == 1 ? one : last == 2 ? two : last == 3 || last == 4 ? few : many);
 }
 
-// Watches for the progress box; cancels it once seen when `cancel` is set.
+// Watches for the progress box; cancels it once seen when `cancel` is set, with its button, as a
+// person does.
 struct ProgressWatcher {
     bool seen = false;
     QTimer timer;
@@ -38,7 +39,7 @@ struct ProgressWatcher {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
                     seen = true;
-                    if (cancel) box->cancel();
+                    if (cancel) box->findChild<QPushButton*>()->click();
                 }
         });
         timer.start(20);

@@ -4,6 +4,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Document.h"
 #include "files/SafeWrite.h"
+#include "ui/LogicGridPanel.h"
+#include "ui/StringGridView.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -29,13 +31,11 @@ struct DocumentTest : testing::Test {
     DocumentTest() {
         QCoreApplication::setOrganizationName(QStringLiteral("logicgrid-test"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        ui::SetDialogScript(&script);
-        app = std::make_unique<ui::App>();
+        app = std::make_unique<ui::App>(&script);
         app->show();
     }
     ~DocumentTest() override {
         app.reset();
-        ui::SetDialogScript(nullptr);
     }
 
     QAction* command(QWidget* window, const char* name) {
@@ -46,6 +46,12 @@ struct DocumentTest : testing::Test {
     }
     void click(QWidget* window, const char* button) {
         QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    }
+    void release(ui::GridWindow& w, int col, int row) {
+        ui::StringGridView* grid = w.panel()->grid();
+        const QPoint at = grid->cellRect(col, row).center();
+        QTest::mousePress(grid, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
     }
     QString title() { return app->mainWindow().windowTitle(); }
     bool modified() { return app->mainWindow().isWindowModified(); }
@@ -76,6 +82,70 @@ TEST_F(DocumentTest, TitleShowsTheFileAndTheModifiedMark) {
     command(&app->mainWindow(), "Save")->trigger();
     click(&app->mainWindow(), "Button2"); // again: nothing changes
     EXPECT_FALSE(modified());
+}
+
+// The modified mark follows the saved state: undo back to it, or a window closed and shown again,
+// and closing the main window asks nothing; anything else that a work file keeps asks.
+TEST_F(DocumentTest, TheWorkIsModifiedWhileItDiffersFromItsFile) {
+    QStringList questions;
+    script.questionAsked = [&](const QString& text) { questions << text; };
+    click(&app->mainWindow(), "dimenzije");
+    click(&app->composer(), "Button1");
+    const QString path = dir.filePath(QStringLiteral("clean.logicgrid"));
+    script.files = {path};
+    command(&app->mainWindow(), "SaveAs")->trigger();
+    const std::string saved = test_support::ReadFile(QFile::encodeName(path).toStdString());
+    ASSERT_FALSE(modified());
+
+    const std::string before = app->program().Form2.StringGrid3.Cell(3, 2);
+    release(app->composer(), 3, 2); // a pick
+    ASSERT_NE(app->program().Form2.StringGrid3.Cell(3, 2), before);
+    EXPECT_TRUE(modified());
+    command(&app->composer(), "Undo")->trigger();
+    EXPECT_FALSE(modified());
+    command(&app->composer(), "Redo")->trigger();
+    EXPECT_TRUE(modified());
+    command(&app->composer(), "Undo")->trigger();
+    EXPECT_FALSE(modified()) << "undone twice over";
+    // Typed and typed back: the work is its file again.
+    auto* edit = app->mainWindow().findChild<ui::EditView*>(QStringLiteral("Edit3"));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_TRUE(modified());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_FALSE(modified());
+
+    // A closed window is part of the work: closing the main window asks, cancel keeps it open.
+    app->solver().close();
+    EXPECT_TRUE(modified());
+    script.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(app->mainWindow().close());
+    EXPECT_EQ(questions.size(), 1);
+    command(&app->composer(), "ShowSolver")->trigger();
+    EXPECT_TRUE(app->solver().isVisible());
+    EXPECT_FALSE(modified()) << "shown again as it was saved";
+    // A window brought back that was shown changes nothing either.
+    command(&app->composer(), "ShowMain")->trigger();
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(test_support::ReadFile(QFile::encodeName(path).toStdString()), saved);
+    EXPECT_TRUE(app->mainWindow().close());
+    EXPECT_EQ(questions.size(), 1) << "the work equals its file: nothing to ask";
+}
+
+// Save, then closing the solver: the work differs from the file, and a Save writes it anew.
+TEST_F(DocumentTest, AClosedWindowIsSavedWork) {
+    click(&app->mainWindow(), "dimenzije");
+    const QString path = dir.filePath(QStringLiteral("closed.logicgrid"));
+    script.files = {path};
+    command(&app->mainWindow(), "SaveAs")->trigger();
+    const std::string shown = test_support::ReadFile(QFile::encodeName(path).toStdString());
+    app->solver().close();
+    EXPECT_TRUE(modified());
+    command(&app->mainWindow(), "Save")->trigger();
+    EXPECT_FALSE(modified());
+    const std::string hidden = test_support::ReadFile(QFile::encodeName(path).toStdString());
+    EXPECT_NE(hidden, shown);
+    ASSERT_TRUE(app->document().openFile(path));
+    EXPECT_FALSE(app->solver().isVisible());
 }
 
 TEST_F(DocumentTest, RecentFilesOpenAgain) {

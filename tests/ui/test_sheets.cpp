@@ -3,6 +3,7 @@
 // drawn, not pictured; long lists go on over pages with nothing lost or cut off; exports, the
 // print preview and printing through the main window's file menu.
 #include "ui/Cp1250.h"
+#include "../puzzle/scripted_draws.h"
 #include "ui/Dialogs.h"
 #include "forms/Layout.h"
 #include "forms/Program.h"
@@ -101,7 +102,7 @@ struct Composed {
                 main.StringGrid1.SetCell(a, r, std::string(stems[a]) + puzzle::IntToStr(r + 1));
         main.StringGrid1.SetCell(A - 1, R - 1, "x\x01y");
         for (int pass = 0; pass <= 1000; ++pass)
-            for (int n : {pass % (A - 1), pass % R, (pass * 7 + 3) % R}) main.Random.Queue(n);
+            for (int n : {pass % (A - 1), pass % R, (pass * 7 + 3) % R}) test_support::Draws(main).Queue(n);
         main.Button3Click();
         composer.Button1Click();
         const int n = composer.GridSize;
@@ -370,8 +371,6 @@ TEST_F(SheetFiles, LongProofGoesOnInTwoColumnsOverPages) {
 // Through the main window's file menu, with the dialogs answered as the script driver answers them.
 class SheetCommandsTest : public testing::Test {
 protected:
-    SheetCommandsTest() { ui::SetDialogScript(&script); }
-    ~SheetCommandsTest() override { ui::SetDialogScript(nullptr); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     void Choose(const char* name) {
@@ -383,7 +382,7 @@ protected:
     QTemporaryDir dir;
     ui::DialogScript script;
     MessageCatcher catcher;
-    ui::App app;
+    ui::App app{&script};
 };
 
 TEST_F(SheetCommandsTest, MenuHoldsTheSheetCommandsBeforeQuit) {
@@ -509,7 +508,7 @@ TEST_F(SheetCommandsTest, PreviewShowsEveryPageAndAsksForTheTitle) {
     program.Mainform.dimenzijeClick();
     program.Mainform.Button3Click();
     program.Form2.Button1Click();
-    ui::SetDialogScript(nullptr); // the real dialogs this time
+    app.dialogs().setScript(nullptr); // the real dialogs this time
     int previewPages = -1;
     QString askedTitle;
     QTimer timer;
