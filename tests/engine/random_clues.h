@@ -19,6 +19,30 @@ using engine::PuzzleClue;
 using engine::Value;
 using Solution = std::vector<std::vector<int>>;
 
+// Every solution of A attributes and R values: for each attribute after the first a permutation
+// of the records, so record r holds value perm[a][r] of attribute a.
+inline std::vector<Solution> AllSolutions(int A, int R) {
+    std::vector<int> base(static_cast<std::size_t>(R));
+    std::iota(base.begin(), base.end(), 0);
+    std::vector<std::vector<int>> perms;
+    do perms.push_back(base);
+    while (std::next_permutation(base.begin(), base.end()));
+    std::vector<Solution> all;
+    std::vector<std::size_t> pick(static_cast<std::size_t>(A - 1), 0);
+    for (;;) {
+        Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
+        for (int r = 0; r < R; ++r) {
+            s[r][0] = r;
+            for (int a = 1; a < A; ++a) s[r][a] = perms[pick[a - 1]][r];
+        }
+        all.push_back(s);
+        std::size_t i = 0;
+        while (i < pick.size() && ++pick[i] == perms.size()) pick[i++] = 0;
+        if (i == pick.size()) break;
+    }
+    return all;
+}
+
 // The record of a value in a solution.
 inline std::size_t RecordOf(const Solution& s, Value x) {
     for (std::size_t r = 0; r < s.size(); ++r)

@@ -18,33 +18,10 @@ using engine::Puzzle;
 using engine::PuzzleClue;
 using engine::Solution;
 using engine::Value;
+using testing_clues::AllSolutions;
 using testing_clues::Holds;
 
 namespace {
-
-// Every solution of A attributes and R values: for each attribute after the first a permutation
-// of the records, so record r holds value perm[a][r] of attribute a.
-std::vector<Solution> AllSolutions(int A, int R) {
-    std::vector<int> base(static_cast<std::size_t>(R));
-    std::iota(base.begin(), base.end(), 0);
-    std::vector<std::vector<int>> perms;
-    do perms.push_back(base);
-    while (std::next_permutation(base.begin(), base.end()));
-    std::vector<Solution> all;
-    std::vector<std::size_t> pick(static_cast<std::size_t>(A - 1), 0);
-    for (;;) {
-        Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
-        for (int r = 0; r < R; ++r) {
-            s[r][0] = r;
-            for (int a = 1; a < A; ++a) s[r][a] = perms[pick[a - 1]][r];
-        }
-        all.push_back(s);
-        std::size_t i = 0;
-        while (i < pick.size() && ++pick[i] == perms.size()) pick[i++] = 0;
-        if (i == pick.size()) break;
-    }
-    return all;
-}
 
 // The brute force's own reading of a cell: the column of value v of attribute a >= 1 is
 // (a-1)*R+v+1; the row of value v of attribute 0 is v+1, of attribute a >= 2 (A-a)*R+v+1.
