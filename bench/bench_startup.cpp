@@ -1,7 +1,7 @@
 // The program's start exactly as its main() does it, with one addition: as soon as all three
 // windows are shown (exposed by the window system and painted) it writes the time
 // (CLOCK_MONOTONIC, in seconds) and its peak memory so far (KiB) on standard output and ends. bench_windows startup runs it.
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -19,7 +19,7 @@
 #include "puzzle/Feedback.h"
 #include "forms/Layout.h"
 #include "ui/StringGridView.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 //     logicgrid [FILE]     FILE: a work file to open at start
 #include "ui/Document.h"
 #include "ui/Language.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QApplication>
 #include <QIcon>

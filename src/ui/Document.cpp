@@ -7,7 +7,7 @@
 #include "ui/StringGridView.h"
 #include "ui/SystemErrors.h"
 #include "ui/Widgets.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 #include "workfile/WorkFile.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "files/SafeWrite.h"
 #include "ui/SheetPages.h"
 #include "ui/SystemErrors.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAction>
 #include <QFile>

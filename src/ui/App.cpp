@@ -1,0 +1,166 @@
+#include "ui/App.h"
+
+#include "forms/Text.h"
+#include "ui/Cp1250.h"
+#include "ui/Document.h"
+#include "ui/HelpMenu.h"
+#include "ui/Language.h"
+#include "ui/LogPaneView.h"
+#include "ui/SheetCommands.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <csignal>
+
+namespace ui {
+
+App::App(DialogScript* dialogScript) : dialogs_(dialogScript) {
+    // A save past the file size limit (ulimit -f) fails with its message instead of ending the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication::setQuitOnLastWindowClosed(false);
+    WatchTexts();
+    main_ = new MainWindow(*this, program_.Mainform);
+    new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
+    composer_ = new ComposerWindow(*this, program_.Form2);
+    solver_ = new SolverWindow(*this, program_.Form3);
+    placeWindows();
+    composer_->show();
+    solver_->show();
+    // The main report's transferred proof points at the composer's grid, where it was made.
+    QObject::connect(main_->logPane(), &LogPaneView::lineClicked, main_, [this](int line) {
+        const auto& lines = main_->logPane()->model().Lines();
+        if (line < 0 || line >= static_cast<int>(lines.size())) return;
+        const int named = composer_->pointAtLine(lines[static_cast<std::size_t>(line)], line);
+        main_->showStatus(named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
+                                    : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line));
+    });
+    document_ = new Document(*this);
+    document_->addFileCommands(main_->fileMenu());
+    document_->addEditMenu(composer_, puzzle::UndoHistory::Composer);
+    document_->addEditMenu(solver_, puzzle::UndoHistory::Solver);
+    for (QWidget* w : std::initializer_list<QWidget*>{main_, composer_, solver_}) document_->watchTyping(w);
+    AddProgramMenus(main_, QStringLiteral("main"));
+    AddProgramMenus(composer_, QStringLiteral("composer"));
+    AddProgramMenus(solver_, QStringLiteral("solver"));
+    main_->addWindowMenu(main_, *this);
+    composer_->addWindowMenu(composer_, *this);
+    solver_->addWindowMenu(solver_, *this);
+    QObject::connect(main_, &MainWindow::closed, [this] {
+        ended_ = true;
+        QCoreApplication::exit(0);
+    });
+}
+
+App::~App() {
+    delete document_;
+    delete solver_;
+    delete composer_;
+    delete main_;
+}
+
+void App::placeWindows() {
+    // Before the windows are first shown, so that the window manager takes the places as asked:
+    // the main window at the left of the screen, the composer and the solver beside it, the
+    // solver a little lower when they overlap, so that both title bars stay in view.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const int frame = 12; // a window manager's borders, about
+    const QPoint mainAt(screen.left() + 8, screen.top() + 8);
+    main_->move(mainAt);
+    const int beside = mainAt.x() + main_->width() + frame + 8;
+    // On a small screen they take the room there is beside the main window ("auto" zoom fits
+    // the grid to it), down to a width that still shows a grid beside the controls.
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_})
+        w->resize(std::clamp(screen.right() - beside - frame, 480, w->width()),
+                  std::clamp(screen.bottom() - mainAt.y() - 48 - 3 * frame, 400, w->height()));
+    composer_->move(beside, mainAt.y());
+    if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
+        solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
+    else
+        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width() - frame)), mainAt.y() + 48);
+}
+
+void App::show() {
+    main_->show();
+    main_->raise();
+}
+
+void App::bringBack(Which which) {
+    QWidget* w = which == Which::Main ? static_cast<QWidget*>(main_)
+                 : which == Which::Composer ? static_cast<QWidget*>(composer_)
+                                            : static_cast<QWidget*>(solver_);
+    if (which == Which::Composer) program_.Form2.Form.Visible = true;
+    if (which == Which::Solver) program_.Form3.Form.Visible = true;
+    document_->workChanged();
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+void App::refreshAll() {
+    main_->refresh();
+    composer_->refresh();
+    solver_->refresh();
+}
+
+void App::showWindows() {
+    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_}) {
+        const bool visible = w == composer_ ? program_.Form2.Form.Visible : program_.Form3.Form.Visible;
+        if (w->isVisible() != visible) w->setVisible(visible);
+    }
+}
+
+void App::run(QWidget* window, const std::function<void()>& handler) {
+    run(window,
+        window == composer_ ? puzzle::UndoHistory::Composer
+        : window == solver_ ? puzzle::UndoHistory::Solver
+                            : puzzle::UndoHistory::None,
+        handler);
+}
+
+void App::run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler) {
+    QString failure;
+    document_->beforeAction();
+    try {
+        handler();
+    } catch (const puzzle::HandlerError& e) {
+        failure = ToDisplay(e.Message());
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    document_->afterAction(stack);
+    refreshAll();
+    if (!failure.isEmpty()) showMessage(window, failure);
+}
+
+void App::showMessage(QWidget* window, const QString& failure) {
+    QMessageBox box(QMessageBox::Critical, title(), failure, QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText); // a typed path or label is shown as it stands
+    box.exec();
+}
+
+void App::print(QWidget* clientArea) {
+    const QPixmap picture = clientArea->grab();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printFile_.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile_);
+        printer.setFullPage(true);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) throw puzzle::HandlerError(FromDisplay(SheetCommands::noPrinterText()));
+        printer.setPrinterName(info.printerName());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) throw puzzle::HandlerError(FromDisplay(SheetCommands::printerRefusedText()));
+    const QSizeF size = picture.deviceIndependentSize();
+    const QRectF target(0, 0, size.width() * printer.resolution() / 96.0, size.height() * printer.resolution() / 96.0);
+    painter.drawPixmap(target, picture, QRectF(picture.rect()));
+    if (!painter.end()) throw puzzle::HandlerError(FromDisplay(SheetCommands::printerRefusedText()));
+}
+
+} // namespace ui

@@ -1,0 +1,80 @@
+// The program: its state and its three windows. The windows show the state and hand clicks,
+// typing and mouse releases to the handlers, nothing more.
+#pragma once
+
+#include "ui/ComposerWindow.h"
+#include "ui/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/SolverWindow.h"
+#include "forms/Program.h"
+#include "puzzle/Undo.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+class Document;
+
+// The program: its state and its three windows, created in the order main, composer, solver.
+class App {
+public:
+    // `dialogScript`, when given, answers every dialog (the script driver, the tests).
+    explicit App(DialogScript* dialogScript = nullptr);
+    ~App();
+
+    puzzle::Program& program() { return program_; }
+    MainWindow& mainWindow() { return *main_; }
+    ComposerWindow& composer() { return *composer_; }
+    SolverWindow& solver() { return *solver_; }
+
+    // Shows the windows as the program starts them: composer and solver at once, then main,
+    // the composer and the solver beside the main window.
+    void show();
+    enum class Which { Main, Composer, Solver };
+    // Shows a window again (also one that was closed), as it was, in front.
+    void bringBack(Which which);
+
+    // Runs a handler for `window`; a failure shows its message in an error box. Every window then
+    // shows the state again. What a composer's or a solver's handler changes is a step of that
+    // window's undo; `run` with a stack makes it a step of that stack whatever the window.
+    void run(QWidget* window, const std::function<void()>& handler);
+    void run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler);
+    void refreshAll();
+    // Shows or hides the composer and the solver as their state says.
+    void showWindows();
+    // An error box over the window.
+    void showMessage(QWidget* window, const QString& text);
+
+    // The work as a document: files, title, undo and redo.
+    Document& document() { return *document_; }
+    Dialogs& dialogs() { return dialogs_; }
+
+    // Prints a picture of the window's client area on one page.
+    void print(QWidget* clientArea);
+    // From now on prints go to a PDF file at path instead of the system's printer.
+    void setPrintFile(const QString& path) { printFile_ = path; }
+    const QString& printFile() const { return printFile_; }
+
+    // Set once the main window was closed; the program then ends with this exit code.
+    bool ended() const { return ended_; }
+
+    static QString title() { return QStringLiteral("logicgrid"); }
+
+private:
+    void placeWindows();
+
+    Dialogs dialogs_;
+    puzzle::Program program_;
+    MainWindow* main_;
+    ComposerWindow* composer_;
+    SolverWindow* solver_;
+    Document* document_;
+    QString printFile_;
+    bool ended_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,268 @@
+#include "ui/GridWindow.h"
+
+#include "forms/Layout.h"
+#include "ui/App.h"
+#include "ui/Cp1250.h"
+#include "ui/Document.h"
+#include "ui/LogPaneView.h"
+#include "ui/StatusTexts.h"
+#include "ui/Widgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+
+namespace ui {
+
+namespace {
+
+// The mouse button and modifiers of a Qt event as the handlers see them.
+bool ToHandlerButton(Qt::MouseButton button, puzzle::MouseButton& out) {
+    switch (button) {
+    case Qt::LeftButton: out = puzzle::MouseButton::Left; return true;
+    case Qt::RightButton: out = puzzle::MouseButton::Right; return true;
+    case Qt::MiddleButton: out = puzzle::MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
+    puzzle::ShiftState shift;
+    shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
+    shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
+    shift.Alt = modifiers.testFlag(Qt::AltModifier);
+    return shift;
+}
+
+} // namespace
+
+GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle::StringGrid> grid,
+                       puzzle::Named<puzzle::StringGrid> labels1, puzzle::Named<puzzle::StringGrid> labels2,
+                       puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save)
+    : app_(app), state_(state) {
+    setFont(FormFont());
+    QAction* printAction = menuBar()->addAction(tr("PRINT"));
+    printAction->setObjectName(QStringLiteral("PRINT1"));
+    printAction->setToolTip(tr("Natisne to okno"));
+    QAction* saveAction = menuBar()->addAction(tr("SAVE"));
+    saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
+    saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
+    actions_ = {{printAction, &print}, {saveAction, &save}};
+    connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
+
+    auto* central = new QWidget;
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false); // neither the grid nor the log pane can vanish
+    auto* upper = new QWidget(splitter);
+    gridColumn_ = new QWidget(upper);
+    auto* gridColumnLayout = new QVBoxLayout(gridColumn_);
+    gridColumnLayout->setContentsMargins(0, 0, 0, 0);
+    gridColumnLayout->setSpacing(0);
+    scroll_ = new QScrollArea(gridColumn_);
+    scroll_->setObjectName(QStringLiteral("gridArea"));
+    panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
+    scroll_->setWidget(panel_);
+    // The grid is played from the keyboard too; its cursor stays in sight.
+    panel_->grid()->setKeyboardPlay(true);
+    connect(panel_->grid(), &StringGridView::currentMoved, this, [this](int col, int row) { scrollToCells({{col, row}}); });
+    scroll_->setWidgetResizable(false);
+    scroll_->setBackgroundRole(QPalette::Window);
+    // The zoom fits the grid to the scroll area, and the headers follow the scrolled body.
+    panel_->setMinimumTextPixelSize(QFontInfo(font()).pixelSize());
+    scroll_->installEventFilter(this);
+    const auto scrolled = [this] {
+        panel_->setScrollOffset({scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()});
+    };
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    controls_ = new QWidget(upper);
+    auto* controlsLayout = new QVBoxLayout(controls_);
+    controlsLayout->setContentsMargins(6, 6, 6, 6);
+    controlsLayout->setSpacing(4);
+    auto* upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    gridColumnLayout->addWidget(scroll_, 1);
+    upperLayout->addWidget(gridColumn_, 1);
+    upperLayout->addWidget(controls_);
+
+    // The status line heads the log pane's part of the splitter: a text that wraps onto more
+    // lines takes them from the log pane, and the grid above stays where it is under the pointer.
+    auto* lower = new QWidget(splitter);
+    memo_ = new LogPaneView(memo.control, lower);
+    memo_->setObjectName(QString::fromLatin1(memo.name));
+    memo_->setMinimumHeight(60);
+    auto* lowerLayout = statusColumn_ = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(2);
+    lowerLayout->addWidget(makeStatusLine(lower, 2)); // a hint with its gesture: two lines in the first width
+    status_->setContentsMargins(4, 2, 4, 0);
+    lowerLayout->addWidget(memo_, 1);
+    upper->setMinimumHeight(120);
+    splitter->addWidget(upper);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(splitter);
+    setCentralWidget(central);
+
+    zoom_ = new QSpinBox;
+    zoom_->setObjectName(QStringLiteral("zoom"));
+    zoom_->setRange(0, 8);
+    zoom_->setSpecialValueText(tr("auto"));
+    zoom_->setPrefix(QStringLiteral("x"));
+    zoom_->setToolTip(tr("Povečava mreže; »auto« prilagodi mrežo velikosti okna"));
+    connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
+    resize(780, 720); // fits a portrait A4 page when printed at its size in inches
+}
+
+QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, const QString& caption,
+                                   std::function<void()> handler) {
+    auto* b = new QPushButton(caption, controls_);
+    b->setObjectName(QString::fromLatin1(command.name));
+    controls_->layout()->addWidget(b);
+    commands_.emplace_back(b, &command.control);
+    connect(b, &QPushButton::clicked, this, [this, handler] { app_.run(this, handler); });
+    return b;
+}
+
+EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label, int width) {
+    auto* row = new QWidget(controls_);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* e = new EditView(edit.control, row);
+    e->setObjectName(QString::fromLatin1(edit.name));
+    e->setFixedWidth(width);
+    layout->addWidget(e);
+    if (!label.isEmpty()) layout->addWidget(new QLabel(label, row));
+    layout->addStretch(1);
+    controls_->layout()->addWidget(row);
+    edits_.push_back(e);
+    return e;
+}
+
+void GridWindow::addZoom() {
+    controls_->layout()->addWidget(new QLabel(tr("povecava"), controls_));
+    controls_->layout()->addWidget(zoom_);
+    static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
+}
+
+void GridWindow::addAtTopOfControls(QWidget* widget) {
+    widget->setParent(controls_);
+    static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
+}
+
+void GridWindow::addAboveStatus(QWidget* widget) {
+    widget->setParent(statusColumn_->parentWidget());
+    statusColumn_->insertWidget(0, widget);
+}
+
+void GridWindow::handReleasesTo(std::function<void(puzzle::MouseButton, puzzle::ShiftState, int, int)> handler) {
+    connect(panel_->grid(), &StringGridView::released, this,
+            [this, handler](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row) {
+                puzzle::MouseButton b;
+                if (!ToHandlerButton(button, b)) return; // other buttons release nothing
+                app_.run(this, [&] { handler(b, ToShiftState(modifiers), col, row); });
+            });
+}
+
+bool GridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize)
+        panel_->setRoom(scroll_->maximumViewportSize(), style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GridWindow::refresh() {
+    setEnabled(state_.Enabled);
+    // Until the main window's "dimenzije" the window is disabled; its status line says why.
+    if (!state_.Enabled && !waitingNoteShown_) {
+        showStatus(StatusTexts::waitingForDimensions());
+        waitingNoteShown_ = true;
+    } else if (state_.Enabled && waitingNoteShown_) {
+        if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
+        waitingNoteShown_ = false;
+    }
+    WindowViews::refresh();
+    showMarksOfState();
+    panel_->refresh();
+    // The cells a log line named stay marked until the grid changes.
+    if (!highlightLayer(Layer::Line).empty() && panel_->grid()->model().Revision() != lineRevision_)
+        setHighlightLayer(Layer::Line, {});
+}
+
+void GridWindow::setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells) {
+    auto& slot = layers_[static_cast<std::size_t>(layer)];
+    if (slot.empty() && cells.empty()) return;
+    slot = std::move(cells);
+    std::vector<StringGridView::Highlight> all;
+    for (const auto& l : layers_) all.insert(all.end(), l.begin(), l.end());
+    panel_->grid()->setHighlights(all);
+}
+
+void GridWindow::scrollToCells(const std::vector<std::pair<int, int>>& cells) {
+    if (cells.empty()) return;
+    StringGridView* grid = panel_->grid();
+    QRect area;
+    for (auto [col, row] : cells) area |= grid->cellRect(col, row);
+    area.translate(grid->mapTo(panel_, QPoint(0, 0)));
+    const QPoint centre = area.center();
+    scroll_->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 8, area.height() / 2 + 8);
+}
+
+namespace {
+
+// Cells a log line names, and the cells it rests on.
+const QColor kNamed(0xF0, 0xC0, 0x00, 130);
+const QColor kNamedReason(0xC0, 0x60, 0x00);
+
+} // namespace
+
+int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
+    const std::vector<puzzle::NamedCell> cells = cellsOfLine(line);
+    std::vector<StringGridView::Highlight> marks;
+    std::vector<std::pair<int, int>> places;
+    QStringList names;
+    for (const puzzle::NamedCell& c : cells) {
+        marks.push_back({c.col, c.row, c.reason ? StringGridView::HighlightKind::Outline : StringGridView::HighlightKind::Tint,
+                         c.reason ? kNamedReason : kNamed});
+        places.emplace_back(c.col, c.row);
+        names << cellName(c.col, c.row);
+    }
+    lineRevision_ = panel_->grid()->model().Revision();
+    setHighlightLayer(Layer::Line, marks);
+    scrollToCells(places);
+    if (cells.empty())
+        showStatus(tr("vrstica %1 ne imenuje nobene celice mreže").arg(lineNumber));
+    else
+        showStatus(tr("vrstica %1 imenuje celice: %2").arg(lineNumber).arg(names.join(QStringLiteral(", "))));
+    return static_cast<int>(cells.size());
+}
+
+void GridWindow::pointFromOwnPane() {
+    connect(memo_, &LogPaneView::lineClicked, this, [this](int line) {
+        const auto& lines = memo_->model().Lines();
+        if (line >= 0 && line < static_cast<int>(lines.size())) pointAtLine(lines[static_cast<std::size_t>(line)], line);
+    });
+}
+
+QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid& labels2, int col, int row, int R) {
+    if (R <= 0) return QString();
+    return QStringLiteral("(") + ToDisplay(puzzle::RowLabel(labels2, row)) + QStringLiteral(",") +
+           ToDisplay(puzzle::ColumnLabel(labels1, col, R)) + QStringLiteral(")");
+}
+
+void GridWindow::closeEvent(QCloseEvent* event) {
+    state_.Visible = false;
+    app_.document().workChanged(); // the work file keeps which windows are shown
+    event->accept(); // only hides the window
+}
+
+} // namespace ui

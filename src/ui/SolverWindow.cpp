@@ -1,0 +1,319 @@
+#include "ui/SolverWindow.h"
+
+#include "forms/Layout.h"
+#include "ui/App.h"
+#include "ui/LogPaneView.h"
+#include "ui/SolverTools.h"
+#include "ui/StatusTexts.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
+    : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
+                 form.StepsControl(), form.PRINT1, form.SAVE1),
+      form_(form) {
+    setObjectName(QStringLiteral("solver"));
+    setWindowTitle(tr("resevanje"));
+    addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
+    addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
+    addButton(form.StartCommand(), tr("zacni"), [this, &form] {
+        form.Start();
+        startSolving();
+        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+    })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
+    addButton(form.TransferCommand(), tr("prenos"), [this, &form] {
+        form.Transfer();
+        startSolving();
+        showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
+    })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
+    addEdit(form.ContradictionIndicator(), {}, 80)
+        ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
+    addEdit(form.Level(), tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
+    addButton(form.RestoreCommand(), tr("obnovi"), [&form] { form.Restore(); })
+        ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
+    addEdit(form.EntryState(), {}, 80)
+        ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
+    addEdit(form.EntryColumn(), tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    addEdit(form.SolutionPath(), {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
+    addButton(form.SaveCommand(), tr("shrani"), [&form] { form.SaveSolution(); })
+        ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
+    addButton({"Hint", hintCommand_}, tr("namig"), [this] { hint(); })
+        ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
+    addButton({"Progress", progressCommand_}, tr("preveri"), [this] { progress(); })
+        ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
+    panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
+                                  "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
+    memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
+    addZoom();
+
+    auto* overlay = new StringGridView(form.OverlayControl().control, StringGridView::Style::Plain, panel_);
+    overlay->setObjectName(QString::fromLatin1(form.OverlayControl().name));
+    overlay->setToolTip(tr("Pomožna mreža reševanja"));
+    panel_->setOverlay(overlay);
+
+    StringGridView* grid = panel_->grid();
+    // A left press starts a drag that nothing accepts: the no-drop cursor shows until the release.
+    connect(grid, &StringGridView::pressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers) {
+        form_.Press();
+        if (button == Qt::LeftButton) QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    });
+    connect(grid, &StringGridView::released, this, [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+        if (button == Qt::LeftButton && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    });
+    // The mark tools: a plain click does what the chosen tool's gesture does.
+    tools_ = new SolverTools(this);
+    addAtTopOfControls(tools_);
+    handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
+        const puzzle::Gesture gesture = tools_->apply({button, shift});
+        const puzzle::ReleaseWatch watch(form_, col, row);
+        form_.Release(gesture.button, gesture.shift, col, row);
+        releasedHere_ = true;
+        showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
+    });
+    pointFromOwnPane();
+    // A solved grid says so until it changes, with the time it took and the hints it needed.
+    solvedBanner_ = new QLabel;
+    solvedBanner_->setObjectName(QStringLiteral("solvedBanner"));
+    solvedBanner_->setWordWrap(true);
+    solvedBanner_->setStyleSheet(QStringLiteral("QLabel { background: #d8f5d0; color: #1a5c12; font-weight: bold;"
+                                                " border: 1px solid #7fbf6f; padding: 3px; }"));
+    solvedBanner_->hide();
+    addAboveStatus(solvedBanner_);
+    refresh();
+}
+
+void SolverWindow::startSolving() {
+    solving_.start();
+    hintsUsed_ = 0;
+}
+
+void SolverWindow::showSolved() {
+    const bool byRelease = std::exchange(releasedHere_, false);
+    const std::uint64_t revision = form_.LogicGrid().Revision();
+    if (revision == solvedCheckedAt_) return;
+    solvedCheckedAt_ = revision;
+    const bool solved = puzzle::IsSolved(form_);
+    if (solved && !solved_) {
+        // Solved by a release here, the time is known; by an undo step or a work file, not.
+        solvedSeconds_ = byRelease && solving_.isValid() ? solving_.elapsed() / 1000 : -1;
+        solvedHints_ = hintsUsed_;
+        solvedBanner_->setText(solvedText());
+    }
+    solved_ = solved;
+    solvedBanner_->setVisible(solved);
+}
+
+QString SolverWindow::solvedText() const {
+    QString text = tr("Rešeno: vse celice so odločene brez protislovja.");
+    if (solvedSeconds_ < 0) return text;
+    const qint64 s = solvedSeconds_;
+    const auto twoDigits = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const QString time = s >= 3600 ? QStringLiteral("%1:%2:%3").arg(s / 3600).arg(twoDigits(s / 60 % 60), twoDigits(s % 60))
+                                   : QStringLiteral("%1:%2").arg(s / 60).arg(twoDigits(s % 60));
+    return text + QLatin1Char(' ') + tr("Čas: %1, %2.").arg(time, tr("%n namigov", nullptr, solvedHints_));
+}
+
+void SolverWindow::changeEvent(QEvent* event) {
+    GridWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && solved_) solvedBanner_->setText(solvedText());
+}
+
+std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
+    return puzzle::CellsOfLine(line, form_.LogicGrid(), form_.ColumnLabels(), form_.RowLabels(), form_.AttrCount,
+                               form_.RecCount);
+}
+
+QString SolverWindow::cellName(int col, int row) const {
+    return NameByLabels(form_.ColumnLabels(), form_.RowLabels(), col, row, form_.RecCount);
+}
+
+namespace {
+
+// The hinted cell, the cells its step rests on, an open cell to assume, and the wrong marks.
+const QColor kHinted(0xFF, 0x8C, 0x00, 130);
+const QColor kPremise(0x10, 0x60, 0xE0);
+const QColor kAssume(0x90, 0x30, 0xC0);
+const QColor kWrong(0xE0, 0x20, 0x20, 110);
+const QColor kContradiction(0xE0, 0x00, 0x00);
+
+} // namespace
+
+void SolverWindow::hint() {
+    help_.Hint(form_);
+    if (!puzzle::IsSolved(form_)) ++hintsUsed_;
+    showStatus(hintText());
+    const puzzle::HintResult& h = help_.hint;
+    std::vector<std::pair<int, int>> cells;
+    if (h.found) {
+        cells.emplace_back(h.step.cell.col, h.step.cell.row);
+        for (engine::Cell p : h.step.premises) cells.emplace_back(p.col, p.row);
+    } else if (h.assumeCol > 0) {
+        cells.emplace_back(h.assumeCol, h.assumeRow);
+    }
+    showHelp();
+    scrollToCells(cells);
+}
+
+void SolverWindow::progress() {
+    help_.Progress(form_);
+    showStatus(progressText());
+    showHelp();
+    if (help_.progressHighlighted) scrollToCells(help_.progress.wrongCells);
+}
+
+QString SolverWindow::hintText() const {
+    const puzzle::HintResult& h = help_.hint;
+    if (!h.started) return tr("namig: reševanje še ni začeto (zacni)");
+    if (puzzle::IsSolved(form_)) return tr("namig: rešeno, vse celice so odločene brez protislovja");
+    const auto name = [this](engine::Cell c) { return cellName(c.col, c.row); };
+    if (!h.found) {
+        QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
+        if (h.skipped > 0) text = tr("namig: nobena poteza pravil ne sledi iz pravilnih oznak na mreži");
+        if (h.withdrawn > 0)
+            return tr("namig: poteze dajo le oznake umaknjene predpostavke; najprej pritisni »obnovi«");
+        if (h.assumeCol > 0)
+            text += tr("; predpostavka v %1 pusti najmanj možnosti (odprtih celic v njeni vrstici ali stolpcu bloka: %2)")
+                        .arg(cellName(h.assumeCol, h.assumeRow))
+                        .arg(h.assumeOptions);
+        return text;
+    }
+    const engine::Decision& d = h.step;
+    QStringList because;
+    for (engine::Cell p : d.premises) because << name(p);
+    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
+    QString reason;
+    switch (d.rule) {
+    case engine::Rule::EliminationAfterYes:
+        reason = tr("izločitev: v vrstici ali stolpcu bloka je DA v %1").arg(because.join(QString()));
+        break;
+    case engine::Rule::YesCondition:
+        reason = tr("da-pogoj: druge celice vrstice ali stolpca bloka so NE (%1)").arg(because.join(QStringLiteral(", ")));
+        break;
+    case engine::Rule::Complement:
+        reason = tr("komplement: nobena vrednost tretje lastnosti ne gre z obema (%1)")
+                     .arg(because.join(QStringLiteral(", ")));
+        break;
+    default: reason = tr("prehodni vpis iz %1 in %2").arg(because.value(0), because.value(1)); break;
+    }
+    QString gesture;
+    const auto cellOf = [](const puzzle::Release& r) { return engine::Cell{r.col, r.row}; };
+    switch (d.rule) {
+    case engine::Rule::EliminationAfterYes:
+        gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
+        break;
+    case engine::Rule::YesCondition: gesture = tr("levi klik na %1").arg(name(d.cell)); break;
+    case engine::Rule::Complement: gesture = tr("Shift + levi klik na %1").arg(name(d.cell)); break;
+    default:
+        if (h.moves.size() == 1)
+            gesture = tr("Shift + desni klik na %1 (prva celica %2 je že izbrana)")
+                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow));
+        else if (h.moves.size() == 2)
+            gesture = tr("Shift + desni klik na %1, nato na %2").arg(name(cellOf(h.moves[0])), name(cellOf(h.moves[1])));
+        else
+            gesture = tr("Shift + desni klik na %1 (konča čakajoči vpis iz %2), še enkrat na %1, nato na %3")
+                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow), name(cellOf(h.moves[2])));
+        break;
+    }
+    QString text = tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
+    if (h.solutions == 0 && form_.CluesTransferred)
+        text += tr(" (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)");
+    return text;
+}
+
+QString SolverWindow::progressText() const {
+    const puzzle::ProgressResult& p = help_.progress;
+    if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
+    const bool solved = p.wrong == 0 && puzzle::IsSolved(form_);
+    QString text = (solved ? tr("preveri: rešeno; %1; %2, %3") : tr("preveri: %1; %2, %3"))
+                       .arg(tr("%n napačnih oznak", nullptr, p.wrong), tr("%n odločenih celic", nullptr, p.decided),
+                            tr("%n odprtih", nullptr, p.open));
+    if (!p.transferred)
+        text += tr("; namigi niso preneseni (prenos), zato so napačne le oznake, ki jih nima nobena rešitev");
+    else if (p.solutions == 0)
+        text += tr("; preneseni namigi nimajo rešitve");
+    else if (p.solutions == 2)
+        text += tr("; preneseni namigi dopuščajo več rešitev");
+    if (help_.progressHighlighted && p.wrong > 0) text += tr("; napačne oznake so označene na mreži");
+    else if (p.wrong > 0) text += tr("; še enkrat preveri pokaže, katere so");
+    return text;
+}
+
+void SolverWindow::showHelp() {
+    help_.Follow(form_);
+    using Kind = StringGridView::HighlightKind;
+    std::vector<StringGridView::Highlight> hint, wrong;
+    const puzzle::HintResult& h = help_.hint;
+    if (help_.hintShown && h.found) {
+        hint.push_back({h.step.cell.col, h.step.cell.row, Kind::Tint, kHinted});
+        for (engine::Cell p : h.step.premises) hint.push_back({p.col, p.row, Kind::Outline, kPremise});
+    } else if (help_.hintShown && h.assumeCol > 0) {
+        hint.push_back({h.assumeCol, h.assumeRow, Kind::Outline, kAssume});
+    }
+    if (help_.progressHighlighted)
+        for (auto [col, row] : help_.progress.wrongCells) wrong.push_back({col, row, Kind::Tint, kWrong});
+    // A contradiction at level 0 stays marked while the grid holds it (until undo or "zacni").
+    for (auto [col, row] : help_.contradiction) {
+        wrong.push_back({col, row, Kind::Tint, kWrong});
+        wrong.push_back({col, row, Kind::Outline, kContradiction});
+    }
+    setHighlightLayer(Layer::Help, std::move(hint));
+    setHighlightLayer(Layer::Progress, std::move(wrong));
+}
+
+void SolverWindow::refresh() {
+    GridWindow::refresh();
+    showHelp();
+    showSolved();
+}
+
+void SolverWindow::showMarksOfState() {
+    // Marks made under an assumption show its level, as a tint of the level's colour and its
+    // number; the first cell of a pending transitive entry is framed until the second is chosen.
+    static const QColor kLevelInk[] = {QColor(0x20, 0x50, 0xD0), QColor(0xC0, 0x60, 0x00), QColor(0x80, 0x20, 0xC0),
+                                       QColor(0x00, 0x80, 0x80), QColor(0xC0, 0x10, 0x70)};
+    const auto tintOf = [](const QColor& ink) {
+        QColor tint = ink;
+        tint.setAlpha(48);
+        return tint;
+    };
+    const puzzle::SolverForm& f = form_;
+    const puzzle::StringGrid& g = f.LogicGrid();
+    // Levels change only with the marks, the stack or the entry: most refreshes find all as it was.
+    const std::array<std::uint64_t, 6> seen = {g.Revision(), static_cast<std::uint64_t>(f.AssumeTop),
+                                               static_cast<std::uint64_t>(f.AssumeLevel), f.EntryPending,
+                                               static_cast<std::uint64_t>(f.FirstCol), static_cast<std::uint64_t>(f.FirstRow)};
+    if (seen == shownMarksOf_) return;
+    shownMarksOf_ = seen;
+    const int cols = g.ColCount(), rows = g.RowCount();
+    std::vector<int> levels(static_cast<std::size_t>(cols) * rows, 0);
+    const int limit = std::min({cols, rows, 64});
+    for (int c = 1; c < limit; ++c)
+        for (int r = 1; r < limit; ++r) {
+            const std::string& mark = g.Cell(c, r);
+            if (f.MarkLevel[c][r] > 0 && !puzzle::IsOpen(mark) && mark != puzzle::OutsideMark)
+                levels[static_cast<std::size_t>(c) * rows + r] = f.MarkLevel[c][r];
+        }
+    // An assumption's own cell was recorded before its level opened; it belongs to that level.
+    for (int k = 1; k <= std::min<int>(f.AssumeTop, puzzle::SolverForm::MaxAssumptions); ++k) {
+        const int c = f.AssumeCols[k], r = f.AssumeRows[k];
+        if (c < cols && r < rows && !puzzle::IsOpen(g.Cell(c, r))) levels[static_cast<std::size_t>(c) * rows + r] = k;
+    }
+    std::vector<StringGridView::Highlight> marks;
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r)
+            if (const int level = levels[static_cast<std::size_t>(c) * rows + r]; level > 0) {
+                const QColor& ink = kLevelInk[(level - 1) % 5];
+                marks.push_back({c, r, StringGridView::HighlightKind::Tint, tintOf(ink)});
+                marks.push_back({c, r, StringGridView::HighlightKind::Badge, ink, level});
+            }
+    if (f.EntryPending)
+        marks.push_back({f.FirstCol, f.FirstRow, StringGridView::HighlightKind::Outline, QColor(0x10, 0x40, 0xE0)});
+    setHighlightLayer(Layer::Levels, std::move(marks));
+}
+
+} // namespace ui

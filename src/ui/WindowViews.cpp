@@ -1,0 +1,63 @@
+#include "ui/WindowViews.h"
+
+#include "ui/App.h"
+#include "ui/LogPaneView.h"
+#include "ui/Widgets.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace ui {
+
+QFont FormFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+void WindowViews::refresh() {
+    for (EditView* edit : edits_) edit->refresh();
+    for (StringGridView* grid : grids_) grid->refresh();
+    for (auto& [widget, command] : commands_) widget->setEnabled(command->Enabled);
+    for (auto& [action, command] : actions_) action->setEnabled(command->Enabled);
+    if (memo_) memo_->refresh();
+}
+
+QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
+    status_ = new QLabel(parent);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setTextFormat(Qt::PlainText);
+    // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
+    // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
+    status_->setWordWrap(true);
+    status_->setMinimumHeight(lines * QFontMetrics(parent->font()).lineSpacing());
+    return status_;
+}
+
+void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addWidget(makeStatusLine(window, 1), 1); }
+
+void WindowViews::showStatus(const QString& text) {
+    if (status_) status_->setText(text);
+}
+
+QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
+
+void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
+    QMenu* menu = window->menuBar()->addMenu(QObject::tr("&Okna"));
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    menu->setToolTipsVisible(true);
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key, App::Which which) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(QObject::tr("Pokaže to okno pred drugimi, tudi če je bilo zaprto"));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, window, [&app, which] { app.bringBack(which); });
+    };
+    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::ALT | Qt::Key_1), App::Which::Main);
+    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::ALT | Qt::Key_2), App::Which::Composer);
+    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::ALT | Qt::Key_3), App::Which::Solver);
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+// What every window has in common: its views, refreshed together, its status line, its window menu.
+#pragma once
+
+#include "forms/Controls.h"
+
+#include <QFont>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QWidget;
+
+namespace ui {
+
+class App;
+class EditView;
+class LogPaneView;
+class StringGridView;
+
+// The font of the seed's forms.
+QFont FormFont();
+
+// What every window has: its edits, grids, log pane and buttons, refreshed together, and a status
+// line that tells what just happened.
+class WindowViews {
+public:
+    void refresh();
+    // Shows text in the window's status line until the next call.
+    void showStatus(const QString& text);
+    QString status() const;
+    LogPaneView* logPane() const { return memo_; }
+
+    // The window menu ("Okna"), after the window's other menus: shows any of the three windows.
+    void addWindowMenu(QMainWindow* window, App& app);
+
+protected:
+    // The status line, with room for `lines` lines of text.
+    QLabel* makeStatusLine(QWidget* parent, int lines);
+    // Puts a one-line status line into the window's status bar.
+    void addStatusLine(QMainWindow* window);
+
+    QLabel* status_ = nullptr;
+    std::vector<EditView*> edits_;
+    std::vector<StringGridView*> grids_;
+    std::vector<std::pair<QWidget*, const puzzle::Command*>> commands_;
+    std::vector<std::pair<QAction*, const puzzle::Command*>> actions_;
+    LogPaneView* memo_ = nullptr;
+};
+
+} // namespace ui
