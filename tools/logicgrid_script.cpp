@@ -13,7 +13,7 @@
 #include "ui/StringGridView.h"
 #include "forms/Text.h"
 #include "ui/Widgets.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAction>
 #include <QApplication>

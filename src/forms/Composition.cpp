@@ -76,4 +76,11 @@ std::vector<engine::Clue> ComposerClues(const ComposerForm& composer) {
     return clues;
 }
 
+std::vector<engine::PuzzleClue> WholeComposition(const ComposerForm& composer) {
+    std::vector<engine::PuzzleClue> clues;
+    for (const engine::Clue& c : ComposerClues(composer)) clues.push_back(engine::PuzzleClue::FromCell(c));
+    if (ComposerStarted(composer)) clues.insert(clues.end(), composer.Relational.begin(), composer.Relational.end());
+    return clues;
+}
+
 } // namespace puzzle

@@ -17,6 +17,10 @@ namespace puzzle {
 // from the others, on paper either. Empty before "zacni" laid out a grid of valid counts.
 std::vector<engine::Clue> ComposerClues(const ComposerForm& composer);
 
+// The whole composition as one list: the cell clues as ComposerClues gives them, then the
+// relational clues in the order they were added.
+std::vector<engine::PuzzleClue> WholeComposition(const ComposerForm& composer);
+
 // Whether "zacni" has laid out a grid of valid counts.
 bool ComposerStarted(const ComposerForm& composer);
 

@@ -84,6 +84,7 @@ void TForm2::Button1Click() {
     Edit1.Text = IntToStr(AttrCount);
     Edit2.Text = IntToStr(RecCount);
     ListNo = 0;
+    Relational.clear();
     ClampCounts(AttrCount, RecCount);
     const int A = AttrCount, R = RecCount;
 

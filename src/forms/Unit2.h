@@ -6,6 +6,7 @@
 #include "engine/Board.h"
 #include "forms/Controls.h"
 #include "forms/LogPane.h"
+#include "engine/Puzzle.h"
 #include "engine/Rules.h"
 #include "forms/StringGrid.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace puzzle {
 
@@ -53,6 +55,9 @@ public:
     bool ListingMode = false;
     std::int32_t ClickCol = 0;
     std::int32_t ClickRow = 0;
+    // The relational clues added by the clue editor, in the order they were added ("zacni"
+    // clears them). The cell clues live on the grid and in the proof.
+    std::vector<engine::PuzzleClue> Relational;
 
     // Handlers.
     void Button1Click(); // "zacni"

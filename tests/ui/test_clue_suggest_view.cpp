@@ -1,7 +1,7 @@
 // "predlagaj" in the composer window: a quick search finishes without a progress box; a long one
 // shows the box after a short while, and cancelling it leaves the composition as it was.
 #include "ui/SuggestRunner.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -1,7 +1,7 @@
 // "preveri" in the composer window: its status line, the highlights it lays on the grid with
 // their legend, and the live count after every pick; the next pick clears the highlights.
 #include "ui/StringGridView.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 #include "view_test_support.h"
 
 #include <QApplication>

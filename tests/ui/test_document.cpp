@@ -7,7 +7,7 @@
 #include "ui/LogicGridPanel.h"
 #include "ui/StringGridView.h"
 #include "ui/Widgets.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAction>
 #include <QCoreApplication>

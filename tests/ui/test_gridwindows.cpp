@@ -5,7 +5,7 @@
 #include "ui/LogicGridPanel.h"
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAbstractButton>
 #include <QAction>

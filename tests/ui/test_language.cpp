@@ -9,7 +9,7 @@
 #include "ui/StringGridView.h"
 #include "ui/SuggestRunner.h"
 #include "ui/Widgets.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 // Printing a window: one page with a picture of the window's client area at its size in inches,
 // at the top-left corner of the page.
-#include "ui/Windows.h"
+#include "ui/App.h"
 #include "view_test_support.h"
 
 #include <QAction>

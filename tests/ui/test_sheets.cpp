@@ -10,7 +10,7 @@
 #include "sheets/Sheet.h"
 #include "ui/SheetPages.h"
 #include "forms/Text.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 #include "view_test_support.h"
 
 #include <QAction>

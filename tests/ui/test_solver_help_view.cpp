@@ -5,7 +5,7 @@
 #include "forms/Layout.h"
 #include "ui/LogPaneView.h"
 #include "ui/StringGridView.h"
-#include "ui/Windows.h"
+#include "ui/App.h"
 #include "view_test_support.h"
 
 #include <QAction>
