@@ -95,10 +95,11 @@ TEST(SolverMoves, EveryMoveHasItsDocumentedGestureAndTool) {
         EXPECT_EQ(std::count_if(puzzle::SolverMoves.begin(), puzzle::SolverMoves.end(),
                                 [&](const puzzle::MoveEntry& o) { return o.move == e.move; }),
                   1);
-        if (e.tool != MarkTool::Plain)
+        if (e.tool != MarkTool::Plain) {
             EXPECT_EQ(std::count_if(puzzle::SolverMoves.begin(), puzzle::SolverMoves.end(),
                                     [&](const puzzle::MoveEntry& o) { return o.tool == e.tool; }),
                       1);
+        }
     }
 }
 
@@ -107,7 +108,9 @@ TEST(SolverMoves, EachToolGivesEveryClickItsMovesGestureAndThePlainToolKeepsIt) 
         SCOPED_TRACE(Name(made));
         EXPECT_EQ(puzzle::ApplyTool(MarkTool::Plain, made), made);
         for (const Documented& d : kDocumented)
-            if (d.tool != MarkTool::Plain) EXPECT_EQ(puzzle::ApplyTool(d.tool, made), d.gesture);
+            if (d.tool != MarkTool::Plain) {
+                EXPECT_EQ(puzzle::ApplyTool(d.tool, made), d.gesture);
+            }
     }
 }
 
@@ -133,10 +136,15 @@ TEST(SolverMoves, AGestureIsMeantAsTheMoveOfItsFirstModifier) {
         SCOPED_TRACE(Name(c.made));
         const puzzle::MoveEntry* e = puzzle::MoveOfGesture(puzzle::Meant(c.made));
         ASSERT_EQ(e != nullptr, c.any);
-        if (c.any) EXPECT_EQ(e->move, c.move);
+        if (c.any) {
+            EXPECT_EQ(e->move, c.move);
+        }
     }
-    for (const Gesture middle : EveryGesture())
-        if (middle.button == Middle) EXPECT_EQ(puzzle::MoveOfGesture(puzzle::Meant(middle)), nullptr) << Name(middle);
+    for (const Gesture g : EveryGesture()) {
+        if (g.button == Middle) {
+            EXPECT_EQ(puzzle::MoveOfGesture(puzzle::Meant(g)), nullptr) << Name(g);
+        }
+    }
 }
 
 // A release on an open cell of a fresh grid, where neither the yes condition nor the complement
