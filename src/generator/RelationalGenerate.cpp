@@ -27,30 +27,33 @@ constexpr int HardenTries = 100;// swaps tried when a puzzle is easier than the 
 constexpr int AttemptsForLevel = 40;
 // Attempts for the fewest clues: 6 on small grids, 4 on the largest, where each costs more.
 int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(250 / (shape.attributes * shape.records), 4, 6); }
+// The explaining solver's work on one candidate (its worlds' search nodes). A typical run at
+// 7 x 9 takes a few million; the few that take a hundred times that are runs the search can do
+// without, and they were most of its worst time.
+constexpr long RulesWorkLimit = 4000000;
 
 // What the explaining solver makes of a puzzle.
 struct RulesVerdict {
     bool solved = false;
     int level = 0;
     int steps = 0;
+    std::tuple<int, int, int, int> hardness; // level, two-clue steps, level-2 steps on the grid, steps
     std::vector<engine::Cell> open; // where it stopped, when not solved
     std::vector<engine::Cell> hard; // the cells of the first step above the level asked, if any
 };
 
-// The explaining solver's verdict; with `limit` (1 to 4) the cells of the first step that makes
-// the puzzle harder than the limit, by the levels of the README: a rule of a higher level, at limit
-// 2 the fourth step of a level-2 rule that rests on marks of the grid, at limit 4 the third step
-// of two clues.
+// The explaining solver's verdict, within the work limit (a run beyond it counts as not solved);
+// with `limit` (1 to 4) the cells of the first step that makes the puzzle harder than the limit.
 RulesVerdict SolveByRules(const engine::Puzzle& puzzle, int limit) {
-    explain::Explanation e = explain::Explain(puzzle, limit > 0);
-    RulesVerdict v{e.solved, e.difficulty.level, e.difficulty.steps, std::move(e.open), {}};
+    explain::Explanation e = explain::Explain(puzzle, limit > 0, RulesWorkLimit);
+    const explain::Difficulty& d = e.difficulty;
+    RulesVerdict v{e.solved, d.level, d.steps,
+                   {d.level, d.uses[static_cast<int>(explain::Rule::TwoClues)], d.clueWithGrid, d.steps}, std::move(e.open), {}};
     if (limit > 0 && v.level > limit) {
-        int withGrid = 0, twoClues = 0;
+        explain::Difficulty sofar;
         for (const explain::Step& step : e.steps) {
-            const int level = explain::RuleLevel(step.rule);
-            withGrid += level == 2 && !step.premises.empty();
-            twoClues += step.rule == explain::Rule::TwoClues;
-            if (level > limit || (limit == 2 && withGrid == 4) || (limit == 4 && twoClues == 3)) {
+            sofar.Count(step);
+            if (sofar.level > limit) {
                 for (const explain::CellMark& c : step.cells) v.hard.push_back({c.col, c.row});
                 break;
             }
@@ -270,7 +273,7 @@ private:
             q.clues[i] = std::move(c);
             if (engine::SolveExact(q, 2).solutions != 1) continue;
             RulesVerdict v = SolveByRules(q, level_);
-            if (!v.solved || v.level > level_ || std::pair(v.level, v.steps) <= std::pair(verdict.level, verdict.steps)) continue;
+            if (!v.solved || v.level > level_ || v.hardness <= verdict.hardness) continue;
             p = std::move(q);
             verdict = std::move(v);
             swapped = true;
@@ -312,7 +315,7 @@ private:
                 RulesVerdict v;
                 if (!without(c, v)) continue;
                 p = before;
-                if (!hardest || std::pair(v.level, v.steps) > std::pair(hardestVerdict.level, hardestVerdict.steps)) {
+                if (!hardest || v.hardness > hardestVerdict.hardness) {
                     hardest = c;
                     hardestVerdict = std::move(v);
                 }
