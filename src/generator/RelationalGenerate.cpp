@@ -23,10 +23,13 @@ namespace {
 
 // How much each attempt looks around; fixed, so that the work does not depend on the machine.
 constexpr int HelpDraws = 4;    // draws about a cell tried when a step is harder than the level
-constexpr int HardenTries = 100;// swaps tried when a puzzle is easier than the level
 constexpr int AttemptsForLevel = 40;
 // Attempts for the fewest clues: 6 on small grids, 4 on the largest, where each costs more.
 int AttemptsForFewest(const engine::Puzzle& shape) { return std::clamp(250 / (shape.attributes * shape.records), 4, 6); }
+// Swaps tried when a puzzle is easier than the level: 400 at 3 x 4, where the fewer clues leave
+// fewer swaps that make it harder (with 100, one puzzle in five asked for level 5 stayed at 4),
+// down to 100 at 5 x 6 and above, where each costs more.
+int HardenTries(const engine::Puzzle& shape) { return std::clamp(4800 / (shape.attributes * shape.records), 100, 400); }
 // The explaining solver's work on one candidate (its worlds' search nodes). A typical run at
 // 7 x 9 takes a few million; the few that take a hundred times that are runs the search can do
 // without, and they were most of its worst time.
@@ -80,7 +83,7 @@ class Search {
 public:
     Search(const engine::Puzzle& shape, const Solution& solution, const RelationalOptions& options, std::mt19937& rng)
         : sampler_(shape, solution, KindsFor(options.kinds, options.level), options.facts),
-          facts_(options.facts), level_(options.level), rng_(rng) {
+          facts_(options.facts), level_(options.level), hardenTries_(HardenTries(shape)), rng_(rng) {
         base_ = shape;
         base_.clues.clear();
         base_.solution = solution;
@@ -261,10 +264,10 @@ private:
 
     // For the hard levels: while the puzzle is easier than the level, tries a fixed number of times
     // to swap a clue for a draw about one of its values, and keeps a swap that leaves it unique,
-    // solved and harder (by level, then steps) but no harder than the level. Returns whether it did.
+    // solved and harder (by its hardness) but no harder than the level. Returns whether it did.
     bool Harden(engine::Puzzle& p, RulesVerdict& verdict) {
         bool swapped = false;
-        for (int t = 0; t < HardenTries && verdict.level < level_; ++t) {
+        for (int t = 0; t < hardenTries_ && verdict.level < level_; ++t) {
             const std::size_t i = rng_() % p.clues.size();
             const std::vector<Value>& values = p.clues[i].values;
             PuzzleClue c = sampler_.DrawAbout(values[rng_() % values.size()], IsFact(p.clues[i]), rng_);
@@ -284,7 +287,7 @@ private:
     // Leaves out every clue the puzzle stays unique, solved by the rules and no harder than the level
     // without.
     // For the hard levels (3 and up), each time the clue whose leaving out makes the hardest puzzle
-    // (by level, then steps), which takes a pass over the clues for each clue left out; otherwise
+    // (by its hardness), which takes a pass over the clues for each clue left out; otherwise
     // the clues in a random order, in one pass.
     void Reduce(engine::Puzzle& p, RulesVerdict& verdict) {
         const auto without = [&](const PuzzleClue& c, RulesVerdict& v) {
@@ -332,6 +335,7 @@ private:
     ClueSampler sampler_;
     double facts_;
     int level_;
+    int hardenTries_;
     std::mt19937& rng_;
 };
 

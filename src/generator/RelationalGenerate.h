@@ -17,14 +17,16 @@
 //    the rules and no harder than the level; for levels 3 to 5 always, each time the clue whose
 //    leaving out makes the hardest puzzle.
 // 6. For levels 3 to 5, while the puzzle is easier than the level, swap clues for draws about
-//    their values where that leaves it unique, solved and harder, but no harder than the level;
-//    after a swap, 5 again.
+//    their values where that leaves it unique, solved and harder (by level, then two-clue steps,
+//    level-2 steps on the grid, steps: what brings the next level nearer), but no harder than the
+//    level; after a swap, 5 again.
 // For level 1 only the kinds that level-1 rules read (is, not, different) are drawn, for level 3
 // those of the level-3 rule (either, pair, different and the facts). Of the attempts the first at
 // the wanted level is kept, else the one nearest to it, then the one with the fewest clues and the
 // share of facts nearest to the wanted one. Calls of the exact solver on few relational clues with
 // many solutions can take it long, and runs of the explaining solver that get stuck on a large
-// grid are its slowest, so the search avoids both. Everything comes from a generator seeded by
+// grid are its slowest, so the search avoids both: a run of the rules beyond a fixed amount of
+// work counts as not solved (the level and steps a puzzle carries are always those of a whole run). Everything comes from a generator seeded by
 // the seed and the puzzle's number, and the work is fixed (no clock), so puzzle i is the same on
 // any thread and machine.
 #pragma once

@@ -85,7 +85,7 @@ TEST(RelationalGenerate, EveryPuzzleIsUniqueSolvedByTheRulesAndIrreducible) {
             }
 }
 
-TEST(RelationalGenerate, TheLevelAskedForIsNeverExceeded) {
+TEST(RelationalGenerate, TheLevelAskedForIsReachedAndNeverExceeded) {
     const engine::Puzzle shape = Shape(3, 4);
     for (int level = 1; level <= 5; ++level)
         for (std::uint64_t i = 0; i < 4; ++i) {
@@ -93,9 +93,7 @@ TEST(RelationalGenerate, TheLevelAskedForIsNeverExceeded) {
             o.level = level;
             const RelationalPuzzle g = generator::GenerateRelational(shape, 3, i, o);
             ExpectGood(shape, o, i, g);
-            if (level <= 4) { // level 5 is not always reached at 3 x 4
-                EXPECT_EQ(g.level, level) << Name(shape, o, i);
-            }
+            EXPECT_EQ(g.level, level) << Name(shape, o, i);
         }
 }
 
