@@ -32,10 +32,12 @@
 #pragma once
 
 #include "generator/ClueSample.h"
+#include "generator/ClueSearch.h"
 #include "engine/Puzzle.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace generator {
 
@@ -47,6 +49,7 @@ struct RelationalOptions {
 
 struct RelationalPuzzle {
     engine::Puzzle puzzle; // the shape's labels, names and numbers, the clues and the solution
+    bool solved = false;   // by the explaining solver (always, but where no clue can be added)
     int level = 0;         // as the explaining solver rates it
     int steps = 0;
 };
@@ -54,6 +57,16 @@ struct RelationalPuzzle {
 // Puzzle number `index` of the stream of `seed`, of the shape's A, R, labels, names and numbers.
 RelationalPuzzle GenerateRelational(const engine::Puzzle& shape, std::uint64_t seed, std::uint64_t index,
                                     const RelationalOptions& options);
+
+// "predlagaj" with relational clues: the clues to add to `start` (A, R, numbers, the hidden
+// solution and the author's clues, cell clues and relational, all true for it), in `puzzle.clues`,
+// so that the whole has that one solution and the explaining solver solves it at the level asked.
+// The author's clues stay as they are, so the level can be out of reach: clues that already need
+// a harder rule get clues added that make it easier where there are such, but clues that make it
+// easier than asked stay so; `level` and `steps` are those of the whole. The attempts are the
+// control's steps; std::nullopt when it asked to stop.
+std::optional<RelationalPuzzle> SuggestRelational(const engine::Puzzle& start, std::uint32_t seed, const RelationalOptions& options,
+                                                  SearchControl* control = nullptr);
 
 // Puzzles 0 .. count-1 of the stream on `jobs` threads, handed to `emit` in index order.
 void GenerateRelationalPuzzles(const engine::Puzzle& shape, std::uint64_t seed, int count, int jobs,
