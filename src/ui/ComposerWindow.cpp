@@ -2,13 +2,17 @@
 
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
+#include "ui/SuggestRunner.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 
+#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace ui {
 
@@ -68,11 +72,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
     addButton({"Check", checkCommand_}, tr("preveri"), [this] { check_.Check(form_); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
-    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] {
-        const SuggestOutcome outcome = RunSuggest(this, form_);
-        check_.AfterPick(form_);
-        showStatus(StatusTexts::suggest(outcome, form_));
-    })->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
+    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] { suggest(); })
+        ->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
+    addSuggestChoices();
     panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
                                   "ga doda pogoju"));
     memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
@@ -162,6 +164,77 @@ void ComposerWindow::showCheck() {
     differingKey_->setVisible(!c.last.differing.empty());
     redundantKey_->setVisible(!c.last.redundant.empty());
     legend_->setVisible(shownHighlights_);
+}
+
+// The choices of "predlagaj" in a menu under its button: the kinds of relational clues (none, at
+// first: plain facts picked on the grid, as always), the difficulty level and the share of plain
+// facts. Each choice is a menu command, so that a script reaches it by its name.
+void ComposerWindow::addSuggestChoices() {
+    auto* button = new QToolButton(controls_);
+    button->setObjectName(QStringLiteral("SuggestChoices"));
+    button->setText(tr("možnosti predloga"));
+    button->setToolTip(tr("Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane vrste "
+                          "izbere namige v mreži"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("SuggestChoicesMenu"));
+    const std::pair<engine::ClueKind, QString> kinds[] = {
+        {engine::ClueKind::Is, tr("je")},         {engine::ClueKind::Not, tr("ni")},
+        {engine::ClueKind::Either, tr("ali")},    {engine::ClueKind::Pair, tr("par")},
+        {engine::ClueKind::Different, tr("različni")}, {engine::ClueKind::Less, tr("manj")},
+        {engine::ClueKind::Difference, tr("razlika")}, {engine::ClueKind::Apart, tr("narazen")},
+    };
+    static const char* const kindNames[] = {"SuggestIs",   "SuggestNot",  "SuggestEither",     "SuggestPair",
+                                            "SuggestDifferent", "SuggestLess", "SuggestDifference", "SuggestApart"};
+    menu->addSection(tr("vrste pogojev"));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        QAction* a = menu->addAction(kinds[i].second);
+        a->setObjectName(QString::fromLatin1(kindNames[i]));
+        a->setCheckable(true);
+        suggestKinds_.emplace_back(a, kinds[i].first);
+    }
+    const auto exclusive = [&](const QString& title, const char* name, const std::vector<std::pair<QString, int>>& items,
+                               int checked, std::vector<std::pair<QAction*, int>>& out) {
+        QMenu* sub = menu->addMenu(title);
+        auto* group = new QActionGroup(sub);
+        for (const auto& [text, value] : items) {
+            QAction* a = sub->addAction(text);
+            a->setObjectName(QString::fromLatin1(name) + QString::number(value));
+            a->setCheckable(true);
+            a->setChecked(value == checked);
+            group->addAction(a);
+            out.emplace_back(a, value);
+        }
+    };
+    exclusive(tr("težavnost"), "SuggestLevel",
+              {{tr("poljubna"), 0}, {tr("1 – preprosta"), 1}, {QStringLiteral("2"), 2}, {QStringLiteral("3"), 3}, {QStringLiteral("4"), 4},
+               {tr("5 – najtežja"), 5}},
+              0, suggestLevels_);
+    exclusive(tr("delež dejstev"), "SuggestFacts",
+              {{tr("brez"), 0}, {tr("četrtina"), 25}, {tr("polovica"), 50}, {tr("tri četrtine"), 75}, {tr("le dejstva"), 100}},
+              25, suggestFacts_);
+    button->setMenu(menu);
+    controls_->layout()->addWidget(button);
+}
+
+std::optional<generator::RelationalOptions> ComposerWindow::suggestChoices() const {
+    generator::RelationalOptions options;
+    options.kinds = 0;
+    for (const auto& [action, kind] : suggestKinds_)
+        if (action->isChecked()) options.kinds |= generator::KindBit(kind);
+    if (!options.kinds) return std::nullopt;
+    for (const auto& [action, level] : suggestLevels_)
+        if (action->isChecked()) options.level = level;
+    for (const auto& [action, percent] : suggestFacts_)
+        if (action->isChecked()) options.facts = percent / 100.0;
+    return options;
+}
+
+void ComposerWindow::suggest() {
+    const std::optional<generator::RelationalOptions> choices = suggestChoices();
+    const SuggestOutcome outcome = choices ? RunRelationalSuggest(this, form_, *choices) : RunSuggest(this, form_);
+    check_.AfterPick(form_);
+    showStatus(StatusTexts::suggest(outcome, form_));
 }
 
 } // namespace ui
