@@ -602,6 +602,90 @@
         <source>Število pogojev, ki jih je še treba izpisati</source>
         <translation>Number of conditions still to list</translation>
     </message>
+    <message>
+        <source>možnosti predloga</source>
+        <translation>suggestion options</translation>
+    </message>
+    <message>
+        <source>Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane vrste izbere namige v mreži</source>
+        <translation>The kinds of clues, the difficulty and the share of facts that “suggest” proposes; with no kind chosen it picks clues on the grid</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>ni</source>
+        <translation>is not</translation>
+    </message>
+    <message>
+        <source>ali</source>
+        <translation>either</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <source>različni</source>
+        <translation>different</translation>
+    </message>
+    <message>
+        <source>manj</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>razlika</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>narazen</source>
+        <translation>apart</translation>
+    </message>
+    <message>
+        <source>vrste pogojev</source>
+        <translation>kinds of clues</translation>
+    </message>
+    <message>
+        <source>težavnost</source>
+        <translation>difficulty</translation>
+    </message>
+    <message>
+        <source>poljubna</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>1 – preprosta</source>
+        <translation>1 – simple</translation>
+    </message>
+    <message>
+        <source>5 – najtežja</source>
+        <translation>5 – hardest</translation>
+    </message>
+    <message>
+        <source>delež dejstev</source>
+        <translation>share of facts</translation>
+    </message>
+    <message>
+        <source>brez</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>četrtina</source>
+        <translation>a quarter</translation>
+    </message>
+    <message>
+        <source>polovica</source>
+        <translation>half</translation>
+    </message>
+    <message>
+        <source>tri četrtine</source>
+        <translation>three quarters</translation>
+    </message>
+    <message>
+        <source>le dejstva</source>
+        <translation>facts only</translation>
+    </message>
 </context>
 <context>
     <name>ui::Document</name>
@@ -1183,7 +1267,7 @@
     </message>
     <message>
         <source>Ali list z rešitvijo vsebuje tudi dokaz sestavljalca</source>
-        <translation>Whether the solution sheet also holds the author's proof</translation>
+        <translation>Whether the solution sheet also holds the author&apos;s proof</translation>
     </message>
     <message>
         <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>
@@ -1712,6 +1796,13 @@
     <message>
         <source>Zapisanih pogojev, ki jih mreža ne kaže: %1; namig in preveri jih upoštevata.</source>
         <translation>Written conditions that the grid does not show: %1; hint and check take them into account.</translation>
+    </message>
+    <message numerus="yes">
+        <source>»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.</source>
+        <translation>
+            <numerusform>“suggest” added %n clue; the puzzle is solved without guessing, difficulty %1.</numerusform>
+            <numerusform>“suggest” added %n clues; the puzzle is solved without guessing, difficulty %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
