@@ -686,6 +686,86 @@
         <source>le dejstva</source>
         <translation>facts only</translation>
     </message>
+    <message>
+        <source>Pogoji »x je y«: vrednosti sta v istem zapisu</source>
+        <translation>Clues “x is y”: the values are in the same record</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ni y«: vrednosti nista v istem zapisu</source>
+        <translation>Clues “x is not y”: the values are not in the same record</translation>
+    </message>
+    <message>
+        <source>Pogoji »x je y ali z«: natanko ena od možnosti</source>
+        <translation>Clues “x is y or z”: exactly one of the options</translation>
+    </message>
+    <message>
+        <source>Pogoji »od x in y je eden z, drugi w«</source>
+        <translation>Clues “of x and y, one is z, the other w”</translation>
+    </message>
+    <message>
+        <source>Pogoji »x, y in z so vsi v različnih zapisih«</source>
+        <translation>Clues “x, y and z are all in different records”</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ima manjše število kot y« (potrebujejo števila)</source>
+        <translation>Clues “x has a smaller number than y” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ima število za n večje kot y« (potrebujejo števila)</source>
+        <translation>Clues “x has a number n greater than y” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Pogoji »števili x in y sta n narazen« (potrebujejo števila)</source>
+        <translation>Clues “the numbers of x and y are n apart” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži</source>
+        <translation>The kinds of clues it may propose; with none chosen it picks clues on the grid</translation>
+    </message>
+    <message>
+        <source>Težavnost cele uganke, kot jo oceni reševanje po pravilih</source>
+        <translation>The difficulty of the whole puzzle, as solving by the rules rates it</translation>
+    </message>
+    <message>
+        <source>Katerakoli težavnost, čim manj pogojev</source>
+        <translation>Any difficulty, as few clues as possible</translation>
+    </message>
+    <message>
+        <source>Le pravila mreže in pogoji, ki dajo celice same</source>
+        <translation>Only the grid's rules and clues that give their cells directly</translation>
+    </message>
+    <message>
+        <source>2 – lahka</source>
+        <translation>2 – easy</translation>
+    </message>
+    <message>
+        <source>Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže</source>
+        <translation>Clues against the lines of their own values, at most three times resting on the grid's marks</translation>
+    </message>
+    <message>
+        <source>3 – srednja</source>
+        <translation>3 – medium</translation>
+    </message>
+    <message>
+        <source>Pogoji ob mreži večkrat ali ob tretji lastnosti</source>
+        <translation>Clues against the grid more often, or against a third attribute</translation>
+    </message>
+    <message>
+        <source>4 – težka</source>
+        <translation>4 – hard</translation>
+    </message>
+    <message>
+        <source>Dva pogoja skupaj, enkrat ali dvakrat</source>
+        <translation>Two clues together, once or twice</translation>
+    </message>
+    <message>
+        <source>Dva pogoja skupaj trikrat ali večkrat</source>
+        <translation>Two clues together three times or more</translation>
+    </message>
+    <message>
+        <source>Delež dejstev (je, ni) med predlaganimi pogoji</source>
+        <translation>The share of facts (is, is not) among the proposed clues</translation>
+    </message>
 </context>
 <context>
     <name>ui::Document</name>

@@ -178,40 +178,59 @@ void ComposerWindow::addSuggestChoices() {
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("SuggestChoicesMenu"));
-    const std::pair<engine::ClueKind, QString> kinds[] = {
-        {engine::ClueKind::Is, tr("je")},         {engine::ClueKind::Not, tr("ni")},
-        {engine::ClueKind::Either, tr("ali")},    {engine::ClueKind::Pair, tr("par")},
-        {engine::ClueKind::Different, tr("različni")}, {engine::ClueKind::Less, tr("manj")},
-        {engine::ClueKind::Difference, tr("razlika")}, {engine::ClueKind::Apart, tr("narazen")},
+    struct Choice {
+        const char* name;
+        int value;
+        QString text, tip;
     };
-    static const char* const kindNames[] = {"SuggestIs",   "SuggestNot",  "SuggestEither",     "SuggestPair",
-                                            "SuggestDifferent", "SuggestLess", "SuggestDifference", "SuggestApart"};
-    menu->addSection(tr("vrste pogojev"));
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        QAction* a = menu->addAction(kinds[i].second);
-        a->setObjectName(QString::fromLatin1(kindNames[i]));
+    const auto add = [](QMenu* to, const Choice& c) {
+        QAction* a = to->addAction(c.text);
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setToolTip(c.tip);
         a->setCheckable(true);
-        suggestKinds_.emplace_back(a, kinds[i].first);
-    }
-    const auto exclusive = [&](const QString& title, const char* name, const std::vector<std::pair<QString, int>>& items,
-                               int checked, std::vector<std::pair<QAction*, int>>& out) {
+        return a;
+    };
+    using engine::ClueKind;
+    const Choice kinds[] = {
+        {"SuggestIs", int(ClueKind::Is), tr("je"), tr("Pogoji »x je y«: vrednosti sta v istem zapisu")},
+        {"SuggestNot", int(ClueKind::Not), tr("ni"), tr("Pogoji »x ni y«: vrednosti nista v istem zapisu")},
+        {"SuggestEither", int(ClueKind::Either), tr("ali"), tr("Pogoji »x je y ali z«: natanko ena od možnosti")},
+        {"SuggestPair", int(ClueKind::Pair), tr("par"), tr("Pogoji »od x in y je eden z, drugi w«")},
+        {"SuggestDifferent", int(ClueKind::Different), tr("različni"), tr("Pogoji »x, y in z so vsi v različnih zapisih«")},
+        {"SuggestLess", int(ClueKind::Less), tr("manj"), tr("Pogoji »x ima manjše število kot y« (potrebujejo števila)")},
+        {"SuggestDifference", int(ClueKind::Difference), tr("razlika"),
+         tr("Pogoji »x ima število za n večje kot y« (potrebujejo števila)")},
+        {"SuggestApart", int(ClueKind::Apart), tr("narazen"), tr("Pogoji »števili x in y sta n narazen« (potrebujejo števila)")},
+    };
+    menu->addSection(tr("vrste pogojev"))->setToolTip(tr("Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži"));
+    for (const Choice& c : kinds) suggestKinds_.emplace_back(add(menu, c), ClueKind(c.value));
+    const auto exclusive = [&](const QString& title, const QString& tip, std::initializer_list<Choice> choices, int checked,
+                               std::vector<std::pair<QAction*, int>>& out) {
         QMenu* sub = menu->addMenu(title);
+        sub->menuAction()->setToolTip(tip);
         auto* group = new QActionGroup(sub);
-        for (const auto& [text, value] : items) {
-            QAction* a = sub->addAction(text);
-            a->setObjectName(QString::fromLatin1(name) + QString::number(value));
-            a->setCheckable(true);
-            a->setChecked(value == checked);
+        for (const Choice& c : choices) {
+            QAction* a = add(sub, c);
+            a->setChecked(c.value == checked);
             group->addAction(a);
-            out.emplace_back(a, value);
+            out.emplace_back(a, c.value);
         }
     };
-    exclusive(tr("težavnost"), "SuggestLevel",
-              {{tr("poljubna"), 0}, {tr("1 – preprosta"), 1}, {QStringLiteral("2"), 2}, {QStringLiteral("3"), 3}, {QStringLiteral("4"), 4},
-               {tr("5 – najtežja"), 5}},
+    exclusive(tr("težavnost"), tr("Težavnost cele uganke, kot jo oceni reševanje po pravilih"),
+              {{"SuggestLevel0", 0, tr("poljubna"), tr("Katerakoli težavnost, čim manj pogojev")},
+               {"SuggestLevel1", 1, tr("1 – preprosta"), tr("Le pravila mreže in pogoji, ki dajo celice same")},
+               {"SuggestLevel2", 2, tr("2 – lahka"), tr("Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže")},
+               {"SuggestLevel3", 3, tr("3 – srednja"), tr("Pogoji ob mreži večkrat ali ob tretji lastnosti")},
+               {"SuggestLevel4", 4, tr("4 – težka"), tr("Dva pogoja skupaj, enkrat ali dvakrat")},
+               {"SuggestLevel5", 5, tr("5 – najtežja"), tr("Dva pogoja skupaj trikrat ali večkrat")}},
               0, suggestLevels_);
-    exclusive(tr("delež dejstev"), "SuggestFacts",
-              {{tr("brez"), 0}, {tr("četrtina"), 25}, {tr("polovica"), 50}, {tr("tri četrtine"), 75}, {tr("le dejstva"), 100}},
+    const QString factsTip = tr("Delež dejstev (je, ni) med predlaganimi pogoji");
+    exclusive(tr("delež dejstev"), factsTip,
+              {{"SuggestFacts0", 0, tr("brez"), factsTip},
+               {"SuggestFacts25", 25, tr("četrtina"), factsTip},
+               {"SuggestFacts50", 50, tr("polovica"), factsTip},
+               {"SuggestFacts75", 75, tr("tri četrtine"), factsTip},
+               {"SuggestFacts100", 100, tr("le dejstva"), factsTip}},
               25, suggestFacts_);
     button->setMenu(menu);
     controls_->layout()->addWidget(button);
