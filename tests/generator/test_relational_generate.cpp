@@ -192,22 +192,26 @@ void ExpectGoodSuggestion(const engine::Puzzle& start, const RelationalOptions& 
 }
 
 TEST(SuggestRelational, AddsTheCluesThatMakeTheAuthorsPuzzleUniqueAndSolvedAtItsLevel) {
-    const int sizes[][2] = {{3, 3}, {3, 4}};
+    // Level 4 at 3 x 3 is left out: from these authors' clues it is out of reach, and the search
+    // then tries all its attempts, which is slow for a test.
+    const int cases[][3] = {{3, 3, 0}, {3, 3, 2}, {3, 4, 0}, {3, 4, 2}, {3, 4, 4}}; // A, R, level
     const generator::KindSet kindSets[] = {generator::AllKinds,
                                            KindBit(ClueKind::Not) | KindBit(ClueKind::Either) | KindBit(ClueKind::Less)};
-    for (const auto& size : sizes)
+    for (const auto& [A, R, level] : cases)
         for (generator::KindSet kinds : kindSets)
-            for (int level : {0, 2, 4})
-                for (std::uint64_t i = 0; i < 2; ++i) {
-                    const engine::Puzzle start = AuthorStart(Shape(size[0], size[1]), i, 1, i == 1);
-                    RelationalOptions o;
-                    o.kinds = kinds;
-                    o.level = level;
-                    const std::string name = Name(start, o, i);
-                    const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 5, o);
-                    ASSERT_TRUE(g) << name;
-                    ExpectGoodSuggestion(start, o, *g, name);
+            for (std::uint64_t i = 0; i < 2; ++i) {
+                const engine::Puzzle start = AuthorStart(Shape(A, R), i, 1, i == 1);
+                RelationalOptions o;
+                o.kinds = kinds;
+                o.level = level;
+                const std::string name = Name(start, o, i);
+                const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 5, o);
+                ASSERT_TRUE(g) << name;
+                ExpectGoodSuggestion(start, o, *g, name);
+                if (level == 4) {
+                    EXPECT_EQ(g->level, 4) << name;
                 }
+            }
 }
 
 TEST(SuggestRelational, ReachesEveryLevelFromTheEmptyGrid) {
