@@ -602,6 +602,170 @@
         <source>Število pogojev, ki jih je še treba izpisati</source>
         <translation>Number of conditions still to list</translation>
     </message>
+    <message>
+        <source>možnosti predloga</source>
+        <translation>suggestion options</translation>
+    </message>
+    <message>
+        <source>Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane vrste izbere namige v mreži</source>
+        <translation>The kinds of clues, the difficulty and the share of facts that “suggest” proposes; with no kind chosen it picks clues on the grid</translation>
+    </message>
+    <message>
+        <source>je</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>ni</source>
+        <translation>is not</translation>
+    </message>
+    <message>
+        <source>ali</source>
+        <translation>either</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <source>različni</source>
+        <translation>different</translation>
+    </message>
+    <message>
+        <source>manj</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>razlika</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>narazen</source>
+        <translation>apart</translation>
+    </message>
+    <message>
+        <source>vrste pogojev</source>
+        <translation>kinds of clues</translation>
+    </message>
+    <message>
+        <source>težavnost</source>
+        <translation>difficulty</translation>
+    </message>
+    <message>
+        <source>poljubna</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>1 – preprosta</source>
+        <translation>1 – simple</translation>
+    </message>
+    <message>
+        <source>5 – najtežja</source>
+        <translation>5 – hardest</translation>
+    </message>
+    <message>
+        <source>delež dejstev</source>
+        <translation>share of facts</translation>
+    </message>
+    <message>
+        <source>brez</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>četrtina</source>
+        <translation>a quarter</translation>
+    </message>
+    <message>
+        <source>polovica</source>
+        <translation>half</translation>
+    </message>
+    <message>
+        <source>tri četrtine</source>
+        <translation>three quarters</translation>
+    </message>
+    <message>
+        <source>le dejstva</source>
+        <translation>facts only</translation>
+    </message>
+    <message>
+        <source>Pogoji »x je y«: vrednosti sta v istem zapisu</source>
+        <translation>Clues “x is y”: the values are in the same record</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ni y«: vrednosti nista v istem zapisu</source>
+        <translation>Clues “x is not y”: the values are not in the same record</translation>
+    </message>
+    <message>
+        <source>Pogoji »x je y ali z«: natanko ena od možnosti</source>
+        <translation>Clues “x is y or z”: exactly one of the options</translation>
+    </message>
+    <message>
+        <source>Pogoji »od x in y je eden z, drugi w«</source>
+        <translation>Clues “of x and y, one is z, the other w”</translation>
+    </message>
+    <message>
+        <source>Pogoji »x, y in z so vsi v različnih zapisih«</source>
+        <translation>Clues “x, y and z are all in different records”</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ima manjše število kot y« (potrebujejo števila)</source>
+        <translation>Clues “x has a smaller number than y” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Pogoji »x ima število za n večje kot y« (potrebujejo števila)</source>
+        <translation>Clues “x has a number n greater than y” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Pogoji »števili x in y sta n narazen« (potrebujejo števila)</source>
+        <translation>Clues “the numbers of x and y are n apart” (they need numbers)</translation>
+    </message>
+    <message>
+        <source>Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži</source>
+        <translation>The kinds of clues it may propose; with none chosen it picks clues on the grid</translation>
+    </message>
+    <message>
+        <source>Težavnost cele uganke, kot jo oceni reševanje po pravilih</source>
+        <translation>The difficulty of the whole puzzle, as solving by the rules rates it</translation>
+    </message>
+    <message>
+        <source>Katerakoli težavnost, čim manj pogojev</source>
+        <translation>Any difficulty, as few clues as possible</translation>
+    </message>
+    <message>
+        <source>Le pravila mreže in pogoji, ki dajo celice same</source>
+        <translation>Only the grid's rules and clues that give their cells directly</translation>
+    </message>
+    <message>
+        <source>2 – lahka</source>
+        <translation>2 – easy</translation>
+    </message>
+    <message>
+        <source>Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže</source>
+        <translation>Clues against the lines of their own values, at most three times resting on the grid's marks</translation>
+    </message>
+    <message>
+        <source>3 – srednja</source>
+        <translation>3 – medium</translation>
+    </message>
+    <message>
+        <source>Pogoji ob mreži večkrat ali ob tretji lastnosti</source>
+        <translation>Clues against the grid more often, or against a third attribute</translation>
+    </message>
+    <message>
+        <source>4 – težka</source>
+        <translation>4 – hard</translation>
+    </message>
+    <message>
+        <source>Dva pogoja skupaj, enkrat ali dvakrat</source>
+        <translation>Two clues together, once or twice</translation>
+    </message>
+    <message>
+        <source>Dva pogoja skupaj trikrat ali večkrat</source>
+        <translation>Two clues together three times or more</translation>
+    </message>
+    <message>
+        <source>Delež dejstev (je, ni) med predlaganimi pogoji</source>
+        <translation>The share of facts (is, is not) among the proposed clues</translation>
+    </message>
 </context>
 <context>
     <name>ui::Document</name>
@@ -1183,7 +1347,7 @@
     </message>
     <message>
         <source>Ali list z rešitvijo vsebuje tudi dokaz sestavljalca</source>
-        <translation>Whether the solution sheet also holds the author's proof</translation>
+        <translation>Whether the solution sheet also holds the author&apos;s proof</translation>
     </message>
     <message>
         <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>
@@ -1712,6 +1876,13 @@
     <message>
         <source>Zapisanih pogojev, ki jih mreža ne kaže: %1; namig in preveri jih upoštevata.</source>
         <translation>Written conditions that the grid does not show: %1; hint and check take them into account.</translation>
+    </message>
+    <message numerus="yes">
+        <source>»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.</source>
+        <translation>
+            <numerusform>“suggest” added %n clue; the puzzle is solved without guessing, difficulty %1.</numerusform>
+            <numerusform>“suggest” added %n clues; the puzzle is solved without guessing, difficulty %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

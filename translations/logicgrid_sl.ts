@@ -123,5 +123,14 @@
             <numerusform>%n pogojev DA</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.</source>
+        <translation>
+            <numerusform>»predlagaj« je dodal %n pogoj; uganka je rešljiva brez ugibanja, težavnost %1.</numerusform>
+            <numerusform>»predlagaj« je dodal %n pogoja; uganka je rešljiva brez ugibanja, težavnost %1.</numerusform>
+            <numerusform>»predlagaj« je dodal %n pogoje; uganka je rešljiva brez ugibanja, težavnost %1.</numerusform>
+            <numerusform>»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -366,6 +366,7 @@ public:
     using LineSteps = int[engine::MaxAttributes][engine::MaxRecords][engine::MaxAttributes];
     const LineSteps* changed = nullptr;
     int stepNumber = 0;
+    long work = 0; // the worlds' search nodes so far
 
 private:
     const Puzzle& puzzle_;
@@ -570,7 +571,9 @@ private:
     // The step that the worlds of some clues against `ref` give, with the fewest premises.
     bool FromWorlds(Worlds& w, Step& step, int* slot) {
         if (Quiet(slot, w)) return false;
-        if (!w.Run(0)) { // too many to try, or nothing to conclude: no step from here
+        const bool ran = w.Run(0);
+        work += w.nodes;
+        if (!ran) { // too many to try, or nothing to conclude: no step from here
             if (slot) *slot = stepNumber;
             return false;
         }
@@ -589,7 +592,9 @@ private:
         std::vector<CellMark> again;
         auto tryRelax = [&](int bit) {
             const std::uint64_t trial = relaxed | std::uint64_t(1) << bit;
-            if (!w.Run(trial, RelaxBudget) || w.worlds == 0) return;
+            const bool relaxedRan = w.Run(trial, RelaxBudget);
+            work += w.nodes;
+            if (!relaxedRan || w.worlds == 0) return;
             again.clear();
             w.Conclusions(again);
             if (Contains(again, found)) relaxed = trial;
@@ -696,18 +701,19 @@ private:
     }
 };
 
+} // namespace
+
 // The level of a solution: the hardest rule it needed, and how often it needed the clues
 // against the grid (see the README).
-int Level(const std::array<int, RuleCount>& uses, int clueWithGrid) {
-    int level = 0;
-    for (int r = 0; r < RuleCount; ++r)
-        if (uses[r]) level = std::max(level, rules[r].level);
+void Difficulty::Count(const Step& step) {
+    ++steps;
+    ++uses[int(step.rule)];
+    const int ruleLevel = rules[int(step.rule)].level;
+    if (ruleLevel == 2 && !step.premises.empty()) ++clueWithGrid;
+    level = std::max(level, ruleLevel);
     if (level == 2 && clueWithGrid > 3) level = 3;
     if (uses[int(Rule::TwoClues)] >= 3) level = 5;
-    return level;
 }
-
-} // namespace
 
 const char* RuleName(Rule rule) { return rules[int(rule)].name; }
 int RuleLevel(Rule rule) { return rules[int(rule)].level; }
@@ -752,7 +758,7 @@ bool FindStep(const Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, boo
     return found;
 }
 
-Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
+Explanation Explain(const Puzzle& puzzle, bool keepSteps, long workLimit) {
     const int A = puzzle.attributes, R = puzzle.records;
     Explanation result;
     Grid grid(A, R);
@@ -761,7 +767,7 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
     finder.remember = true;
     finder.changed = &changed;
     Step step;
-    int stepNumber = 0, clueWithGrid = 0;
+    int stepNumber = 0;
     bool progress = true;
     while (progress && !finder.contradiction && !grid.Complete()) {
         progress = false;
@@ -779,18 +785,20 @@ Explanation Explain(const Puzzle& puzzle, bool keepSteps) {
                 changed[p.column.attribute][p.column.value][p.row.attribute] = stepNumber;
                 changed[p.row.attribute][p.row.value][p.column.attribute] = stepNumber;
             }
-            ++result.difficulty.uses[r];
-            if (rules[r].level == 2 && !step.premises.empty()) ++clueWithGrid;
+            result.difficulty.Count(step);
             if (keepSteps) result.steps.push_back(std::move(step));
             progress = true;
             break;
         }
+        if (workLimit > 0 && finder.work > workLimit) {
+            result.gaveUp = true;
+            break;
+        }
     }
     result.contradiction = finder.contradiction;
-    result.difficulty.steps = stepNumber;
-    result.difficulty.level = Level(result.difficulty.uses, clueWithGrid);
+    result.work = finder.work;
 
-    if (!result.contradiction && grid.Complete()) {
+    if (!result.contradiction && !result.gaveUp && grid.Complete()) {
         engine::Solution s(R, std::vector<int>(A, 0));
         bool whole = true;
         for (int r = 0; r < R; ++r) {

@@ -93,11 +93,17 @@ struct Difficulty {
     int level = 0; // 1 to 5, see the README; 0 for a puzzle without a step
     int steps = 0;
     std::array<int, RuleCount> uses{}; // steps by rule
+    int clueWithGrid = 0;              // steps of a level-2 rule that rest on marks of the grid
+
+    // Counts one more step of the solution, and the level with it.
+    void Count(const Step& step);
 };
 
 struct Explanation {
     bool solved = false;        // every cell decided, without a contradiction, all clues hold
     bool contradiction = false; // the clues contradict each other (found on the way)
+    bool gaveUp = false;        // stopped at the work limit, not solved
+    long work = 0;              // the worlds' search nodes it took
     std::vector<Step> steps;
     std::vector<engine::Cell> open; // when not solved: the open cells, by row, then column
     engine::Solution solution;      // when solved: [record][attribute], record r has value r of attribute 0
@@ -105,7 +111,9 @@ struct Explanation {
 };
 
 // Solves the puzzle step by step. With keepSteps false only the difficulty and the outcome are
-// kept (for the generator, which grades many candidates).
-Explanation Explain(const engine::Puzzle& puzzle, bool keepSteps = true);
+// kept (for the generator, which grades many candidates). With a work limit (the worlds' search
+// nodes of all steps, 0: none) a run that would need more stops unsolved with gaveUp; a run
+// within it is the same as one without.
+Explanation Explain(const engine::Puzzle& puzzle, bool keepSteps = true, long workLimit = 0);
 
 } // namespace explain

@@ -416,6 +416,8 @@ bool NeedsVersion2(const Puzzle& p) {
 
 nlohmann::ordered_json ValueJson(engine::Value v) { return nlohmann::ordered_json::array({v.attribute, v.value}); }
 
+nlohmann::ordered_json ClueJson(const engine::PuzzleClue& clue);
+
 nlohmann::ordered_json KindClueJson(const engine::PuzzleClue& c) {
     using engine::ClueKind;
     static const char* const names[] = {"", "is", "not", "either", "pair", "different", "less", "difference", "apart"};
@@ -446,7 +448,34 @@ nlohmann::ordered_json KindClueJson(const engine::PuzzleClue& c) {
     return j;
 }
 
+nlohmann::ordered_json ClueJson(const engine::PuzzleClue& clue) {
+    if (clue.kind != engine::ClueKind::Cell) return KindClueJson(clue);
+    const Clue& c = clue.cell;
+    return {{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}};
+}
+
 } // namespace
+
+std::string WriteClue(const engine::PuzzleClue& clue) { return ClueJson(clue).dump(); }
+
+engine::PuzzleClue ReadClue(const Puzzle& shape, std::string_view text) {
+    nlohmann::ordered_json j;
+    j["format"] = "logicgrid-puzzle";
+    j["version"] = PuzzleFormatVersion;
+    j["attributes"] = shape.attributes;
+    j["records"] = shape.records;
+    if (std::any_of(shape.numbers.begin(), shape.numbers.end(), [](const auto& n) { return !n.empty(); })) {
+        auto& numbers = j["numbers"] = nlohmann::ordered_json::array();
+        for (const auto& n : shape.numbers) numbers.push_back(n.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(n));
+    }
+    try {
+        CheckJsonBytes(text);
+        j["clues"] = nlohmann::ordered_json::array({nlohmann::ordered_json(ParseJsonText(text))});
+    } catch (const JsonTextError& e) {
+        throw PuzzleFileError(LineOfOffset(text, e.offset), e.what());
+    }
+    return ReadOne(j.dump(), 1).clues.front();
+}
 
 std::string WritePuzzle(const Puzzle& p) {
     const bool version2 = NeedsVersion2(p);
@@ -472,14 +501,7 @@ std::string WritePuzzle(const Puzzle& p) {
         for (const auto& n : p.numbers) numbers.push_back(n.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(n));
     }
     auto& clues = j["clues"] = nlohmann::ordered_json::array();
-    for (const engine::PuzzleClue& clue : p.clues) {
-        if (clue.kind != engine::ClueKind::Cell) {
-            clues.push_back(KindClueJson(clue));
-            continue;
-        }
-        const Clue& c = clue.cell;
-        clues.push_back({{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}});
-    }
+    for (const engine::PuzzleClue& clue : p.clues) clues.push_back(ClueJson(clue));
     if (!p.solution.empty()) j["solution"] = p.solution;
     j["count"] = p.clues.size();
     return j.dump();

@@ -34,4 +34,12 @@ std::vector<engine::Puzzle> ReadPuzzles(std::string_view text);
 // accepts them.
 std::string WritePuzzle(const engine::Puzzle& puzzle);
 
+// One clue as the puzzle file writes it in its "clues" list: a JSON object on one line.
+std::string WriteClue(const engine::PuzzleClue& clue);
+
+// One clue, a JSON object as a version 2 puzzle file holds it in "clues", for a puzzle of
+// `shape`'s counts and numbers (its labels, names and clues do not matter); throws
+// PuzzleFileError for what the puzzle file would refuse ("field "clues.0.b": ...").
+engine::PuzzleClue ReadClue(const engine::Puzzle& shape, std::string_view text);
+
 } // namespace files

@@ -2,6 +2,7 @@
 
 #include "engine/ExactSolver.h"
 #include "forms/Layout.h"
+#include "forms/MainUnit.h"
 #include "forms/ProofWords.h"
 
 #include <algorithm>
@@ -49,6 +50,23 @@ std::vector<engine::Clue> PickedByTheProof(const ComposerForm& composer) {
     return clues;
 }
 
+// The solution whose attribute-0 pairings are given: value of attribute a in record r is
+// valueOf[a][r]; empty when some attribute's values are not a permutation.
+engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>& valueOf) {
+    engine::Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
+    for (int a = 1; a < A; ++a) {
+        std::vector<bool> used(static_cast<std::size_t>(R));
+        for (int r = 0; r < R; ++r) {
+            const int v = valueOf[a][r];
+            if (v < 0 || v >= R || used[v]) return {};
+            used[v] = true;
+            s[r][a] = v;
+        }
+    }
+    for (int r = 0; r < R; ++r) s[r][0] = r;
+    return s;
+}
+
 } // namespace
 
 bool ComposerStarted(const ComposerForm& composer) {
@@ -76,10 +94,64 @@ std::vector<engine::Clue> ComposerClues(const ComposerForm& composer) {
     return clues;
 }
 
+engine::Solution ComposerHiddenSolution(const ComposerForm& composer) {
+    if (!ComposerStarted(composer)) return {};
+    const int A = composer.AttrCount, R = composer.RecCount;
+    std::vector<std::vector<int>> valueOf(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), -1));
+    if (!composer.ListingMode) {
+        // Row block 0 pairs every other attribute with attribute 0.
+        for (int a = 1; a < A; ++a)
+            for (int v = 0; v < R; ++v)
+                for (int r = 0; r < R; ++r) {
+                    const std::string& m = composer.LogicGrid().Cell(ColumnOf(a, v, R), RowOf(0, r, A, R));
+                    if (m == "Y" || IsYesMark(m)) valueOf[a][r] = valueOf[a][r] == -1 ? v : R; // twice: no solution
+                }
+        engine::Solution s = FromPairings(A, R, valueOf);
+        if (!s.empty()) return s;
+        for (auto& row : valueOf) std::fill(row.begin(), row.end(), -1);
+    }
+    if (composer.Mainform == nullptr) return {};
+    // Value v of attribute a goes with value PermTable[a-1][v] of attribute 0, as "zacni" marks it.
+    for (int a = 1; a < A; ++a)
+        for (int v = 0; v < R; ++v) {
+            const int r = composer.Mainform->PermTable[a - 1][v];
+            if (r >= 0 && r < R) valueOf[a][r] = valueOf[a][r] == -1 ? v : R;
+        }
+    return FromPairings(A, R, valueOf);
+}
+
 std::vector<engine::PuzzleClue> WholeComposition(const ComposerForm& composer) {
     std::vector<engine::PuzzleClue> clues;
+    if (!ComposerStarted(composer)) return clues;
+    clues = composer.Relational;
     for (const engine::Clue& c : ComposerClues(composer)) clues.push_back(engine::PuzzleClue::FromCell(c));
-    if (ComposerStarted(composer)) clues.insert(clues.end(), composer.Relational.begin(), composer.Relational.end());
+    return clues;
+}
+
+engine::Puzzle RelationalPuzzle(const ComposerForm& composer) {
+    engine::Puzzle puzzle;
+    puzzle.attributes = composer.AttrCount;
+    puzzle.records = composer.RecCount;
+    if (composer.Mainform != nullptr) {
+        const auto& numbers = composer.Mainform->AttrNumbers;
+        bool fit = numbers.size() == static_cast<std::size_t>(puzzle.attributes);
+        for (const auto& n : numbers) fit = fit && (n.empty() || n.size() == static_cast<std::size_t>(puzzle.records));
+        if (fit) puzzle.numbers = numbers;
+    }
+    puzzle.clues = composer.Relational;
+    return puzzle;
+}
+
+std::vector<engine::Clue> CellCluesAsPicked(const ComposerForm& composer) {
+    const std::vector<engine::Clue> onGrid = ComposerClues(composer);
+    std::vector<engine::Clue> clues;
+    const auto has = [](const std::vector<engine::Clue>& list, const engine::Clue& c) {
+        return std::find(list.begin(), list.end(), c) != list.end();
+    };
+    for (const engine::Clue& c : PickedByTheProof(composer))
+        if (has(onGrid, c) && !has(clues, c)) clues.push_back(c);
+    for (const engine::Clue& c : onGrid)
+        if (!has(clues, c)) clues.push_back(c);
     return clues;
 }
 

@@ -1,6 +1,7 @@
 // The composition: every clue the author picked on the composer's grid, listed or not.
 #pragma once
 
+#include "engine/ExactSolver.h"
 #include "engine/Puzzle.h"
 #include "forms/Unit2.h"
 
@@ -17,9 +18,25 @@ namespace puzzle {
 // from the others, on paper either. Empty before "zacni" laid out a grid of valid counts.
 std::vector<engine::Clue> ComposerClues(const ComposerForm& composer);
 
-// The whole composition as one list: the cell clues as ComposerClues gives them, then the
-// relational clues in the order they were added.
+// The whole composition as one list, numbered from 1 in this order wherever a clue has a number
+// (the proof's "pogoj N", the clue list, the listing, `dump composer.clues`): the relational
+// clues first, in the order they were added, then the cell clues as ComposerClues gives them. So
+// the number of a relational clue, which its proof lines cite, never changes as cells are picked
+// (a pick only renumbers the cell clues, which no line cites); removing a clue renumbers those
+// after it, and the composer then writes its proof again.
 std::vector<engine::PuzzleClue> WholeComposition(const ComposerForm& composer);
+
+// The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's
+// presentation orders once listing has cleared them; empty when neither gives a whole solution.
+engine::Solution ComposerHiddenSolution(const ComposerForm& composer);
+
+// The puzzle that the composer's relational clues are read in: its counts, the main window's
+// numbers where they fit the counts (no labels, no names) and the relational clues.
+engine::Puzzle RelationalPuzzle(const ComposerForm& composer);
+
+// The cell clues on the grid (before listing) in the order they were picked, as the proof's
+// "IZBRANO" lines give it; a clue whose name several cells share follows, by row then column.
+std::vector<engine::Clue> CellCluesAsPicked(const ComposerForm& composer);
 
 // Whether "zacni" has laid out a grid of valid counts.
 bool ComposerStarted(const ComposerForm& composer);

@@ -15,6 +15,8 @@ inline const std::string Demoted = "ZAMENJAVA NE v ne"; // a picked no that a la
 inline const std::string SoleCandidate = "IZPELJAVA da";
 inline const std::string NoBesideSoleCandidate = "IZPELJAVA ne";
 inline const std::string Complement = "KOMPLEMENT";
+// A decision of a relational clue's rules cites the clue's number in the composition.
+inline std::string ByClue(int number) { return "pogoj " + std::to_string(number); }
 
 // How a proof line ends after its cell's name, for a reason.
 inline std::string ProofEnding(const std::string& reason) { return ")- " + reason + ";"; }

@@ -1,6 +1,9 @@
 #include "forms/Unit2.h"
 
+#include "engine/ClueCheck.h"
 #include "engine/Derivation.h"
+#include "explain/Explain.h"
+#include "forms/Composition.h"
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
 #include "forms/ProofWords.h"
@@ -37,10 +40,14 @@ class ProofWriter final : public engine::DecisionSink {
 public:
     explicit ProofWriter(TForm2& form) : f_(form) {}
     void Take(const engine::Decision& d) override {
-        const std::string& mark = engine::TextOf(d.mark);
-        f_.StringGrid3.SetCell(d.cell.col, d.cell.row, mark);
         if (d.rule == engine::Rule::Complement) f_.Mainform->RaiseComplementCount();
-        f_.WriteProofLine(Low16(d.cell.col), Low16(d.cell.row), mark, ReasonOf(d.rule));
+        Write(d.cell, d.mark, ReasonOf(d.rule));
+    }
+    // The cell's text, then its proof line.
+    void Write(engine::Cell cell, engine::Mark m, const std::string& reason) {
+        const std::string& mark = engine::TextOf(m);
+        f_.StringGrid3.SetCell(cell.col, cell.row, mark);
+        f_.WriteProofLine(Low16(cell.col), Low16(cell.row), mark, reason);
     }
 
 private:
@@ -62,6 +69,48 @@ void Derive(TForm2& f, Run derive) {
     } c{f};
     ProofWriter writer(f);
     derive(board, c.counts, writer);
+}
+
+// The explaining solver's rules that read a clue, simplest first (the grid's own rules are the
+// composer's derivations).
+constexpr explain::Rule kClueRules[] = {explain::Rule::Given,  explain::Rule::Different, explain::Rule::PairNot,
+                                        explain::Rule::Either, explain::Rule::Pair,      explain::Rule::Less,
+                                        explain::Rule::Difference, explain::Rule::Apart, explain::Rule::ClueGrid};
+
+explain::Grid GridOf(const engine::Board& board) {
+    const int A = board.A(), R = board.R();
+    explain::Grid grid(A, R);
+    for (int row = 1; row <= board.Last(); ++row)
+        for (int col = 1; col <= board.Last(); ++col) {
+            if (!engine::IsTriangleCell(A, R, col, row)) continue;
+            const engine::Mark m = board.At(col, row);
+            if (!engine::IsYes(m) && !engine::IsNo(m)) continue;
+            const explain::ValuePair p = explain::ValuesOf(A, R, {col, row});
+            grid.Set(p.column, p.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No);
+        }
+    return grid;
+}
+
+// "pogoj N" for the clues of a step (their numbers in the puzzle are those of the composition).
+std::string ReasonOf(const explain::Step& step) {
+    std::string reason;
+    for (int n : step.clues) reason += (reason.empty() ? words::ByClue(n) : ", " + std::to_string(n));
+    return reason;
+}
+
+const char* FaultWords(engine::ClueFault::Kind kind) {
+    switch (kind) {
+    case engine::ClueFault::CellOutside: return "celica ni v trikotniku";
+    case engine::ClueFault::ValueCount: return "napa\xE8no \x9Atevilo vrednosti";
+    case engine::ClueFault::ValueOutOfRange: return "vrednost ne obstaja";
+    case engine::ClueFault::SameAttribute: return "vrednosti sta iste lastnosti";
+    case engine::ClueFault::RepeatedValue: return "vrednost se ponovi";
+    case engine::ClueFault::ByWithoutNumbers: return "lastnost primerjave nima \x9Atevil";
+    case engine::ClueFault::ZeroAmount: return "razlika je 0";
+    case engine::ClueFault::NegativeAmount: return "razdalja je negativna";
+    case engine::ClueFault::None: break;
+    }
+    return "";
 }
 
 } // namespace
@@ -157,6 +206,7 @@ void TForm2::StringGrid3MouseUp(MouseButton, ShiftState, int col, int row) {
         Derive(*this, [&](engine::Board& b, engine::ComposerCounts& n, engine::DecisionSink& s) {
             engine::Pick(b, {col, row}, n, s);
         });
+    if (!Relational.empty()) DeriveByClues();
 
     // Only the cells the grid shows count; a release on no cell reads nothing.
     const bool onGrid = col >= 0 && row >= 0 && col < GridSize && row < GridSize;
@@ -171,6 +221,115 @@ void TForm2::StringGrid3MouseUp(MouseButton, ShiftState, int col, int row) {
     Memo1.Put(StepCount, Memo1.Get(StepCount) + " " + NameCell(clue, StringGrid1, StringGrid2, col, row, RecCount) +
                              "), ");
     Edit3.Text = IntToStr(static_cast<long long>(StrToInt(Edit3.Text)) - 1);
+}
+
+// Relational clues ----------------------------------------------------------------------------
+
+std::string RelationalClueRefusal(const TForm2& f, const engine::PuzzleClue& clue) {
+    if (!ComposerStarted(f)) return "Najprej postavite mre\x9Eo (zacni).";
+    if (f.ListingMode) return "Med izpisom pogojev se pogoji ne spreminjajo.";
+    if (clue.kind == engine::ClueKind::Cell) return "Pogoj celice se izbere na mre\x9Ei.";
+    const engine::Puzzle puzzle = RelationalPuzzle(f);
+    if (const engine::ClueFault fault = engine::CheckClue(puzzle, clue); fault.kind != engine::ClueFault::None)
+        return std::string("Pogoj ni pravilno sestavljen: ") + FaultWords(fault.kind) + ".";
+    const engine::Solution hidden = ComposerHiddenSolution(f);
+    if (hidden.empty()) return "Skrita re\x9Aitev ni znana.";
+    if (!engine::Satisfies(puzzle, hidden, clue)) return "Pogoj ne velja za skrito re\x9Aitev.";
+    return {};
+}
+
+void TForm2::AddRelationalClue(const engine::PuzzleClue& clue) {
+    if (const std::string refusal = RelationalClueRefusal(*this, clue); !refusal.empty()) throw HandlerError(refusal);
+    Relational.push_back(clue);
+    DeriveByClues();
+}
+
+void TForm2::ChangeRelationalClue(std::size_t index, const engine::PuzzleClue& clue) {
+    if (index >= Relational.size()) throw HandlerError("Tega pogoja ni.");
+    if (const std::string refusal = RelationalClueRefusal(*this, clue); !refusal.empty()) throw HandlerError(refusal);
+    std::vector<engine::PuzzleClue> clues = Relational;
+    clues[index] = clue;
+    Recompose(std::move(clues));
+}
+
+void TForm2::RemoveRelationalClue(std::size_t index) {
+    if (index >= Relational.size()) throw HandlerError("Tega pogoja ni.");
+    if (ListingMode) throw HandlerError("Med izpisom pogojev se pogoji ne spreminjajo.");
+    std::vector<engine::PuzzleClue> clues = Relational;
+    clues.erase(clues.begin() + static_cast<std::ptrdiff_t>(index));
+    Recompose(std::move(clues));
+}
+
+void TForm2::Recompose(std::vector<engine::PuzzleClue> clues) {
+    const std::vector<engine::Clue> picks = CellCluesAsPicked(*this);
+    // The derivations raise the main window's complement counter again; it keeps its count.
+    const std::int16_t complements = Mainform->ComplementCount;
+    const std::string complementText = Mainform->Edit4.Text;
+    const std::int32_t clickCol = ClickCol, clickRow = ClickRow;
+    const int A = AttrCount, R = RecCount, last = (A - 1) * R;
+    for (int row = 1; row <= last; ++row)
+        for (int col = 1; col <= last; ++col) {
+            if (!engine::IsTriangleCell(A, R, col, row)) continue;
+            const std::string& m = StringGrid3.Cell(col, row);
+            StringGrid3.SetCell(col, row, m == "Y" || IsYesMark(m) ? "Y" : OpenMark);
+        }
+    Memo1.Clear();
+    Memo1.Add("  ");
+    StepCount = 0;
+    OpenCount = static_cast<std::int16_t>((A - 1) * A / 2 * R * R);
+    GridChanged = false;
+    Relational.clear();
+    for (const engine::Clue& c : picks) Pick(c.col, c.row);
+    Relational = std::move(clues);
+    DeriveByClues();
+    Mainform->ComplementCount = complements;
+    Mainform->Edit4.Text = complementText;
+    ClickCol = clickCol;
+    ClickRow = clickRow;
+}
+
+void TForm2::DeriveByClues() {
+    if (Relational.empty() || OpenCount <= 0) return;
+    const engine::Puzzle puzzle = RelationalPuzzle(*this);
+    // A clue that the numbers no longer fit (the attribute dialog changed them) gives nothing.
+    engine::Puzzle wellFormed = puzzle;
+    for (engine::PuzzleClue& c : wellFormed.clues)
+        if (engine::CheckClue(puzzle, c).kind != engine::ClueFault::None) c = engine::PuzzleClue::FromCell({});
+    Derive(*this, [&](engine::Board& b, engine::ComposerCounts& n, ProofWriter& writer) {
+        while (n.open > 0) {
+            const explain::Grid grid = GridOf(b);
+            explain::Step step;
+            bool found = false, contradiction = false;
+            for (explain::Rule rule : kClueRules)
+                if ((found = explain::FindStep(wellFormed, grid, rule, step, contradiction))) break;
+            if (!found) return;
+            const std::string reason = ReasonOf(step);
+            std::vector<engine::Cell> yes;
+            for (const explain::CellMark& d : step.cells) {
+                const engine::Cell cell{d.col, d.row};
+                const engine::Mark now = b.At(cell);
+                // A sound rule on true clues decides only open cells, as the hidden solution has
+                // them; anything else stops the derivation rather than write a wrong mark.
+                if (!engine::IsCandidate(now) || (d.mark == engine::Mark::Yes) != (now == engine::Mark::Hidden)) return;
+                const engine::Mark mark = d.mark == engine::Mark::Yes ? engine::Mark::DerivedYes : engine::Mark::DerivedNo;
+                b.Set(cell, mark);
+                n.open = static_cast<std::int16_t>(n.open - 1);
+                writer.Write(cell, mark, reason);
+                if (d.mark == engine::Mark::Yes) yes.push_back(cell);
+            }
+            // The no-marks beside each yes; a picked "NE" there stays a clue, since the yes rests
+            // on the clues (it may rest on that very "NE").
+            for (engine::Cell cell : yes)
+                for (const engine::Decision& d : engine::NoAfterYes(b, cell)) {
+                    if (d.rule == engine::Rule::NoClueAfterYes || !engine::IsCandidate(b.At(d.cell))) continue;
+                    b.Set(d.cell, d.mark);
+                    n.open = static_cast<std::int16_t>(n.open - 1);
+                    writer.Take(d);
+                }
+            n.changed = true;
+            engine::DerivationLoop(b, n, writer);
+        }
+    });
 }
 
 void TForm2::Button2Click() {

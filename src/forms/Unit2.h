@@ -13,6 +13,7 @@
 #include "forms/Forms.h"
 #include "forms/GridForm.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,20 @@ public:
     // clears them). The cell clues live on the grid and in the proof.
     std::vector<engine::PuzzleClue> Relational;
 
+    // The relational clues (the clue editor's). Each throws HandlerError with the refusal's
+    // message (RelationalClueRefusal), changing nothing, for a clue it does not take. Adding a clue
+    // derives its consequences as a pick does (DeriveByClues); changing or removing one lays the
+    // grid out again and picks the cell clues again in their order, then derives from the
+    // relational clues, so that no mark stays that only the old clue gave. `index` from 0.
+    void AddRelationalClue(const engine::PuzzleClue& clue);
+    void ChangeRelationalClue(std::size_t index, const engine::PuzzleClue& clue);
+    void RemoveRelationalClue(std::size_t index);
+    // The rules of the relational clues (the explaining solver's rules of each clue, each mark
+    // sound), each decision followed by the composer's own derivations, to a fixpoint; each cell
+    // gets its proof line "pogoj N" with the clue's number in the whole composition. Nothing
+    // without relational clues or open cells.
+    void DeriveByClues();
+
     // Handlers.
     void Button1Click(); // "zacni"
     void Button2Click(); // "prik. NE-DA"
@@ -75,6 +90,12 @@ public:
     void DeriveComplement();
     void DerivationLoop();
 
+private:
+    // Lays the grid out again as "zacni" left it, picks the cell clues again in their order, then
+    // takes `clues` as the relational clues and derives from them.
+    void Recompose(std::vector<engine::PuzzleClue> clues);
+
+public:
     // Named views for the rest of the program, besides those of GridFormViews.
     LogPane& Proof() { return Memo1; } // the proof, then the listing
     const LogPane& Proof() const { return Memo1; }
@@ -91,6 +112,11 @@ public:
     // A release over the logic grid at (col, row); the composer picks the cell as its clue.
     void Pick(int col, int row) { StringGrid3MouseUp(MouseButton::Left, {}, col, row); }
 };
+
+// Why the composer does not take a relational clue now (code page 1250), empty when it does: no
+// grid yet, the listing under way, a cell clue (those are picked on the grid), a clue that is not
+// well formed (engine::CheckClue) or one that is false for the hidden solution.
+std::string RelationalClueRefusal(const TForm2& composer, const engine::PuzzleClue& clue);
 
 // The solver's contradiction check: true when a line of some block holds R no-marks or more than
 // one yes-mark. Copies the body into checkCopy (64 x 64, [column][row]) and checks its board.

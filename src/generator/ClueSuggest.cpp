@@ -1,8 +1,11 @@
 #include "generator/ClueSuggest.h"
 
+#include "explain/Explain.h"
+#include "forms/Composition.h"
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
 #include "forms/Unit2.h"
+#include "generator/RelationalGenerate.h"
 
 namespace generator {
 
@@ -40,6 +43,34 @@ std::optional<SuggestStart> PrepareSuggest(puzzle::ComposerForm& composer) {
     std::optional<ClueBoard> board = ComposerBoard(composer);
     if (!board) return std::nullopt;
     return SuggestStart{*board, static_cast<std::uint32_t>(composer.Mainform->Random.Random(SeedRange))};
+}
+
+std::optional<RelationalSuggestStart> PrepareRelationalSuggest(puzzle::ComposerForm& composer) {
+    const std::optional<SuggestStart> start = PrepareSuggest(composer);
+    if (!start) return std::nullopt;
+    RelationalSuggestStart out{puzzle::RelationalPuzzle(composer), start->seed};
+    out.puzzle.clues = puzzle::WholeComposition(composer);
+    out.puzzle.solution = puzzle::ComposerHiddenSolution(composer);
+    if (out.puzzle.solution.empty()) return std::nullopt;
+    return out;
+}
+
+int AddSuggested(puzzle::ComposerForm& composer, const std::vector<engine::PuzzleClue>& clues) {
+    int added = 0;
+    for (const engine::PuzzleClue& c : clues)
+        if (!IsFact(c)) {
+            composer.AddRelationalClue(c);
+            ++added;
+        }
+    for (const engine::PuzzleClue& c : clues) {
+        if (!IsFact(c)) continue;
+        const engine::Cell cell = explain::CellOf(composer.AttrCount, composer.RecCount, c.values[0], c.values[1]);
+        const std::string& m = composer.LogicGrid().Cell(cell.col, cell.row);
+        if (puzzle::IsNoMark(m) || puzzle::IsYesMark(m)) continue; // the clues added before decided it
+        composer.Pick(cell.col, cell.row);
+        ++added;
+    }
+    return added;
 }
 
 bool Suggest(puzzle::ComposerForm& composer, const SearchOptions& options, SearchControl* control) {

@@ -6,6 +6,7 @@
 #include "forms/Forms.h"
 #include "generator/ClueBoard.h"
 #include "generator/ClueSearch.h"
+#include "engine/Puzzle.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,20 @@ std::optional<SuggestStart> PrepareSuggest(puzzle::ComposerForm& composer);
 // open, when the grid holds no whole hidden solution, or when the control asks to stop before the
 // first pick. True when it picked.
 bool Suggest(puzzle::ComposerForm& composer, const SearchOptions& options = {}, SearchControl* control = nullptr);
+
+// What "predlagaj" with relational clues starts from: the puzzle of the composition (counts,
+// numbers, the hidden solution, every clue so far: relational, then the cells) and the search's
+// seed, drawn here as for the picks. Nothing where PrepareSuggest gives nothing.
+struct RelationalSuggestStart {
+    engine::Puzzle puzzle;
+    std::uint32_t seed;
+};
+std::optional<RelationalSuggestStart> PrepareRelationalSuggest(puzzle::ComposerForm& composer);
+
+// Adds the proposed clues as an author would: the relational ones through the clue editor's path
+// (AddRelationalClue, its derivation and proof lines), then each plain fact as a pick of its cell
+// where the cell is still open. Returns how many it added.
+int AddSuggested(puzzle::ComposerForm& composer, const std::vector<engine::PuzzleClue>& clues);
 
 // The search's seed is one number below SeedRange from the main window's generator.
 inline constexpr int SeedRange = 32768;

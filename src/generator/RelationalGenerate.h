@@ -17,23 +17,27 @@
 //    the rules and no harder than the level; for levels 3 to 5 always, each time the clue whose
 //    leaving out makes the hardest puzzle.
 // 6. For levels 3 to 5, while the puzzle is easier than the level, swap clues for draws about
-//    their values where that leaves it unique, solved and harder, but no harder than the level;
-//    after a swap, 5 again.
+//    their values where that leaves it unique, solved and harder (by level, then two-clue steps,
+//    level-2 steps on the grid, steps: what brings the next level nearer), but no harder than the
+//    level; after a swap, 5 again.
 // For level 1 only the kinds that level-1 rules read (is, not, different) are drawn, for level 3
 // those of the level-3 rule (either, pair, different and the facts). Of the attempts the first at
 // the wanted level is kept, else the one nearest to it, then the one with the fewest clues and the
 // share of facts nearest to the wanted one. Calls of the exact solver on few relational clues with
 // many solutions can take it long, and runs of the explaining solver that get stuck on a large
-// grid are its slowest, so the search avoids both. Everything comes from a generator seeded by
+// grid are its slowest, so the search avoids both: a run of the rules beyond a fixed amount of
+// work counts as not solved (the level and steps a puzzle carries are always those of a whole run). Everything comes from a generator seeded by
 // the seed and the puzzle's number, and the work is fixed (no clock), so puzzle i is the same on
 // any thread and machine.
 #pragma once
 
 #include "generator/ClueSample.h"
+#include "generator/ClueSearch.h"
 #include "engine/Puzzle.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace generator {
 
@@ -45,6 +49,7 @@ struct RelationalOptions {
 
 struct RelationalPuzzle {
     engine::Puzzle puzzle; // the shape's labels, names and numbers, the clues and the solution
+    bool solved = false;   // by the explaining solver (always, but where no clue can be added)
     int level = 0;         // as the explaining solver rates it
     int steps = 0;
 };
@@ -52,6 +57,16 @@ struct RelationalPuzzle {
 // Puzzle number `index` of the stream of `seed`, of the shape's A, R, labels, names and numbers.
 RelationalPuzzle GenerateRelational(const engine::Puzzle& shape, std::uint64_t seed, std::uint64_t index,
                                     const RelationalOptions& options);
+
+// "predlagaj" with relational clues: the clues to add to `start` (A, R, numbers, the hidden
+// solution and the author's clues, cell clues and relational, all true for it), in `puzzle.clues`,
+// so that the whole has that one solution and the explaining solver solves it at the level asked.
+// The author's clues stay as they are, so the level can be out of reach: clues that already need
+// a harder rule get clues added that make it easier where there are such, but clues that make it
+// easier than asked stay so; `level` and `steps` are those of the whole. The attempts are the
+// control's steps; std::nullopt when it asked to stop.
+std::optional<RelationalPuzzle> SuggestRelational(const engine::Puzzle& start, std::uint32_t seed, const RelationalOptions& options,
+                                                  SearchControl* control = nullptr);
 
 // Puzzles 0 .. count-1 of the stream on `jobs` threads, handed to `emit` in index order.
 void GenerateRelationalPuzzles(const engine::Puzzle& shape, std::uint64_t seed, int count, int jobs,

@@ -20,50 +20,7 @@ template <typename F> void ForTriangle(const ComposerForm& composer, F f) {
             if (engine::IsTriangleCell(A, R, col, row)) f(col, row, composer.LogicGrid().Cell(col, row));
 }
 
-// The solution whose attribute-0 pairings are given: value of attribute a in record r is
-// valueOf[a][r]; empty when some attribute's values are not a permutation.
-engine::Solution FromPairings(int A, int R, const std::vector<std::vector<int>>& valueOf) {
-    engine::Solution s(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(A)));
-    for (int a = 1; a < A; ++a) {
-        std::vector<bool> used(static_cast<std::size_t>(R));
-        for (int r = 0; r < R; ++r) {
-            const int v = valueOf[a][r];
-            if (v < 0 || v >= R || used[v]) return {};
-            used[v] = true;
-            s[r][a] = v;
-        }
-    }
-    for (int r = 0; r < R; ++r) s[r][0] = r;
-    return s;
-}
-
 } // namespace
-
-engine::Solution ComposerHiddenSolution(const ComposerForm& composer) {
-    if (!Started(composer)) return {};
-    const int A = composer.AttrCount, R = composer.RecCount;
-    std::vector<std::vector<int>> valueOf(static_cast<std::size_t>(A), std::vector<int>(static_cast<std::size_t>(R), -1));
-    if (!composer.ListingMode) {
-        // Row block 0 pairs every other attribute with attribute 0.
-        for (int a = 1; a < A; ++a)
-            for (int v = 0; v < R; ++v)
-                for (int r = 0; r < R; ++r) {
-                    const std::string& m = composer.LogicGrid().Cell(ColumnOf(a, v, R), RowOf(0, r, A, R));
-                    if (m == "Y" || IsYesMark(m)) valueOf[a][r] = valueOf[a][r] == -1 ? v : R; // twice: no solution
-                }
-        engine::Solution s = FromPairings(A, R, valueOf);
-        if (!s.empty()) return s;
-        for (auto& row : valueOf) std::fill(row.begin(), row.end(), -1);
-    }
-    if (composer.Mainform == nullptr) return {};
-    // Value v of attribute a goes with value PermTable[a-1][v] of attribute 0, as "zacni" marks it.
-    for (int a = 1; a < A; ++a)
-        for (int v = 0; v < R; ++v) {
-            const int r = composer.Mainform->PermTable[a - 1][v];
-            if (r >= 0 && r < R) valueOf[a][r] = valueOf[a][r] == -1 ? v : R;
-        }
-    return FromPairings(A, R, valueOf);
-}
 
 CheckResult CheckComposer(const ComposerForm& composer) {
     CheckResult result;

@@ -13,10 +13,6 @@ namespace puzzle {
 
 using CellList = std::vector<std::pair<int, int>>; // (col, row), ascending by row, then column
 
-// The composer's hidden solution: its "Y", "DA" and "da" cells before listing, the main window's
-// presentation orders once listing has cleared them; empty when neither gives a whole solution.
-engine::Solution ComposerHiddenSolution(const ComposerForm& composer);
-
 struct CheckResult {
     int solutions = 0;   // 0, 1, or 2 for two or more
     CellList second;     // when 2: the yes cells of a solution other than the hidden one

@@ -64,6 +64,7 @@ template <class V> void VisitComposerState(V&& v) {
     v("ListingMode", &TForm2::ListingMode);
     v("ClickCol", &TForm2::ClickCol);
     v("ClickRow", &TForm2::ClickRow);
+    v("Relational", &TForm2::Relational);
 }
 
 template <class V> void VisitSolverState(V&& v) {

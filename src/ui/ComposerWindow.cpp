@@ -2,13 +2,17 @@
 
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
+#include "ui/SuggestRunner.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 
+#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace ui {
 
@@ -68,11 +72,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
     addButton({"Check", checkCommand_}, tr("preveri"), [this] { check_.Check(form_); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
-    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] {
-        const SuggestOutcome outcome = RunSuggest(this, form_);
-        check_.AfterPick(form_);
-        showStatus(StatusTexts::suggest(outcome, form_));
-    })->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
+    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] { suggest(); })
+        ->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
+    addSuggestChoices();
     panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
                                   "ga doda pogoju"));
     memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
@@ -162,6 +164,96 @@ void ComposerWindow::showCheck() {
     differingKey_->setVisible(!c.last.differing.empty());
     redundantKey_->setVisible(!c.last.redundant.empty());
     legend_->setVisible(shownHighlights_);
+}
+
+// The choices of "predlagaj" in a menu under its button: the kinds of relational clues (none, at
+// first: plain facts picked on the grid, as always), the difficulty level and the share of plain
+// facts. Each choice is a menu command, so that a script reaches it by its name.
+void ComposerWindow::addSuggestChoices() {
+    auto* button = new QToolButton(controls_);
+    button->setObjectName(QStringLiteral("SuggestChoices"));
+    button->setText(tr("možnosti predloga"));
+    button->setToolTip(tr("Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane vrste "
+                          "izbere namige v mreži"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("SuggestChoicesMenu"));
+    struct Choice {
+        const char* name;
+        int value;
+        QString text, tip;
+    };
+    const auto add = [](QMenu* to, const Choice& c) {
+        QAction* a = to->addAction(c.text);
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setToolTip(c.tip);
+        a->setCheckable(true);
+        return a;
+    };
+    using engine::ClueKind;
+    const Choice kinds[] = {
+        {"SuggestIs", int(ClueKind::Is), tr("je"), tr("Pogoji »x je y«: vrednosti sta v istem zapisu")},
+        {"SuggestNot", int(ClueKind::Not), tr("ni"), tr("Pogoji »x ni y«: vrednosti nista v istem zapisu")},
+        {"SuggestEither", int(ClueKind::Either), tr("ali"), tr("Pogoji »x je y ali z«: natanko ena od možnosti")},
+        {"SuggestPair", int(ClueKind::Pair), tr("par"), tr("Pogoji »od x in y je eden z, drugi w«")},
+        {"SuggestDifferent", int(ClueKind::Different), tr("različni"), tr("Pogoji »x, y in z so vsi v različnih zapisih«")},
+        {"SuggestLess", int(ClueKind::Less), tr("manj"), tr("Pogoji »x ima manjše število kot y« (potrebujejo števila)")},
+        {"SuggestDifference", int(ClueKind::Difference), tr("razlika"),
+         tr("Pogoji »x ima število za n večje kot y« (potrebujejo števila)")},
+        {"SuggestApart", int(ClueKind::Apart), tr("narazen"), tr("Pogoji »števili x in y sta n narazen« (potrebujejo števila)")},
+    };
+    menu->addSection(tr("vrste pogojev"))->setToolTip(tr("Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži"));
+    for (const Choice& c : kinds) suggestKinds_.emplace_back(add(menu, c), ClueKind(c.value));
+    const auto exclusive = [&](const QString& title, const QString& tip, std::initializer_list<Choice> choices, int checked,
+                               std::vector<std::pair<QAction*, int>>& out) {
+        QMenu* sub = menu->addMenu(title);
+        sub->menuAction()->setToolTip(tip);
+        auto* group = new QActionGroup(sub);
+        for (const Choice& c : choices) {
+            QAction* a = add(sub, c);
+            a->setChecked(c.value == checked);
+            group->addAction(a);
+            out.emplace_back(a, c.value);
+        }
+    };
+    exclusive(tr("težavnost"), tr("Težavnost cele uganke, kot jo oceni reševanje po pravilih"),
+              {{"SuggestLevel0", 0, tr("poljubna"), tr("Katerakoli težavnost, čim manj pogojev")},
+               {"SuggestLevel1", 1, tr("1 – preprosta"), tr("Le pravila mreže in pogoji, ki dajo celice same")},
+               {"SuggestLevel2", 2, tr("2 – lahka"), tr("Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže")},
+               {"SuggestLevel3", 3, tr("3 – srednja"), tr("Pogoji ob mreži večkrat ali ob tretji lastnosti")},
+               {"SuggestLevel4", 4, tr("4 – težka"), tr("Dva pogoja skupaj, enkrat ali dvakrat")},
+               {"SuggestLevel5", 5, tr("5 – najtežja"), tr("Dva pogoja skupaj trikrat ali večkrat")}},
+              0, suggestLevels_);
+    const QString factsTip = tr("Delež dejstev (je, ni) med predlaganimi pogoji");
+    exclusive(tr("delež dejstev"), factsTip,
+              {{"SuggestFacts0", 0, tr("brez"), factsTip},
+               {"SuggestFacts25", 25, tr("četrtina"), factsTip},
+               {"SuggestFacts50", 50, tr("polovica"), factsTip},
+               {"SuggestFacts75", 75, tr("tri četrtine"), factsTip},
+               {"SuggestFacts100", 100, tr("le dejstva"), factsTip}},
+              25, suggestFacts_);
+    button->setMenu(menu);
+    controls_->layout()->addWidget(button);
+}
+
+std::optional<generator::RelationalOptions> ComposerWindow::suggestChoices() const {
+    generator::RelationalOptions options;
+    options.kinds = 0;
+    for (const auto& [action, kind] : suggestKinds_)
+        if (action->isChecked()) options.kinds |= generator::KindBit(kind);
+    if (!options.kinds) return std::nullopt;
+    for (const auto& [action, level] : suggestLevels_)
+        if (action->isChecked()) options.level = level;
+    for (const auto& [action, percent] : suggestFacts_)
+        if (action->isChecked()) options.facts = percent / 100.0;
+    return options;
+}
+
+void ComposerWindow::suggest() {
+    const std::optional<generator::RelationalOptions> choices = suggestChoices();
+    const SuggestOutcome outcome = choices ? RunRelationalSuggest(this, form_, *choices) : RunSuggest(this, form_);
+    check_.AfterPick(form_);
+    showStatus(StatusTexts::suggest(outcome, form_));
 }
 
 } // namespace ui

@@ -2,8 +2,15 @@
 #pragma once
 
 #include "ui/GridWindow.h"
+#include "engine/Puzzle.h"
+#include "generator/RelationalGenerate.h"
 #include "puzzle/ComposerCheck.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -25,6 +32,10 @@ protected:
 
 private:
     void showCheck();
+    void addSuggestChoices();
+    // The choices of "predlagaj"; std::nullopt while no kind of clue is chosen (the picks on the grid).
+    std::optional<generator::RelationalOptions> suggestChoices() const;
+    void suggest();
 
     puzzle::ComposerForm& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
@@ -35,6 +46,9 @@ private:
     QWidget* differingKey_ = nullptr;
     QWidget* redundantKey_ = nullptr;
     bool shownHighlights_ = false;
+    std::vector<std::pair<QAction*, engine::ClueKind>> suggestKinds_;
+    std::vector<std::pair<QAction*, int>> suggestLevels_; // 0: any
+    std::vector<std::pair<QAction*, int>> suggestFacts_;  // percent
 };
 
 } // namespace ui

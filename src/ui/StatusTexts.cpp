@@ -82,6 +82,9 @@ QString StatusTexts::listing(const puzzle::ComposerForm& f) {
 QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& f) {
     switch (outcome.kind) {
     case SuggestOutcome::Kind::Finished:
+        if (outcome.level > 0)
+            return tr("»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.", nullptr, outcome.picks)
+                .arg(outcome.level);
         if (f.OpenCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
         return tr("»predlagaj« je izbral %n pogojev; %1.", nullptr, outcome.picks).arg(StillOpen(f.OpenCount));
     case SuggestOutcome::Kind::Cancelled: return tr("»predlagaj« je preklican; mreža je ostala, kot je bila.");

@@ -21,20 +21,17 @@ namespace {
 // How long a search may run before the progress box shows.
 constexpr int kQuietMs = 300;
 
-using Picks = std::optional<std::vector<generator::Cell>>;
-
-} // namespace
-
-SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::SearchOptions& options) {
-    // Everything the search reads is copied here, so the worker never touches the windows.
-    const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
-    if (!start) return {};
-    generator::SearchControl control;
+// Runs `search` (which reads only copies, never the windows) on Qt's thread pool; after a quiet
+// while a progress box offers to cancel. Returns what the search returned (std::nullopt when
+// cancelled).
+template <class Result, class Search>
+std::optional<Result> RunWithProgress(QWidget* window, generator::SearchControl& control, Search search) {
+    using Found = std::optional<Result>;
     std::exception_ptr failure;
-    QFutureWatcher<Picks> watcher;
+    QFutureWatcher<Found> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&](QPromise<Picks>& promise) {
+    watcher.setFuture(QtConcurrent::run([&](QPromise<Found>& promise) {
         // The promise passes the search's steps to this thread as the watcher's signals.
         int range = -1;
         control.progressed = [&](int done, int total) {
@@ -42,7 +39,7 @@ SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const
             promise.setProgressValue(done);
         };
         try {
-            promise.addResult(generator::ProposeClues(start->board, start->seed, options, &control));
+            promise.addResult(search());
         } catch (...) {
             failure = std::current_exception();
         }
@@ -76,9 +73,30 @@ SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const
     }
     watcher.waitForFinished();
     if (failure) std::rethrow_exception(failure);
-    const Picks picks = watcher.result();
+    return watcher.result();
+}
+
+} // namespace
+
+SuggestOutcome RunSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::SearchOptions& options) {
+    // Everything the search reads is copied here, so the worker never touches the windows.
+    const std::optional<generator::SuggestStart> start = generator::PrepareSuggest(composer);
+    if (!start) return {};
+    generator::SearchControl control;
+    const auto picks = RunWithProgress<std::vector<generator::Cell>>(
+        window, control, [&] { return generator::ProposeClues(start->board, start->seed, options, &control); });
     if (!picks) return {SuggestOutcome::Kind::Cancelled, 0};
     return {SuggestOutcome::Kind::Finished, static_cast<int>(generator::FinishWith(composer, *picks).size())};
+}
+
+SuggestOutcome RunRelationalSuggest(QWidget* window, puzzle::ComposerForm& composer, const generator::RelationalOptions& options) {
+    const std::optional<generator::RelationalSuggestStart> start = generator::PrepareRelationalSuggest(composer);
+    if (!start) return {};
+    generator::SearchControl control;
+    const auto found = RunWithProgress<generator::RelationalPuzzle>(
+        window, control, [&] { return generator::SuggestRelational(start->puzzle, start->seed, options, &control); });
+    if (!found) return {SuggestOutcome::Kind::Cancelled, 0};
+    return {SuggestOutcome::Kind::Finished, generator::AddSuggested(composer, found->puzzle.clues), found->solved ? found->level : 0};
 }
 
 } // namespace ui

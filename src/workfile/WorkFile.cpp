@@ -3,6 +3,8 @@
 #include "engine/Puzzle.h"
 #include "files/Cp1250Utf8.h"
 #include "files/JsonText.h"
+#include "files/PuzzleJson.h"
+#include "engine/ClueCheck.h"
 #include "forms/Layout.h"
 #include "puzzle/State.h"
 #include "forms/Text.h"
@@ -72,7 +74,16 @@ json ToJson(const std::vector<std::vector<std::int64_t>>& numbers) { return numb
 
 // The members that version 2 added: a file holds them only when they are not empty, and is then
 // version 2.
-bool IsVersion2Member(std::string_view name) { return name == "AttrNames" || name == "AttrNumbers"; }
+bool IsVersion2Member(std::string_view name) {
+    return name == "AttrNames" || name == "AttrNumbers" || name == "Relational";
+}
+
+// The relational clues as the puzzle file writes them.
+json ToJson(const std::vector<engine::PuzzleClue>& clues) {
+    json out = json::array();
+    for (const engine::PuzzleClue& c : clues) out.push_back(json::parse(files::WriteClue(c)));
+    return out;
+}
 
 json ToJson(const std::vector<engine::Clue>& clues) {
     json out = json::array();
@@ -267,6 +278,26 @@ void FromJson(const json& j, std::vector<engine::Clue>& clues, const std::string
     }
 }
 
+// Read as the puzzle file reads them, in the largest puzzle with numbers for every attribute; the
+// check across fields then holds them to the composer's counts and the main window's numbers.
+void FromJson(const json& j, std::vector<engine::PuzzleClue>& clues, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    engine::Puzzle largest;
+    largest.attributes = engine::MaxAttributes;
+    largest.records = engine::MaxRecords;
+    for (int a = 0; a < engine::MaxAttributes; ++a) largest.numbers.push_back({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    clues.clear();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        if (!j[i].is_object() || !j[i].contains("kind")) Fail(Kind::WrongType, at);
+        try {
+            clues.push_back(files::ReadClue(largest, j[i].dump()));
+        } catch (const files::PuzzleFileError&) {
+            Fail(Kind::OutOfRange, at);
+        }
+    }
+}
+
 void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& where) {
     Object(j, where);
     const auto field = [&](const char* name) -> const json& { return Field(j, name, where + "." + name); };
@@ -364,11 +395,20 @@ void CheckLogicGrid(int A, int R, int gridSize, const StringGrid& grid, const St
             if (!IsMark(grid.Cell(c, r))) Fail(Kind::NotAMark, window + "." + puzzle::keys::LogicGrid + " (" + std::to_string(c) + "," + std::to_string(r) + ")");
 }
 
-void ValidateComposer(const puzzle::ComposerForm& f) {
-    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.LogicGrid(), f.ColumnLabels(), f.RowLabels(), "composer");
+void ValidateComposer(const puzzle::ComposerForm& f, const puzzle::MainForm& main) {
     const int A = f.AttrCount, R = f.RecCount;
+    if (A == 0 && R == 0 && !f.Relational.empty()) Fail(Kind::Inconsistent, "composer.Relational");
+    CheckLogicGrid(f.AttrCount, f.RecCount, f.GridSize, f.LogicGrid(), f.ColumnLabels(), f.RowLabels(), "composer");
     if (f.OpenCount < 0 || f.OpenCount > (A - 1) * A / 2 * R * R) Fail(Kind::OutOfRange, "composer.OpenCount");
     if (f.StepCount < 0) Fail(Kind::OutOfRange, "composer.StepCount");
+    // The relational clues are well formed for the composer's counts and the main window's numbers.
+    engine::Puzzle shape;
+    shape.attributes = A;
+    shape.records = R;
+    if (main.AttrNumbers.size() == static_cast<std::size_t>(A)) shape.numbers = main.AttrNumbers;
+    for (std::size_t i = 0; i < f.Relational.size(); ++i)
+        if (f.Relational[i].kind == engine::ClueKind::Cell || engine::CheckClue(shape, f.Relational[i]).kind != engine::ClueFault::None)
+            Fail(Kind::Inconsistent, "composer.Relational[" + std::to_string(i) + "]");
 }
 
 void ValidateSolver(const puzzle::SolverForm& f) {
@@ -431,7 +471,7 @@ void ReadFields(const json& file, puzzle::Program& into, puzzle::ComposerCheckSt
     FromJson(Field(file, "composerCheck", "composerCheck"), checkRead, "composerCheck");
     if (check) *check = std::move(checkRead);
     ValidateMain(into.Mainform);
-    ValidateComposer(into.Form2);
+    ValidateComposer(into.Form2, into.Mainform);
     ValidateSolver(into.Form3);
 }
 

@@ -305,3 +305,65 @@ TEST(Explain, TwoCluesTogether) {
     const engine::Cell shiraz35 = explain::CellOf(3, 4, {1, 2}, {2, 2}), port30 = explain::CellOf(3, 4, {1, 1}, {2, 1});
     EXPECT_EQ(two->cells, (std::vector<CellMark>{{shiraz35.col, shiraz35.row, engine::Mark::No}, {port30.col, port30.row, engine::Mark::No}}));
 }
+
+// The level by its definition (the README's five levels), counted step by step: a level-2 rule
+// three times on the grid stays 2, the fourth makes 3; two clues together once or twice are 4,
+// three times 5; a level-3 rule is 3 whatever came before.
+TEST(Explain, TheLevelCountedStepByStep) {
+    const auto step = [](Rule rule, bool onGrid) {
+        Step s;
+        s.rule = rule;
+        if (onGrid) s.premises = {{1, 1, engine::Mark::No}};
+        return s;
+    };
+    explain::Difficulty d;
+    d.Count(step(Rule::Given, false));
+    EXPECT_EQ(d.level, 1);
+    d.Count(step(Rule::Either, false)); // on its own lines only
+    for (int i = 0; i < 3; ++i) d.Count(step(Rule::Less, true));
+    EXPECT_EQ(d.level, 2);
+    d.Count(step(Rule::Apart, true));
+    EXPECT_EQ(d.level, 3);
+    EXPECT_EQ(d.clueWithGrid, 4);
+    d.Count(step(Rule::TwoClues, true));
+    d.Count(step(Rule::TwoClues, true));
+    EXPECT_EQ(d.level, 4);
+    d.Count(step(Rule::TwoClues, false));
+    EXPECT_EQ(d.level, 5);
+    EXPECT_EQ(d.steps, 9);
+    EXPECT_EQ(d.uses[int(Rule::TwoClues)], 3);
+
+    explain::Difficulty crossed;
+    crossed.Count(step(Rule::CrossReference, false));
+    EXPECT_EQ(crossed.level, 3);
+}
+
+// A work limit that the run stays within changes nothing; one it passes stops the run unsolved,
+// with the cells still open. The solver's own difficulty is the count of its steps.
+TEST(Explain, TheWorkLimit) {
+    Puzzle p = Blank(3, 4);
+    p.numbers[2] = {25, 30, 35, 40};
+    p.clues = {Make(ClueKind::Less, {{0, 3}, {1, 2}}, 2), Make(ClueKind::Difference, {{1, 2}, {1, 1}}, 2, 5),
+               Make(ClueKind::Either, {{2, 2}, {0, 2}, {1, 2}}), Make(ClueKind::Pair, {{0, 1}, {1, 3}, {2, 1}, {2, 2}})};
+    const explain::Explanation whole = explain::Explain(p);
+    ASSERT_TRUE(whole.solved);
+    ASSERT_GT(whole.work, 0);
+    explain::Difficulty counted;
+    for (const Step& s : whole.steps) counted.Count(s);
+    EXPECT_EQ(counted.level, whole.difficulty.level);
+    EXPECT_EQ(counted.steps, whole.difficulty.steps);
+    EXPECT_EQ(counted.uses, whole.difficulty.uses);
+
+    const explain::Explanation within = explain::Explain(p, true, whole.work);
+    EXPECT_TRUE(within.solved);
+    EXPECT_FALSE(within.gaveUp);
+    EXPECT_EQ(within.difficulty.level, whole.difficulty.level);
+    EXPECT_EQ(within.difficulty.steps, whole.difficulty.steps);
+    EXPECT_EQ(within.solution, whole.solution);
+
+    const explain::Explanation beyond = explain::Explain(p, false, whole.work / 2);
+    EXPECT_TRUE(beyond.gaveUp);
+    EXPECT_FALSE(beyond.solved);
+    EXPECT_FALSE(beyond.open.empty());
+    EXPECT_LT(beyond.difficulty.steps, whole.difficulty.steps);
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 using engine::ClueKind;
@@ -85,7 +86,7 @@ TEST(RelationalGenerate, EveryPuzzleIsUniqueSolvedByTheRulesAndIrreducible) {
             }
 }
 
-TEST(RelationalGenerate, TheLevelAskedForIsNeverExceeded) {
+TEST(RelationalGenerate, TheLevelAskedForIsReachedAndNeverExceeded) {
     const engine::Puzzle shape = Shape(3, 4);
     for (int level = 1; level <= 5; ++level)
         for (std::uint64_t i = 0; i < 4; ++i) {
@@ -93,9 +94,7 @@ TEST(RelationalGenerate, TheLevelAskedForIsNeverExceeded) {
             o.level = level;
             const RelationalPuzzle g = generator::GenerateRelational(shape, 3, i, o);
             ExpectGood(shape, o, i, g);
-            if (level <= 4) { // level 5 is not always reached at 3 x 4
-                EXPECT_EQ(g.level, level) << Name(shape, o, i);
-            }
+            EXPECT_EQ(g.level, level) << Name(shape, o, i);
         }
 }
 
@@ -148,6 +147,125 @@ TEST(RelationalGenerate, TheSameSeedGivesTheSamePuzzlesWhateverTheThreads) {
     EXPECT_EQ(batch(42, 20), one);
     EXPECT_NE(batch(43, 2), one);
     for (std::size_t i = 1; i < one.size(); ++i) EXPECT_NE(one[i].first, one[0].first) << i;
+}
+
+// "predlagaj" with relational clues: the author's clues (a cell clue of the grid and relational
+// clues, all true) stay, the added ones make the whole unique by brute force, solved by the rules
+// at the level it reports (the one asked, where the author's clues leave it in reach), of the kinds
+// asked, and none of them is needed no more.
+// The author's clues: the first `take` clues of a generated puzzle (true for its solution), and
+// the cell clue of the solution's first record against attribute 1 when `withCell`.
+engine::Puzzle AuthorStart(const engine::Puzzle& shape, std::uint64_t i, std::size_t take, bool withCell) {
+    engine::Puzzle p = generator::GenerateRelational(shape, 99, i, {}).puzzle;
+    p.clues.resize(std::min(take, p.clues.size()));
+    if (withCell) {
+        const engine::Value x{0, 0}, y{1, p.solution[0][1]};
+        const engine::Cell cell = explain::CellOf(p.attributes, p.records, x, y);
+        p.clues.push_back(engine::PuzzleClue::FromCell({cell.col, cell.row, engine::Mark::Yes}));
+    }
+    return p;
+}
+
+void ExpectGoodSuggestion(const engine::Puzzle& start, const RelationalOptions& o, const RelationalPuzzle& g, const std::string& name) {
+    engine::Puzzle whole = start;
+    whole.clues.insert(whole.clues.end(), g.puzzle.clues.begin(), g.puzzle.clues.end());
+    const std::vector<brute_force::Assignment> all = brute_force::Solutions(whole, 2);
+    ASSERT_EQ(all.size(), 1u) << name << ": not unique";
+    EXPECT_EQ(all[0], start.solution) << name;
+    for (const engine::PuzzleClue& c : g.puzzle.clues) {
+        EXPECT_TRUE(brute_force::Holds(whole, start.solution, c)) << name;
+        EXPECT_TRUE(o.kinds & KindBit(c.kind)) << name << ": kind " << int(c.kind);
+        EXPECT_NE(c.kind, ClueKind::Cell) << name;
+    }
+    const explain::Explanation e = explain::Explain(whole);
+    EXPECT_TRUE(e.solved) << name;
+    EXPECT_TRUE(g.solved) << name;
+    EXPECT_EQ(e.difficulty.level, g.level) << name;
+    EXPECT_EQ(e.difficulty.steps, g.steps) << name;
+    for (std::size_t k = start.clues.size(); k < whole.clues.size(); ++k) {
+        engine::Puzzle q = whole;
+        q.clues.erase(q.clues.begin() + static_cast<std::ptrdiff_t>(k));
+        const explain::Explanation eq = explain::Explain(q, false);
+        const bool stillGood = brute_force::Solutions(q, 2).size() == 1 && eq.solved && (!o.level || eq.difficulty.level <= o.level);
+        EXPECT_FALSE(stillGood) << name << ": added clue " << k - start.clues.size() + 1 << " is not needed";
+    }
+}
+
+TEST(SuggestRelational, AddsTheCluesThatMakeTheAuthorsPuzzleUniqueAndSolvedAtItsLevel) {
+    // Level 4 at 3 x 3 is left out: from these authors' clues it is out of reach, and the search
+    // then tries all its attempts, which is slow for a test.
+    const int cases[][3] = {{3, 3, 0}, {3, 3, 2}, {3, 4, 0}, {3, 4, 2}, {3, 4, 4}}; // A, R, level
+    const generator::KindSet kindSets[] = {generator::AllKinds,
+                                           KindBit(ClueKind::Not) | KindBit(ClueKind::Either) | KindBit(ClueKind::Less)};
+    for (const auto& [A, R, level] : cases)
+        for (generator::KindSet kinds : kindSets)
+            for (std::uint64_t i = 0; i < 2; ++i) {
+                const engine::Puzzle start = AuthorStart(Shape(A, R), i, 1, i == 1);
+                RelationalOptions o;
+                o.kinds = kinds;
+                o.level = level;
+                const std::string name = Name(start, o, i);
+                const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 5, o);
+                ASSERT_TRUE(g) << name;
+                ExpectGoodSuggestion(start, o, *g, name);
+                if (level == 4) {
+                    EXPECT_EQ(g->level, 4) << name;
+                }
+            }
+}
+
+TEST(SuggestRelational, ReachesEveryLevelFromTheEmptyGrid) {
+    const engine::Puzzle start = AuthorStart(Shape(3, 4), 3, 0, false);
+    for (int level = 1; level <= 5; ++level) {
+        RelationalOptions o;
+        o.level = level;
+        const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 8, o);
+        ASSERT_TRUE(g) << level;
+        ExpectGoodSuggestion(start, o, *g, "level " + std::to_string(level));
+        EXPECT_EQ(g->level, level);
+    }
+}
+
+TEST(SuggestRelational, AddsNothingToAPuzzleTheRulesAlreadySolve) {
+    const engine::Puzzle start = AuthorStart(Shape(3, 4), 1, 100, false); // the whole generated puzzle
+    const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 1, {});
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->puzzle.clues.empty());
+    EXPECT_TRUE(g->solved);
+}
+
+TEST(SuggestRelational, ComparisonsWithoutNumbersGivePlainFacts) {
+    engine::Puzzle start = AuthorStart(Shape(3, 3), 0, 0, false);
+    start.numbers.clear();
+    RelationalOptions o;
+    o.kinds = KindBit(ClueKind::Less);
+    const std::optional<RelationalPuzzle> g = generator::SuggestRelational(start, 2, o);
+    ASSERT_TRUE(g);
+    ASSERT_FALSE(g->puzzle.clues.empty());
+    for (const engine::PuzzleClue& c : g->puzzle.clues) EXPECT_TRUE(generator::IsFact(c));
+    EXPECT_EQ(brute_force::Solutions(g->puzzle, 2).size(), 1u);
+}
+
+TEST(SuggestRelational, ReportsEachAttemptAndStopsWhenCancelled) {
+    const engine::Puzzle start = AuthorStart(Shape(3, 4), 2, 0, false);
+    generator::SearchControl control;
+    int calls = 0;
+    control.progressed = [&](int done, int total) {
+        ++calls;
+        EXPECT_LE(done, total);
+        EXPECT_EQ(total, control.total.load());
+    };
+    ASSERT_TRUE(generator::SuggestRelational(start, 4, {}, &control));
+    EXPECT_GT(calls, 1);
+    EXPECT_EQ(control.done.load(), control.total.load());
+
+    generator::SearchControl cancelled;
+    cancelled.cancel = true;
+    EXPECT_FALSE(generator::SuggestRelational(start, 4, {}, &cancelled));
+    // A stop asked for on the way, after the first attempt.
+    generator::SearchControl onTheWay;
+    onTheWay.progressed = [&](int, int) { onTheWay.cancel = true; };
+    EXPECT_FALSE(generator::SuggestRelational(start, 4, {}, &onTheWay));
 }
 
 } // namespace

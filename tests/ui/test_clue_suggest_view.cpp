@@ -2,11 +2,16 @@
 // shows the box after a short while, and cancelling it leaves the composition as it was.
 #include "ui/SuggestRunner.h"
 #include "ui/App.h"
+#include "engine/ExactSolver.h"
+#include "explain/Explain.h"
+#include "forms/Composition.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +141,83 @@ TEST(SuggestRunner, CancellingALongSearchLeavesTheWorkAsItWas) {
     EXPECT_EQ(outcome.kind, ui::SuggestOutcome::Kind::Cancelled);
     EXPECT_EQ(f.Memo1.Text(), proof);
     EXPECT_EQ(f.OpenCount, open);
+}
+
+// A menu command of the composer window by its name, as a script chooses it.
+QAction* Choice(ui::App& app, const char* name) {
+    auto* action = app.composer().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+// The whole composition as the explaining solver reads it: the composer's numbers, the hidden
+// solution, relational clues and cell clues.
+engine::Puzzle Composition(const puzzle::TForm2& f) {
+    engine::Puzzle p = puzzle::RelationalPuzzle(f);
+    p.clues = puzzle::WholeComposition(f);
+    p.solution = puzzle::ComposerHiddenSolution(f);
+    return p;
+}
+
+// Without a chosen kind "predlagaj" picks plain facts on the grid as it always did; with kinds,
+// a level and a share of facts chosen in its menu it adds relational clues of those kinds through
+// the clue editor's path, and the whole composition is then unique, solved by the rules at the
+// level chosen, all in one undo step.
+TEST(SuggestRunner, TheChosenKindsLevelAndShareOfFactsGiveRelationalClues) {
+    ui::App app;
+    Start(app, 3, 4);
+    puzzle::TForm2& f = app.program().Form2;
+    ASSERT_NE(app.composer().findChild<QToolButton*>(QStringLiteral("SuggestChoices")), nullptr);
+    EXPECT_TRUE(Choice(app, "SuggestLevel0")->isChecked());
+    EXPECT_TRUE(Choice(app, "SuggestFacts25")->isChecked());
+    for (const char* kind : {"SuggestEither", "SuggestPair", "SuggestDifferent", "SuggestNot"}) Choice(app, kind)->trigger();
+    Choice(app, "SuggestLevel2")->trigger();
+    Choice(app, "SuggestFacts0")->trigger();
+    EXPECT_FALSE(Choice(app, "SuggestLevel0")->isChecked()) << "one level at a time";
+    const std::string proof = f.Memo1.Text();
+
+    app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"))->click();
+    ASSERT_FALSE(f.Relational.empty());
+    const generator::KindSet chosen = generator::KindBit(engine::ClueKind::Either) | generator::KindBit(engine::ClueKind::Pair) |
+                                      generator::KindBit(engine::ClueKind::Different) | generator::KindBit(engine::ClueKind::Not);
+    for (const engine::PuzzleClue& c : f.Relational) EXPECT_TRUE(chosen & generator::KindBit(c.kind)) << int(c.kind);
+    const engine::Puzzle whole = Composition(f);
+    EXPECT_EQ(engine::SolveExact(whole, 2).solutions, 1);
+    const explain::Explanation e = explain::Explain(whole, false);
+    EXPECT_TRUE(e.solved);
+    EXPECT_EQ(e.difficulty.level, 2);
+    EXPECT_TRUE(app.composer().status().endsWith(QString::fromUtf8("težavnost 2."))) << app.composer().status().toStdString();
+    // The relational clues' proof lines cite them as the clue editor's do.
+    EXPECT_NE(f.Memo1.Text().find("pogoj 1"), std::string::npos);
+
+    app.composer().findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    EXPECT_TRUE(f.Relational.empty());
+    EXPECT_EQ(f.Memo1.Text(), proof);
+}
+
+TEST(SuggestRunner, WithoutAChosenKindItPicksOnTheGridAsBefore) {
+    ui::App app;
+    Start(app, 3, 4);
+    puzzle::TForm2& f = app.program().Form2;
+    Choice(app, "SuggestLevel4")->trigger(); // a level alone chooses no kind
+    app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"))->click();
+    EXPECT_TRUE(f.Relational.empty());
+    EXPECT_EQ(f.OpenCount, 0);
+}
+
+TEST(SuggestRunner, CancellingARelationalSearchLeavesTheWorkAsItWas) {
+    ui::App app;
+    Start(app, 7, 9);
+    puzzle::TForm2& f = app.program().Form2;
+    const std::string proof = f.Memo1.Text();
+    ProgressWatcher watcher(true);
+    generator::RelationalOptions hard;
+    hard.level = 5; // many attempts at 7 x 9: far longer than the box waits
+    const ui::SuggestOutcome outcome = ui::RunRelationalSuggest(&app.composer(), f, hard);
+    EXPECT_TRUE(watcher.seen);
+    EXPECT_EQ(outcome.kind, ui::SuggestOutcome::Kind::Cancelled);
+    EXPECT_EQ(f.Memo1.Text(), proof);
+    EXPECT_TRUE(f.Relational.empty());
 }
 
 } // namespace
