@@ -133,6 +133,15 @@ public:
         return p;
     }
 
+    // The text's one clue, as an element of "clues" holds it, for the puzzle's counts and numbers.
+    engine::PuzzleClue readClue(const Puzzle& p) const {
+        Puzzle one = p;
+        one.clues.clear();
+        const json wrapped = {{"clues", json::array({j_})}};
+        Reader(wrapped, lines_).readClues(one, PuzzleFormatVersion);
+        return one.clues.front();
+    }
+
 private:
     [[noreturn]] void fail(const std::string& path, const std::string& what) const {
         std::string field = path;
@@ -446,7 +455,28 @@ nlohmann::ordered_json KindClueJson(const engine::PuzzleClue& c) {
     return j;
 }
 
+// A clue as an element of "clues" holds it.
+nlohmann::ordered_json ClueJson(const engine::PuzzleClue& clue) {
+    if (clue.kind != engine::ClueKind::Cell) return KindClueJson(clue);
+    const Clue& c = clue.cell;
+    return {{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}};
+}
+
 } // namespace
+
+std::string WriteClue(const engine::PuzzleClue& clue) { return ClueJson(clue).dump(); }
+
+engine::PuzzleClue ReadClue(std::string_view text, const Puzzle& frame) {
+    try {
+        const json j = ParseJsonText(text);
+        const LineMap lines(text, 1);
+        return Reader(j, lines).readClue(frame);
+    } catch (const JsonTextError& e) {
+        throw PuzzleFileError(LineOfOffset(text, e.offset), "not valid JSON (" + std::string(e.what()) + ")");
+    } catch (const json::exception& e) {
+        throw PuzzleFileError(1, "not valid JSON (" + std::string(e.what()) + ")");
+    }
+}
 
 std::string WritePuzzle(const Puzzle& p) {
     const bool version2 = NeedsVersion2(p);
@@ -472,14 +502,7 @@ std::string WritePuzzle(const Puzzle& p) {
         for (const auto& n : p.numbers) numbers.push_back(n.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(n));
     }
     auto& clues = j["clues"] = nlohmann::ordered_json::array();
-    for (const engine::PuzzleClue& clue : p.clues) {
-        if (clue.kind != engine::ClueKind::Cell) {
-            clues.push_back(KindClueJson(clue));
-            continue;
-        }
-        const Clue& c = clue.cell;
-        clues.push_back({{"col", c.col}, {"row", c.row}, {"mark", c.mark == Mark::Yes ? "DA" : "NE"}});
-    }
+    for (const engine::PuzzleClue& clue : p.clues) clues.push_back(ClueJson(clue));
     if (!p.solution.empty()) j["solution"] = p.solution;
     j["count"] = p.clues.size();
     return j.dump();

@@ -34,4 +34,10 @@ std::vector<engine::Puzzle> ReadPuzzles(std::string_view text);
 // accepts them.
 std::string WritePuzzle(const engine::Puzzle& puzzle);
 
+// One clue as the puzzle file writes it in its "clues" (one line of JSON), and back: a clue of
+// any kind, checked as the reader checks it against `frame`'s counts and numbers (its clues are
+// not looked at); throws PuzzleFileError.
+std::string WriteClue(const engine::PuzzleClue& clue);
+engine::PuzzleClue ReadClue(std::string_view text, const engine::Puzzle& frame);
+
 } // namespace files

@@ -70,11 +70,7 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
 
     // The value-label grid as the composer took it over: attribute 0 down its first rows,
     // attribute a >= 1 in column a-1 of its column labels.
-    sheet.valueLabels.assign(A, std::vector<std::string>(R));
-    for (int v = 0; v < R; ++v) {
-        sheet.valueLabels[0][v] = composer.RowLabels().Cell(0, v);
-        for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.ColumnLabels().Cell(a - 1, v);
-    }
+    sheet.valueLabels = puzzle::TakenLabels(composer.ColumnLabels(), composer.RowLabels(), A, R);
 
     // The composition: every clue the composer picked, listed or not.
     const puzzle::LogPane& log = composer.Proof();
