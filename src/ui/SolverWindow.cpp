@@ -2,7 +2,7 @@
 
 #include "forms/Layout.h"
 #include "ui/Cp1250.h"
-#include "ui/Language.h"
+#include "ui/Sentences.h"
 #include "wording/Wording.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
@@ -21,15 +21,6 @@
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-
-// The sentences of the clues in the interface's language.
-wording::Language SentenceLanguage() {
-    return CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
-}
-
-} // namespace
 
 SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
