@@ -260,7 +260,8 @@ QString SolverWindow::hintText() const {
     if (h.byClue) {
         // The step of a clue in its sentence, which names the clue; the solver writes it as given.
         const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
-        const QString step = ToDisplay(wording::Sentences(puzzle, SentenceLanguage()).Step(h.clueStep));
+        QString step = ToDisplay(wording::Sentences(puzzle, SentenceLanguage()).Step(h.clueStep));
+        if (step.endsWith(QLatin1Char('.'))) step.chop(1); // the status line goes on after it
         const QString gesture = engine::IsYes(d.mark) ? tr("Alt + levi klik na %1 (dano DA)").arg(name(d.cell))
                                                       : tr("Ctrl + levi klik na %1 (dano NE)").arg(name(d.cell));
         return tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), step, gesture);
