@@ -179,7 +179,14 @@ void SolverWindow::showClues() {
         const bool on = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end();
         clues_->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
+    const bool appears = clues_->isHidden() && !clues.empty();
     clues_->setVisible(!clues.empty());
+    // A list that appears takes some of the grid's height, so that a few sentences show whole.
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")); appears && splitter) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (sizes.size() == 2 && sizes[1] < total * 3 / 10) splitter->setSizes({total - total * 3 / 10, total * 3 / 10});
+    }
 }
 
 void SolverWindow::tickClue(int number, bool on) {
