@@ -427,6 +427,7 @@ private:
                    : target == "composer.check"                                 ? composerCheck()
                    : target == "solver.hint"                                    ? dump::SolverHint(app_.solver().help())
                    : target == "solver.progress" ? dump::SolverProgress(app_.solver().help())
+                   : target == "solver.clues"    ? solverClues()
                                                                                 : controlDump(w, name, target);
         }
         out_ += "== " + target + "\n" + body;
@@ -463,6 +464,12 @@ private:
     }
 
     std::string state(const std::string& window) { return dump::State(app_.program(), window); }
+
+    // The solver's clues as its list shows them; none before "zacni".
+    std::string solverClues() {
+        const puzzle::SolverForm& solver = app_.program().Form3;
+        return puzzle::SolverStarted(solver) ? dump::Clues(puzzle::TransferredPuzzle(solver)) : std::string();
+    }
 
     void dumpFile(const std::vector<std::string>& words) {
         if (words.size() != 2) throw ScriptError{"usage: dump-file PATH"};

@@ -1663,6 +1663,22 @@
         <source>preveri: rešeno; %1; %2, %3</source>
         <translation>check: solved; %1; %2, %3</translation>
     </message>
+    <message>
+        <source>Pogoji uganke: klik pokaže celice pogoja na mreži, kljukica ga odkljuka kot porabljenega</source>
+        <translation>The puzzle's clues: a click shows a clue's cells on the grid, a tick marks it as used</translation>
+    </message>
+    <message>
+        <source>pogoj %1 imenuje celice: %2</source>
+        <translation>clue %1 names the cells: %2</translation>
+    </message>
+    <message>
+        <source>Alt + levi klik na %1 (dano DA)</source>
+        <translation>Alt + left click on %1 (given YES)</translation>
+    </message>
+    <message>
+        <source>Ctrl + levi klik na %1 (dano NE)</source>
+        <translation>Ctrl + left click on %1 (given NO)</translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>

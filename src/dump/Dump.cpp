@@ -1,5 +1,8 @@
 #include "dump/Dump.h"
 
+#include "files/PuzzleJson.h"
+#include "wording/Wording.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -172,9 +175,9 @@ std::string SolverHint(const puzzle::SolverHelpState& help) {
     const puzzle::HintResult& h = help.hint;
     if (!help.hinted || !h.found) return "cell=\nmark=\nrule=\nbecause=\n";
     puzzle::HelpCells because;
-    for (engine::Cell c : h.step.premises) because.emplace_back(c.col, c.row);
+    for (engine::Cell c : puzzle::HintPremises(h)) because.emplace_back(c.col, c.row);
     return "cell=" + std::to_string(h.step.cell.col) + "," + std::to_string(h.step.cell.row) +
-           "\nmark=" + (engine::IsYes(h.step.mark) ? "da" : "ne") + "\nrule=" + puzzle::RuleName(h.step.rule) +
+           "\nmark=" + (engine::IsYes(h.step.mark) ? "da" : "ne") + "\nrule=" + puzzle::HintRuleName(h) +
            "\nbecause=" + Cells(because) + "\n";
 }
 
@@ -183,6 +186,17 @@ std::string SolverProgress(const puzzle::SolverHelpState& help) {
     const puzzle::ProgressResult& p = help.progress;
     return "wrong=" + std::to_string(p.wrong) + "\ndecided=" + std::to_string(p.decided) +
            "\nopen=" + std::to_string(p.open) + "\n";
+}
+
+std::string Clues(const engine::Puzzle& puzzle) {
+    const wording::Sentences sentences(puzzle, wording::Language::Slovenian);
+    std::string out;
+    for (std::size_t i = 0; i < puzzle.clues.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        out += n + "=" + Escape(files::WriteClue(puzzle.clues[i])) + "\n";
+        out += n + ".text=" + Escape(sentences.Clue(puzzle.clues[i])) + "\n";
+    }
+    return out;
 }
 
 std::string Message(std::string_view text) { return "message: " + Escape(text) + "\n"; }

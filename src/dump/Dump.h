@@ -51,6 +51,10 @@ std::string SolverHint(const puzzle::SolverHelpState& help);
 // The solver's last "preveri": "wrong=N", "decided=N", "open=N"; empty before the first.
 std::string SolverProgress(const puzzle::SolverHelpState& help);
 
+// Each clue of the puzzle, in order, as "N=JSON" (as the puzzle file writes it) and
+// "N.text=SENTENCE" (in Slovenian, the language the driver runs in), both escaped.
+std::string Clues(const engine::Puzzle& puzzle);
+
 // A message box's text as its output line.
 std::string Message(std::string_view text);
 

@@ -100,6 +100,15 @@ void CopyLabels(StringGrid& labels1, StringGrid& labels2, int A, int R, const St
         }
 }
 
+std::vector<std::vector<std::string>> TakenLabels(const StringGrid& labels1, const StringGrid& labels2, int A, int R) {
+    std::vector<std::vector<std::string>> labels(static_cast<std::size_t>(A), std::vector<std::string>(static_cast<std::size_t>(R)));
+    for (int v = 0; v < R; ++v) {
+        labels[0][static_cast<std::size_t>(v)] = labels2.Cell(0, v);
+        for (int a = 1; a < A; ++a) labels[static_cast<std::size_t>(a)][static_cast<std::size_t>(v)] = labels1.Cell(a - 1, v);
+    }
+    return labels;
+}
+
 std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R) {
     std::vector<engine::Clue> clues;
     if (A < 2 || A > 7 || R < 1 || R > 9) return clues;

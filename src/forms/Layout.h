@@ -70,6 +70,10 @@ void WriteHeaders(StringGrid& grid, int A, int R);
 void FillBody(StringGrid& grid, int A, int R); // " " inside the triangle, the outside mark elsewhere
 void CopyLabels(StringGrid& labels1, StringGrid& labels2, int A, int R, const StringGrid& mainLabels);
 
+// The value labels as a window took them over ([attribute][value]): attribute 0 down the first
+// rows of its row labels, attribute a >= 1 in column a-1 of its column labels.
+std::vector<std::vector<std::string>> TakenLabels(const StringGrid& labels1, const StringGrid& labels2, int A, int R);
+
 // The clues that "prenos" put on the grid: its triangle cells that hold "NE" or "DA".
 std::vector<engine::Clue> GridClues(const StringGrid& grid, int A, int R);
 

@@ -146,6 +146,10 @@ void TForm3::Button1Click() {
     EntryPending = false;
     Clues.clear();
     CluesTransferred = false;
+    Composition.clear();
+    AttrNames.clear();
+    AttrNumbers.clear();
+    TickedClues.clear();
     Edit3.Text = "NEPROT.";
     Edit3.Color = clAqua;
     StepCount = 0;
@@ -183,8 +187,45 @@ void TForm3::Button2Click() {
     // The clues to judge by are the whole composition: those the composer has listed as written
     // conditions are blank on its grid, and so on this one.
     Clues = GridClues(StringGrid3, A, R);
-    if (Form2->AttrCount == A && Form2->RecCount == R && Form2->ListingMode) Clues = ComposerClues(*Form2);
+    const bool sameCounts = Form2->AttrCount == A && Form2->RecCount == R;
+    if (sameCounts && Form2->ListingMode) Clues = ComposerClues(*Form2);
     CluesTransferred = true;
+    // The relational clues come along when they fit this grid; a tick stays on a clue that kept
+    // its number.
+    std::vector<engine::PuzzleClue> whole = sameCounts ? WholeComposition(*Form2) : std::vector<engine::PuzzleClue>{};
+    if (std::none_of(whole.begin(), whole.end(), [](const engine::PuzzleClue& c) { return c.kind != engine::ClueKind::Cell; }))
+        whole.clear();
+    const std::vector<engine::PuzzleClue> before = TransferredClues(*this);
+    Composition = std::move(whole);
+    AttrNames = Composition.empty() ? std::vector<std::string>{} : Mainform->AttrNames;
+    AttrNumbers = Composition.empty() ? std::vector<std::vector<std::int64_t>>{} : Mainform->AttrNumbers;
+    const std::vector<engine::PuzzleClue> now = TransferredClues(*this);
+    std::erase_if(TickedClues, [&](int n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        return i >= now.size() || i >= before.size() || !(now[i] == before[i]);
+    });
+}
+
+bool SolverStarted(const TForm3& solver) {
+    return solver.AttrCount >= 2 && solver.AttrCount <= 7 && solver.RecCount >= 1 && solver.RecCount <= 9;
+}
+
+engine::Puzzle TransferredPuzzle(const TForm3& solver) {
+    engine::Puzzle p;
+    p.attributes = solver.AttrCount;
+    p.records = solver.RecCount;
+    p.labels = TakenLabels(solver.StringGrid1, solver.StringGrid2, p.attributes, p.records);
+    p.names = solver.AttrNames;
+    p.numbers = solver.AttrNumbers;
+    p.clues = TransferredClues(solver);
+    return p;
+}
+
+std::vector<engine::PuzzleClue> TransferredClues(const TForm3& solver) {
+    if (!solver.Composition.empty()) return solver.Composition;
+    std::vector<engine::PuzzleClue> clues;
+    for (const engine::Clue& c : solver.Clues) clues.push_back(engine::PuzzleClue::FromCell(c));
+    return clues;
 }
 
 // Step lines ---------------------------------------------------------------------------------

@@ -75,6 +75,15 @@ public:
     // and "namig" judge the marks by; "zacni" drops them with the grid.
     std::vector<engine::Clue> Clues;
     bool CluesTransferred = false;
+    // The whole composition (puzzle::WholeComposition: its cell clues and its relational clues, in
+    // its order) as the last "prenos" brought it, when it holds a relational clue; empty
+    // otherwise, when the clues are `Clues` alone. With the main window's attribute names and
+    // numbers of that moment, which the relational clues' sentences and comparisons read.
+    std::vector<engine::PuzzleClue> Composition;
+    std::vector<std::string> AttrNames;
+    std::vector<std::vector<std::int64_t>> AttrNumbers;
+    // The clues (numbers from 1, ascending) the person ticked off in the clue list.
+    std::vector<int> TickedClues;
 
     // Handlers.
     void Button1Click(); // "zacni"
@@ -126,5 +135,15 @@ public:
     void Release(MouseButton button, ShiftState shift, int col, int row) { StringGrid3MouseUp(button, shift, col, row); }
     const LogPane& Steps() const { return Memo1; }
 };
+
+// Whether "zacni" has laid out a grid of valid counts.
+bool SolverStarted(const TForm3& solver);
+
+// The clues the solver judges by and lists, numbered from 1 in this order: Composition when it
+// has clues, else the cell clues of `Clues`.
+std::vector<engine::PuzzleClue> TransferredClues(const TForm3& solver);
+// Those clues as a puzzle of the solver's counts, with the labels it took over and the names and
+// numbers "prenos" brought. Requires a started solver (counts 2..7 and 1..9).
+engine::Puzzle TransferredPuzzle(const TForm3& solver);
 
 } // namespace puzzle

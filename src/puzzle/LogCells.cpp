@@ -1,5 +1,8 @@
 #include "puzzle/LogCells.h"
 
+#include "engine/ExactSolver.h"
+#include "explain/Explain.h"
+
 #include "forms/Layout.h"
 #include "forms/ProofWords.h"
 #include "engine/Puzzle.h"
@@ -128,6 +131,34 @@ std::vector<NamedCell> CellsOfLine(std::string_view line, const StringGrid& grid
             if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
         }
     }
+    return cells;
+}
+
+std::vector<NamedCell> CellsOfClue(const engine::PuzzleClue& clue, int A, int R) {
+    std::vector<NamedCell> cells;
+    const auto add = [&](engine::Value x, engine::Value y, bool reason) {
+        if (x.attribute == y.attribute) return;
+        const engine::Cell c = explain::CellOf(A, R, x, y);
+        const NamedCell named{c.col, c.row, reason};
+        const auto same = std::find_if(cells.begin(), cells.end(), [&](const NamedCell& n) { return n.col == c.col && n.row == c.row; });
+        if (same == cells.end()) cells.push_back(named);
+        else same->reason = same->reason && reason;
+    };
+    if (clue.kind == engine::ClueKind::Cell) {
+        cells.push_back({clue.cell.col, clue.cell.row, false});
+        return cells;
+    }
+    const std::vector<engine::Value>& v = clue.values;
+    // An either speaks of its first value with each option, not of the options together.
+    const std::size_t firsts = clue.kind == engine::ClueKind::Either ? 1 : v.size();
+    for (std::size_t i = 0; i < firsts; ++i)
+        for (std::size_t j = i + 1; j < v.size(); ++j) add(v[i], v[j], false);
+    if (clue.by >= 0 && clue.by < A)
+        for (std::size_t i = 0; i < v.size() && i < 2; ++i)
+            for (int n = 0; n < R; ++n) add(v[i], {clue.by, n}, true);
+    std::sort(cells.begin(), cells.end(), [](const NamedCell& a, const NamedCell& b) {
+        return engine::RowThenColumn({a.col, a.row}, {b.col, b.row});
+    });
     return cells;
 }
 

@@ -8,6 +8,7 @@
 // same label) counts for the ones whose mark on the grid is the named one, or for all of them.
 #pragma once
 
+#include "engine/Puzzle.h"
 #include "forms/StringGrid.h"
 
 #include <string_view>
@@ -26,5 +27,11 @@ struct NamedCell {
 // In the order the line names them; empty when it names none.
 std::vector<NamedCell> CellsOfLine(std::string_view line, const StringGrid& grid, const StringGrid& labels1,
                                    const StringGrid& labels2, int A, int R);
+
+// The cells a clue names on a grid of A and R: the cell of every two of its values of different
+// attributes, and for a comparison (less, difference, apart) the cells of its two values with the
+// values of the compared attribute, as reasons (the lines its numbers are read from). By row,
+// then column, each once (a named cell before a reason).
+std::vector<NamedCell> CellsOfClue(const engine::PuzzleClue& clue, int A, int R);
 
 } // namespace puzzle

@@ -11,9 +11,7 @@ namespace puzzle {
 
 namespace {
 
-bool Started(const SolverForm& f) {
-    return f.AttrCount >= 2 && f.AttrCount <= 7 && f.RecCount >= 1 && f.RecCount <= 9;
-}
+bool Started(const SolverForm& f) { return SolverStarted(f); }
 
 engine::Clue ClueOf(engine::Cell c, engine::Mark m) {
     return {c.col, c.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No};
@@ -30,8 +28,12 @@ template <typename F> void ForTriangle(int A, int R, F f) {
 
 // The clues' judge ----------------------------------------------------------------------------
 
-ClueJudge::ClueJudge(int A, int R, std::vector<engine::Clue> clues) : a_(A), r_(R), clues_(std::move(clues)) {
-    engine::ExactResult r = engine::SolveExact(A, R, clues_, 2);
+ClueJudge::ClueJudge(engine::Puzzle puzzle) : a_(puzzle.attributes), r_(puzzle.records), puzzle_(std::move(puzzle)) {
+    cellsOnly_ = std::all_of(puzzle_.clues.begin(), puzzle_.clues.end(),
+                             [](const engine::PuzzleClue& c) { return c.kind == engine::ClueKind::Cell; });
+    if (cellsOnly_)
+        for (const engine::PuzzleClue& c : puzzle_.clues) clues_.push_back(c.cell);
+    engine::ExactResult r = cellsOnly_ ? engine::SolveExact(a_, r_, clues_, 2) : engine::SolveExact(puzzle_, 2);
     solutions_ = r.solutions;
     known_ = std::move(r.found);
 }
@@ -43,9 +45,16 @@ bool ClueJudge::Known(const std::vector<engine::Clue>& marks) const {
 }
 
 bool ClueJudge::Solve(const std::vector<engine::Clue>& marks) {
-    std::vector<engine::Clue> all = clues_;
-    all.insert(all.end(), marks.begin(), marks.end());
-    engine::ExactResult r = engine::SolveExact(a_, r_, all, 1);
+    engine::ExactResult r;
+    if (cellsOnly_) {
+        std::vector<engine::Clue> all = clues_;
+        all.insert(all.end(), marks.begin(), marks.end());
+        r = engine::SolveExact(a_, r_, all, 1);
+    } else {
+        engine::Puzzle withMarks = puzzle_;
+        for (const engine::Clue& m : marks) withMarks.clues.push_back(engine::PuzzleClue::FromCell(m));
+        r = engine::SolveExact(withMarks, 1);
+    }
     if (r.solutions == 0) return false;
     known_.push_back(std::move(r.found[0]));
     return true;
@@ -113,13 +122,67 @@ std::vector<Release> MovesFor(const SolverForm& f, const engine::Board& board, c
 
 } // namespace
 
+namespace {
+
+// The hint of the explaining solver's rules (every kind of clue) on the marks the clues allow that
+// are not withdrawn; false when none decides an open cell of the grid.
+bool ClueHint(const SolverForm& f, const engine::Board& board, ClueJudge& judge, HintResult& h) {
+    const int A = f.AttrCount, R = f.RecCount;
+    const engine::Puzzle puzzle = TransferredPuzzle(f);
+    explain::Grid grid(A, R);
+    ForTriangle(A, R, [&](engine::Cell c) {
+        const engine::Mark m = board.At(c);
+        if (!engine::IsYes(m) && !engine::IsNo(m)) return;
+        if (IsWithdrawnMark(f, c.col, c.row) || (judge.Solutions() != 0 && !judge.Possible({ClueOf(c, m)}))) return;
+        const explain::ValuePair v = explain::ValuesOf(A, R, c);
+        grid.Set(v.column, v.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No);
+    });
+    for (int r = 0; r < explain::RuleCount; ++r) {
+        explain::Step step;
+        bool contradiction = false;
+        if (!explain::FindStep(puzzle, grid, static_cast<explain::Rule>(r), step, contradiction)) continue;
+        const auto open = std::find_if(step.cells.begin(), step.cells.end(), [&](const explain::CellMark& c) {
+            return board.At({c.col, c.row}) == engine::Mark::Open;
+        });
+        if (open == step.cells.end()) continue;
+        std::vector<engine::Clue> premises;
+        for (const explain::CellMark& p : step.premises) premises.push_back({p.col, p.row, p.mark});
+        if (judge.Solutions() != 0 && !judge.Possible(premises)) {
+            ++h.skipped;
+            continue;
+        }
+        h.found = true;
+        h.byClue = true;
+        h.step = {};
+        h.step.cell = {open->col, open->row};
+        h.step.mark = open->mark;
+        const bool yes = open->mark == engine::Mark::Yes;
+        h.moves = {{MouseButton::Left, ShiftState{false, !yes, yes}, open->col, open->row}};
+        h.clueStep = std::move(step);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<engine::Cell> HintPremises(const HintResult& h) {
+    std::vector<engine::Cell> cells;
+    if (!h.byClue) return {h.step.premises.begin(), h.step.premises.end()};
+    for (const explain::CellMark& p : h.clueStep.premises) cells.push_back({p.col, p.row});
+    std::sort(cells.begin(), cells.end(), [](engine::Cell a, engine::Cell b) { return engine::RowThenColumn({a.col, a.row}, {b.col, b.row}); });
+    return cells;
+}
+
+const char* HintRuleName(const HintResult& h) { return h.byClue ? explain::RuleName(h.clueStep.rule) : RuleName(h.step.rule); }
+
 HintResult FindHint(const SolverForm& f) {
     HintResult h;
     if (!Started(f)) return h;
     h.started = true;
     const int A = f.AttrCount, R = f.RecCount;
     const engine::Board board = BoardOf(f.LogicGrid(), A, R);
-    ClueJudge judge(A, R, f.Clues);
+    ClueJudge judge(TransferredPuzzle(f));
     h.solutions = judge.Solutions();
     for (const engine::Decision& d : engine::SolverSteps(board)) {
         if (std::any_of(d.premises.begin(), d.premises.end(),
@@ -138,6 +201,7 @@ HintResult FindHint(const SolverForm& f) {
         h.moves = MovesFor(f, board, d, h.pendingUsed);
         return h;
     }
+    if (!f.Composition.empty() && ClueHint(f, board, judge, h)) return h;
     // No step: "obnovi" first when withdrawn marks would give one, else the open cell whose block
     // line leaves the fewest choices.
     if (h.withdrawn > 0) return h;
@@ -170,7 +234,7 @@ ProgressResult CheckProgress(const SolverForm& f) {
     p.started = true;
     p.transferred = f.CluesTransferred;
     const int A = f.AttrCount, R = f.RecCount;
-    ClueJudge judge(A, R, f.Clues);
+    ClueJudge judge(TransferredPuzzle(f));
     p.solutions = judge.Solutions();
     ForTriangle(A, R, [&](engine::Cell c) {
         const engine::Mark m = engine::MarkOf(f.LogicGrid().Cell(c.col, c.row));

@@ -7,6 +7,7 @@
 #include "forms/Controls.h"
 #include "engine/ExactSolver.h"
 #include "engine/Rules.h"
+#include "explain/Explain.h"
 #include "forms/Unit3.h"
 
 #include <cstdint>
@@ -20,9 +21,10 @@ using HelpCells = std::vector<std::pair<int, int>>; // (col, row), ascending by 
 // What the transferred clues say about marks. A mark is possible when some solution of the clues
 // has it; with a single solution that is a look-up, with several each question not answered by a
 // solution found before costs a run of the exact solver (whose solutions are kept for the next).
+// The clues are those of the puzzle, of every kind.
 class ClueJudge {
 public:
-    ClueJudge(int A, int R, std::vector<engine::Clue> clues);
+    explicit ClueJudge(engine::Puzzle puzzle);
 
     int A() const { return a_; }
     int R() const { return r_; }
@@ -36,7 +38,9 @@ private:
     bool Solve(const std::vector<engine::Clue>& marks);
 
     int a_, r_;
-    std::vector<engine::Clue> clues_;
+    engine::Puzzle puzzle_;
+    bool cellsOnly_;                  // the cell-clue solver suffices
+    std::vector<engine::Clue> clues_; // the cell clues, when cellsOnly_
     int solutions_ = 0;
     std::vector<engine::Solution> known_;
     // Marks taken one by one, as [col][row][mark]: 0 not asked yet, 1 possible, 2 not.
@@ -58,7 +62,12 @@ struct Release {
 struct HintResult {
     bool started = false;        // the solver has a grid
     bool found = false;          // a step decides a cell
-    engine::Decision step;       // when found
+    engine::Decision step;       // when found (its premises are empty for a clue's step)
+    // When found by a rule of the clues (the explaining solver's, on the marks the clues allow):
+    // the step, whose clue numbers are those of TransferredClues and whose premises are the
+    // marks it rests on; the move is "dano NE" or "dano DA" on the cell.
+    bool byClue = false;
+    explain::Step clueStep;
     std::vector<Release> moves;  // the releases that make the step
     bool pendingUsed = false;    // the first of them completes a waiting transitive entry
     int skipped = 0;             // steps left out because they rest on marks no solution has
@@ -72,8 +81,17 @@ struct HintResult {
 // The hint: the first step of SolverSteps whose premises one solution of the transferred clues has
 // together (any step when the clues leave no solution). A step never rests on a mark made at a
 // level above the current one (a withdrawn assumption's, which "obnovi" clears). The moves are
-// the gesture that makes it, given a transitive entry that may be waiting.
+// the gesture that makes it, given a transitive entry that may be waiting. When the transferred
+// clues hold a relational clue and the grid rules give no step, the explaining solver's rules
+// (every kind, in their order) are tried on the marks that the clues allow and that are not
+// withdrawn: the first step that decides an open cell and whose premises one solution has
+// together.
 HintResult FindHint(const SolverForm& solver);
+
+// The cells the hint's step rests on, as the grid and the dump show them.
+std::vector<engine::Cell> HintPremises(const HintResult& hint);
+// The hint's rule as the dump names it: the solver's rule, or the explaining solver's.
+const char* HintRuleName(const HintResult& hint);
 
 struct ProgressResult {
     bool started = false;

@@ -107,6 +107,10 @@ template <class V> void VisitSolverState(V&& v) {
     v("ClickRow", &TForm3::ClickRow);
     v("Clues", &TForm3::Clues);
     v("CluesTransferred", &TForm3::CluesTransferred);
+    v("Composition", &TForm3::Composition);
+    v("AttrNames", &TForm3::AttrNames);
+    v("AttrNumbers", &TForm3::AttrNumbers);
+    v("TickedClues", &TForm3::TickedClues);
 }
 
 // The names above of the grids that a work file's messages cite.

@@ -1,9 +1,11 @@
 #include "sheets/Sheet.h"
 
+#include "engine/ClueCheck.h"
 #include "forms/Composition.h"
 #include "forms/Layout.h"
 #include "forms/ProofWords.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -22,6 +24,35 @@ int FindLine(const puzzle::LogPane& pane, int from, const std::string& word) {
     for (int i = from; i < pane.Count(); ++i)
         if (pane.Get(i).compare(0, word.size(), word) == 0) return i;
     return -1;
+}
+
+// The composition's relational clues as sentences in `language`: a clue whose sentence a listed
+// condition already holds (the listing writes them in Slovenian) takes that line's place, the
+// others follow the conditions, in the composition's order.
+void AddRelationalClues(const puzzle::Program& program, wording::Language language, std::vector<NumberedLine>& conditions) {
+    const puzzle::ComposerForm& composer = program.Form2;
+    const puzzle::MainForm& main = program.Mainform;
+    engine::Puzzle puzzle;
+    puzzle.attributes = composer.AttrCount;
+    puzzle.records = composer.RecCount;
+    // The names and numbers serve the composer's counts only while the main window has those.
+    if (main.AttrCount == composer.AttrCount && main.RecCount == composer.RecCount) {
+        puzzle.names = main.AttrNames;
+        puzzle.numbers = main.AttrNumbers;
+    }
+    puzzle.labels = puzzle::TakenLabels(composer.ColumnLabels(), composer.RowLabels(), composer.AttrCount, composer.RecCount);
+    puzzle.clues = puzzle::WholeComposition(composer);
+    const wording::Sentences listed(puzzle, wording::Language::Slovenian), wanted(puzzle, language);
+    const std::size_t cellConditions = conditions.size();
+    for (const engine::PuzzleClue& clue : puzzle.clues) {
+        if (clue.kind == engine::ClueKind::Cell || engine::CheckClue(puzzle, clue).kind != engine::ClueFault::None) continue;
+        std::string said = listed.Clue(clue);
+        if (!said.empty() && said.back() == '.') said.pop_back();
+        const auto line = std::find_if(conditions.begin(), conditions.begin() + static_cast<std::ptrdiff_t>(cellConditions),
+                                       [&](const NumberedLine& l) { return l.text.find(said) != std::string::npos; });
+        if (line != conditions.begin() + static_cast<std::ptrdiff_t>(cellConditions)) line->text = wanted.Clue(clue);
+        else conditions.push_back({"", wanted.Clue(clue)});
+    }
 }
 
 } // namespace
@@ -60,7 +91,7 @@ Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind) {
     return Missing::Nothing;
 }
 
-Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title) {
+Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title, wording::Language language) {
     const puzzle::ComposerForm& composer = program.Form2;
     const puzzle::MainForm& main = program.Mainform;
     const int A = composer.AttrCount, R = composer.RecCount;
@@ -70,11 +101,7 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
 
     // The value-label grid as the composer took it over: attribute 0 down its first rows,
     // attribute a >= 1 in column a-1 of its column labels.
-    sheet.valueLabels.assign(A, std::vector<std::string>(R));
-    for (int v = 0; v < R; ++v) {
-        sheet.valueLabels[0][v] = composer.RowLabels().Cell(0, v);
-        for (int a = 1; a < A; ++a) sheet.valueLabels[a][v] = composer.ColumnLabels().Cell(a - 1, v);
-    }
+    sheet.valueLabels = puzzle::TakenLabels(composer.ColumnLabels(), composer.RowLabels(), A, R);
 
     // The composition: every clue the composer picked, listed or not.
     const puzzle::LogPane& log = composer.Proof();
@@ -118,6 +145,7 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                     {"", puzzle::NameCell(c.mark == engine::Mark::Yes ? "DA" : "NE", composer.ColumnLabels(),
                                           composer.RowLabels(), c.col, c.row, R) +
                              "),"});
+        AddRelationalClues(program, language, sheet.conditions);
         for (std::size_t i = 0; i < sheet.conditions.size(); ++i) sheet.conditions[i].number = std::to_string(i + 1) + ".";
     } else {
         sheet.proof = NumberedLines(log, 1, listing);

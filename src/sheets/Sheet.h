@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/Program.h"
+#include "wording/Wording.h"
 
 #include <string>
 #include <vector>
@@ -62,9 +63,12 @@ Missing WhatIsMissing(const puzzle::Program& program, Sheet::Kind kind);
 // as "DA" and "NE". The conditions are the lines of the listing from the first "POGOJI" line on
 // (what a "POGOJI" line holds after its word, and the numbered lines), then each clue of the
 // composition that is not listed yet (all of them before "prik. NE-DA"), numbered 1, 2, ... in
-// this order; the proof is the numbered lines before the listing; the records are the main
+// this order, and the composition's relational clues as sentences in `language` (numbered on
+// after the cell clues; one the listing already holds keeps its place); the proof is the numbered
+// lines before the listing (the relational clues' steps among them); the records are the main
 // report's numbered lines between "RESITEV" and "PODATKI".
-Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title);
+Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::string& title,
+                wording::Language language = wording::Language::Slovenian);
 
 // The numbered lines of a log pane from line `first` up to the line before `end` (-1: the last
 // line): lines that start with digits and a full stop and hold some text after it. A line that

@@ -225,8 +225,7 @@ const QColor kNamedReason(0xC0, 0x60, 0x00);
 
 } // namespace
 
-int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
-    const std::vector<puzzle::NamedCell> cells = cellsOfLine(line);
+QStringList GridWindow::pointAtCells(const std::vector<puzzle::NamedCell>& cells) {
     std::vector<StringGridView::Highlight> marks;
     std::vector<std::pair<int, int>> places;
     QStringList names;
@@ -239,6 +238,12 @@ int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
     lineRevision_ = panel_->grid()->model().Revision();
     setHighlightLayer(Layer::Line, marks);
     scrollToCells(places);
+    return names;
+}
+
+int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
+    const std::vector<puzzle::NamedCell> cells = cellsOfLine(line);
+    const QStringList names = pointAtCells(cells);
     if (cells.empty())
         showStatus(tr("vrstica %1 ne imenuje nobene celice mreže").arg(lineNumber));
     else

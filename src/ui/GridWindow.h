@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
     // Highlights the cells that a log line names (those after "ker" outlined) and scrolls the grid
     // to them, until the grid changes; the status line lists them. Returns how many there are.
     int pointAtLine(const std::string& line, int lineNumber);
+    // The same for cells given (reasons outlined); returns their names.
+    QStringList pointAtCells(const std::vector<puzzle::NamedCell>& cells);
 
 signals:
     void printRequested();

@@ -1,5 +1,7 @@
 #include "ui/SheetCommands.h"
 
+#include "ui/Sentences.h"
+
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "ui/Document.h"
@@ -93,7 +95,7 @@ bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, S
     QString title = !title_.isEmpty() ? title_ : !work.isEmpty() ? QFileInfo(work).completeBaseName() : suggestedTitle;
     if (!app_.dialogs().askText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
     title_ = title;
-    sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title));
+    sheet = sheets::MakeSheet(app_.program(), kind, FromDisplay(title), SentenceLanguage());
     sheet.withProof = withProof_->isChecked();
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "forms/Layout.h"
 #include "forms/SolverMoves.h"
+#include "ui/Cp1250.h"
+#include "ui/Sentences.h"
+#include "wording/Wording.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
 #include "ui/SolverTools.h"
@@ -10,7 +13,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -77,6 +86,25 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
         showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
     });
     pointFromOwnPane();
+    // The clues beside the step lines: a click shows a clue's cells, a tick marks it as used.
+    clues_ = new QListWidget;
+    clues_->setObjectName(QStringLiteral("Clues"));
+    clues_->setWordWrap(true);
+    clues_->setToolTip(tr("Pogoji uganke: klik pokaže celice pogoja na mreži, kljukica ga odkljuka kot porabljenega"));
+    auto* besideSteps = new QSplitter(Qt::Horizontal);
+    besideSteps->setChildrenCollapsible(false);
+    delete statusColumn_->replaceWidget(memo_, besideSteps);
+    besideSteps->addWidget(memo_);
+    besideSteps->addWidget(clues_);
+    besideSteps->setStretchFactor(0, 1);
+    besideSteps->setStretchFactor(1, 1);
+    clues_->hide();
+    connect(clues_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pointAtClue(clues_->row(item) + 1); });
+    connect(clues_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int number = clues_->row(item) + 1;
+        const bool on = item->checkState() == Qt::Checked;
+        app_.run(this, [&] { tickClue(number, on); });
+    });
     // A solved grid says so until it changes, with the time it took and the hints it needed.
     solvedBanner_ = new QLabel;
     solvedBanner_->setObjectName(QStringLiteral("solvedBanner"));
@@ -121,7 +149,59 @@ QString SolverWindow::solvedText() const {
 
 void SolverWindow::changeEvent(QEvent* event) {
     GridWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && solved_) solvedBanner_->setText(solvedText());
+    if (event->type() != QEvent::LanguageChange) return;
+    if (solved_) solvedBanner_->setText(solvedText());
+    if (clues_) {
+        shownClues_.clear(); // the sentences again, in the new language
+        showClues();
+    }
+}
+
+void SolverWindow::showClues() {
+    if (!clues_) return;
+    const std::vector<engine::PuzzleClue> clues =
+        puzzle::SolverStarted(form_) ? puzzle::TransferredClues(form_) : std::vector<engine::PuzzleClue>{};
+    const QSignalBlocker quiet(clues_); // setting the ticks is no person's tick
+    if (clues != shownClues_ || clues_->count() != static_cast<int>(clues.size())) {
+        clues_->clear();
+        if (!clues.empty()) {
+            const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
+            const wording::Sentences sentences(puzzle, SentenceLanguage());
+            for (std::size_t i = 0; i < clues.size(); ++i) {
+                auto* item = new QListWidgetItem(QString::number(i + 1) + QStringLiteral(". ") +
+                                                 ToDisplay(sentences.Clue(clues[i])), clues_);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            }
+        }
+        shownClues_ = clues;
+    }
+    const auto& ticked = form_.TickedClues;
+    for (int i = 0; i < clues_->count(); ++i) {
+        const bool on = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end();
+        clues_->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    const bool appears = clues_->isHidden() && !clues.empty();
+    clues_->setVisible(!clues.empty());
+    // A list that appears takes some of the grid's height, so that a few sentences show whole.
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")); appears && splitter) {
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (sizes.size() == 2 && sizes[1] < total * 3 / 10) splitter->setSizes({total - total * 3 / 10, total * 3 / 10});
+    }
+}
+
+void SolverWindow::tickClue(int number, bool on) {
+    std::vector<int>& ticked = form_.TickedClues;
+    std::erase(ticked, number);
+    if (on) ticked.insert(std::upper_bound(ticked.begin(), ticked.end(), number), number);
+}
+
+void SolverWindow::pointAtClue(int number) {
+    const std::vector<engine::PuzzleClue> clues = puzzle::TransferredClues(form_);
+    if (number < 1 || number > static_cast<int>(clues.size())) return;
+    const QStringList names =
+        pointAtCells(puzzle::CellsOfClue(clues[static_cast<std::size_t>(number - 1)], form_.AttrCount, form_.RecCount));
+    showStatus(tr("pogoj %1 imenuje celice: %2").arg(number).arg(names.join(QStringLiteral(", "))));
 }
 
 std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
@@ -152,7 +232,7 @@ void SolverWindow::hint() {
     std::vector<std::pair<int, int>> cells;
     if (h.found) {
         cells.emplace_back(h.step.cell.col, h.step.cell.row);
-        for (engine::Cell p : h.step.premises) cells.emplace_back(p.col, p.row);
+        for (engine::Cell p : puzzle::HintPremises(h)) cells.emplace_back(p.col, p.row);
     } else if (h.assumeCol > 0) {
         cells.emplace_back(h.assumeCol, h.assumeRow);
     }
@@ -184,9 +264,18 @@ QString SolverWindow::hintText() const {
         return text;
     }
     const engine::Decision& d = h.step;
+    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
+    if (h.byClue) {
+        // The step of a clue in its sentence, which names the clue; the solver writes it as given.
+        const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
+        QString step = ToDisplay(wording::Sentences(puzzle, SentenceLanguage()).Step(h.clueStep));
+        if (step.endsWith(QLatin1Char('.'))) step.chop(1); // the status line goes on after it
+        const QString gesture = engine::IsYes(d.mark) ? tr("Alt + levi klik na %1 (dano DA)").arg(name(d.cell))
+                                                      : tr("Ctrl + levi klik na %1 (dano NE)").arg(name(d.cell));
+        return tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), step, gesture);
+    }
     QStringList because;
     for (engine::Cell p : d.premises) because << name(p);
-    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
     QString reason;
     switch (d.rule) {
     case engine::Rule::EliminationAfterYes:
@@ -250,7 +339,7 @@ void SolverWindow::showHelp() {
     const puzzle::HintResult& h = help_.hint;
     if (help_.hintShown && h.found) {
         hint.push_back({h.step.cell.col, h.step.cell.row, Kind::Tint, kHinted});
-        for (engine::Cell p : h.step.premises) hint.push_back({p.col, p.row, Kind::Outline, kPremise});
+        for (engine::Cell p : puzzle::HintPremises(h)) hint.push_back({p.col, p.row, Kind::Outline, kPremise});
     } else if (help_.hintShown && h.assumeCol > 0) {
         hint.push_back({h.assumeCol, h.assumeRow, Kind::Outline, kAssume});
     }
@@ -267,6 +356,7 @@ void SolverWindow::showHelp() {
 
 void SolverWindow::refresh() {
     GridWindow::refresh();
+    showClues();
     showHelp();
     showSolved();
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 class QLabel;
+class QListWidget;
 
 namespace ui {
 
@@ -16,6 +17,8 @@ class SolverWindow : public GridWindow {
     Q_OBJECT
 public:
     SolverWindow(App& app, puzzle::SolverForm& form);
+    // The clue list ("Clues"): one entry a transferred clue, "N. SENTENCE", checkable.
+    QListWidget* clueList() const { return clues_; }
     void refresh();
     // What "namig" and "preveri" found last.
     const puzzle::SolverHelpState& help() const { return help_; }
@@ -38,6 +41,10 @@ private:
     QString solvedText() const;
     // "zacni" and "prenos" start the clock and the count of hints.
     void startSolving();
+    // The clue list: the transferred clues' numbered sentences with their ticks.
+    void showClues();
+    void tickClue(int number, bool on);
+    void pointAtClue(int number);
 
     puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_;
@@ -45,6 +52,8 @@ private:
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
     QLabel* solvedBanner_;
+    QListWidget* clues_ = nullptr;
+    std::vector<engine::PuzzleClue> shownClues_; // what the list's sentences were made from
     QElapsedTimer solving_; // since "zacni" or "prenos"
     int hintsUsed_ = 0;      // "namig" presses on the unsolved grid since then
     bool releasedHere_ = false; // the last change of the grid came from a release on it

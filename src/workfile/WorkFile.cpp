@@ -1,10 +1,10 @@
 #include "workfile/WorkFile.h"
 
+#include "engine/ClueCheck.h"
 #include "engine/Puzzle.h"
 #include "files/Cp1250Utf8.h"
 #include "files/JsonText.h"
 #include "files/PuzzleJson.h"
-#include "engine/ClueCheck.h"
 #include "forms/Layout.h"
 #include "puzzle/State.h"
 #include "forms/Text.h"
@@ -75,7 +75,8 @@ json ToJson(const std::vector<std::vector<std::int64_t>>& numbers) { return numb
 // The members that version 2 added: a file holds them only when they are not empty, and is then
 // version 2.
 bool IsVersion2Member(std::string_view name) {
-    return name == "AttrNames" || name == "AttrNumbers" || name == "Relational";
+    return name == "AttrNames" || name == "AttrNumbers" || name == "Relational" || name == "Composition" ||
+           name == "TickedClues";
 }
 
 // The relational clues as the puzzle file writes them.
@@ -84,6 +85,7 @@ json ToJson(const std::vector<engine::PuzzleClue>& clues) {
     for (const engine::PuzzleClue& c : clues) out.push_back(json::parse(files::WriteClue(c)));
     return out;
 }
+json ToJson(const std::vector<int>& numbers) { return numbers; }
 
 json ToJson(const std::vector<engine::Clue>& clues) {
     json out = json::array();
@@ -289,13 +291,20 @@ void FromJson(const json& j, std::vector<engine::PuzzleClue>& clues, const std::
     clues.clear();
     for (std::size_t i = 0; i < j.size(); ++i) {
         const std::string at = where + "[" + std::to_string(i) + "]";
-        if (!j[i].is_object() || !j[i].contains("kind")) Fail(Kind::WrongType, at);
+        if (!j[i].is_object()) Fail(Kind::WrongType, at);
         try {
             clues.push_back(files::ReadClue(largest, j[i].dump()));
         } catch (const files::PuzzleFileError&) {
             Fail(Kind::OutOfRange, at);
         }
     }
+}
+
+void FromJson(const json& j, std::vector<int>& numbers, const std::string& where) {
+    if (!j.is_array()) Fail(Kind::WrongType, where);
+    numbers.clear();
+    for (std::size_t i = 0; i < j.size(); ++i)
+        numbers.push_back(static_cast<int>(Number(j[i], 1, 1 << 20, where + "[" + std::to_string(i) + "]")));
 }
 
 void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& where) {
@@ -338,6 +347,20 @@ void CheckSize(const StringGrid& g, int cols, int rows, const std::string& where
     if (g.ColCount() != cols || g.RowCount() != rows) Fail(Kind::GridSize, where);
 }
 
+// Names and numbers, as the attribute dialog takes them: one name an attribute, and for an
+// ordered attribute one number a value, no two alike.
+void CheckNamesAndNumbers(const std::vector<std::string>& names, const std::vector<std::vector<std::int64_t>>& numbers,
+                          int A, int R, const std::string& window) {
+    if (!names.empty() && static_cast<int>(names.size()) != A) Fail(Kind::Inconsistent, window + ".AttrNames");
+    if (!numbers.empty() && static_cast<int>(numbers.size()) != A) Fail(Kind::Inconsistent, window + ".AttrNumbers");
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        const auto& n = numbers[a];
+        const std::string at = window + ".AttrNumbers[" + std::to_string(a) + "]";
+        if (!n.empty() && static_cast<int>(n.size()) != R) Fail(Kind::Inconsistent, at);
+        if (std::set<std::int64_t>(n.begin(), n.end()).size() != n.size()) Fail(Kind::Inconsistent, at);
+    }
+}
+
 void ValidateMain(const puzzle::MainForm& m) {
     // The main window is always there and can always be used.
     if (!m.Form.Enabled) Fail(Kind::Inconsistent, "main.Form.enabled");
@@ -365,16 +388,7 @@ void ValidateMain(const puzzle::MainForm& m) {
         if (a < A - 1 && (static_cast<int>(values.size()) != R || *values.rbegin() != R - 1))
             Fail(Kind::Permutation, "main.PermTable[" + std::to_string(a) + "]");
     }
-    // Names and numbers, as the attribute dialog takes them: one name an attribute, and for an
-    // ordered attribute one number a value, no two alike.
-    if (!m.AttrNames.empty() && static_cast<int>(m.AttrNames.size()) != A) Fail(Kind::Inconsistent, "main.AttrNames");
-    if (!m.AttrNumbers.empty() && static_cast<int>(m.AttrNumbers.size()) != A) Fail(Kind::Inconsistent, "main.AttrNumbers");
-    for (std::size_t a = 0; a < m.AttrNumbers.size(); ++a) {
-        const auto& numbers = m.AttrNumbers[a];
-        const std::string at = "main.AttrNumbers[" + std::to_string(a) + "]";
-        if (!numbers.empty() && static_cast<int>(numbers.size()) != R) Fail(Kind::Inconsistent, at);
-        if (std::set<std::int64_t>(numbers.begin(), numbers.end()).size() != numbers.size()) Fail(Kind::Inconsistent, at);
-    }
+    CheckNamesAndNumbers(m.AttrNames, m.AttrNumbers, A, R, "main");
 }
 
 // The logic grid of a window that was started: its size and its marks.
@@ -430,10 +444,23 @@ void ValidateSolver(const puzzle::SolverForm& f) {
             if (f.MarkLevel[c][r] < -1 || f.MarkLevel[c][r] > top) Fail(Kind::OutOfRange, At("solver.MarkLevel", c, r));
             if (!IsMark(f.MarkCopy[c][r])) Fail(Kind::NotAMark, At("solver.MarkCopy", c, r));
         }
-    // The transferred clues are cells of the solver's own triangle.
+    // The transferred clues are cells of the solver's own triangle, the composition's clues fit its
+    // counts and numbers, and a tick is on a clue of its list.
     for (std::size_t i = 0; i < f.Clues.size(); ++i)
         if (!engine::IsTriangleCell(f.AttrCount, f.RecCount, f.Clues[i].col, f.Clues[i].row))
             Fail(Kind::Inconsistent, "solver.Clues[" + std::to_string(i) + "]");
+    if (!f.Composition.empty() || !f.AttrNames.empty() || !f.AttrNumbers.empty()) {
+        if (f.GridSize == 0) Fail(Kind::Inconsistent, "solver.Composition");
+        CheckNamesAndNumbers(f.AttrNames, f.AttrNumbers, f.AttrCount, f.RecCount, "solver");
+        const engine::Puzzle frame = puzzle::TransferredPuzzle(f);
+        for (std::size_t i = 0; i < f.Composition.size(); ++i)
+            if (engine::CheckClue(frame, f.Composition[i]).kind != engine::ClueFault::None)
+                Fail(Kind::Inconsistent, "solver.Composition[" + std::to_string(i) + "]");
+    }
+    const std::size_t listed = puzzle::TransferredClues(f).size();
+    for (std::size_t i = 0; i < f.TickedClues.size(); ++i)
+        if (f.TickedClues[i] > static_cast<int>(listed) || (i > 0 && f.TickedClues[i] <= f.TickedClues[i - 1]))
+            Fail(Kind::Inconsistent, "solver.TickedClues[" + std::to_string(i) + "]");
 }
 
 } // namespace

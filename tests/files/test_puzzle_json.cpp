@@ -109,6 +109,20 @@ Puzzle Relational() {
     return p;
 }
 
+// One clue alone, as the work files and the driver's dumps write it: each kind as an element of
+// "clues", read back against the puzzle's counts and numbers, and refused where it does not fit.
+TEST(PuzzleJson, OneClueWritesAndReadsAsInTheFile) {
+    const Puzzle p = Relational();
+    EXPECT_EQ(files::WriteClue(p.clues[1]), R"({"kind":"difference","a":[2,1],"b":[0,3],"by":1,"amount":1})");
+    EXPECT_EQ(files::WriteClue(p.clues.back()), R"({"col":3,"row":1,"mark":"DA"})");
+    for (const engine::PuzzleClue& c : p.clues) EXPECT_EQ(files::ReadClue(p, files::WriteClue(c)), c);
+    for (const char* bad : {R"({"kind":"less","a":[0,3],"b":[2,0],"by":2})", // attribute 2 has no numbers
+                            R"({"kind":"is","a":[0,4],"b":[1,0]})",          // no fifth value
+                            R"({"col":9,"row":9,"mark":"NE"})",              // outside the triangle
+                            R"({"kind":"sooner"})", "[1, 2", "7"})
+        EXPECT_THROW(files::ReadClue(p, bad), files::PuzzleFileError) << bad;
+}
+
 TEST(PuzzleJson, Version2ReadsBackAndVersion1StaysVersion1) {
     const Puzzle p = Relational();
     const std::string line = files::WritePuzzle(p);

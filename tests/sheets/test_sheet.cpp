@@ -130,6 +130,49 @@ TEST(Sheets, PuzzleSheetNumbersEveryClueOfTheCompositionListedOrNot) {
               (Lines{{"1.", "NE(A,2),"}, {"2.", "NE(A,a),"}}));
 }
 
+// The relational clues (A with b or 2; B not 1) as sentences in the sheet's language, numbered on
+// after the cell clues; one that the listing already wrote (in Slovenian) keeps its place there.
+TEST(Sheets, PuzzleSheetWritesTheRelationalCluesAsSentences) {
+    using engine::ClueKind;
+    const engine::PuzzleClue either{ClueKind::Either, {}, {{0, 0}, {1, 1}, {2, 1}}, -1, 0};
+    const engine::PuzzleClue isNot{ClueKind::Not, {}, {{0, 1}, {2, 0}}, -1, 0};
+    const std::string eitherSl = "A spada skupaj bodisi z vrednostjo b bodisi z vrednostjo 2 (lastnost 3).",
+                      eitherEn = "A belongs with either b or 2 (attribute 3).",
+                      notSl = "B in 1 (lastnost 3) ne spadata skupaj.", notEn = "B and 1 (attribute 3) do not belong together.";
+    Puzzle t;
+    t.Release(1, 1); // NE(A,a)
+    t.composer.Relational = {either, isNot};
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions,
+              (Lines{{"1.", "NE(A,a),"}, {"2.", eitherSl}, {"3.", notSl}}));
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x", wording::Language::English).conditions,
+              (Lines{{"1.", "NE(A,a),"}, {"2.", eitherEn}, {"3.", notEn}}));
+    // Names of the attributes name the bare numbers' attribute.
+    t.main.AttrNames = {"ime", "barva", "mesto"};
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions.back().text,
+              "B in 1 (mesto) ne spadata skupaj.");
+    t.main.AttrNames.clear();
+    // Listed: the listing's line of the not takes the English sentence in its place.
+    t.Release(4, 1); // NE(A,2): every cell decided
+    t.composer.Button2Click();
+    ASSERT_EQ(t.composer.Memo1.Get(t.composer.Memo1.Count() - 1).substr(0, 6), "POGOJI");
+    t.composer.Memo1.Add("1.  " + notSl);
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x", wording::Language::English).conditions,
+              (Lines{{"1.", notEn}, {"2.", "NE(A,a),"}, {"3.", "NE(A,2),"}, {"4.", eitherEn}}));
+}
+
+// The solution sheet's proof is the composer's numbered proof lines, those of the relational
+// clues' steps among them, whatever they say.
+TEST(Sheets, SolutionSheetProofKeepsTheRelationalSteps) {
+    Puzzle t;
+    t.Release(1, 1);
+    t.composer.Relational = {{engine::ClueKind::Is, {}, {{0, 0}, {1, 1}}, -1, 0}};
+    const std::string step = std::to_string(t.composer.StepCount + 1) + ".  da(A,b)- pogoj 2;";
+    t.composer.Memo1.Add(step);
+    const Sheet sheet = sheets::MakeSheet(*t.program, Sheet::Kind::Solution, "x");
+    ASSERT_FALSE(sheet.proof.empty());
+    EXPECT_EQ(sheet.proof.back().text, "da(A,b)- pogoj 2;");
+}
+
 TEST(Sheets, APuzzleSheetWithoutCluesHasNoConditions) {
     Puzzle t;
     EXPECT_TRUE(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions.empty());

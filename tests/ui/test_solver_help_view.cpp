@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,6 +68,12 @@ protected:
         return cells;
     }
     CellSet Shown(Kind kind) { return Cells(app.solver().panel()->grid()->highlights(), kind); }
+    // The composer's relational clue "A is not b" (on the composer laid out at the same counts).
+    void AddRelational() {
+        puzzle::ComposerForm& composer = app.program().Form2;
+        composer.AttrCount = composer.RecCount = 3;
+        composer.Relational = {{engine::ClueKind::Not, {}, {{0, 0}, {1, 1}}, -1, 0}};
+    }
 
     ui::App app;
 };
@@ -252,3 +259,53 @@ TEST(SolverHelpView, AHintThatOnlyWithdrawnMarksWouldGiveAsksForObnovi) {
 }
 
 } // namespace
+
+// The clue list beside the steps: the transferred clues' numbered sentences in the window's
+// language; a click shows a clue's cells, a tick is an undo step. With the relational "A is not
+// b" added, the hint that the grid rules cannot give names the clue in its sentence.
+TEST_F(SolverHelpViewTest, ClueListShowsTicksAndPointsAtTheClues) {
+    QListWidget* list = app.solver().clueList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in c ne spadata skupaj."));
+    AddRelational();
+    ClickButton(&app.solver(), "Button1");
+    ClickButton(&app.solver(), "Button2");
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in b ne spadata skupaj."));
+    // The relational clue comes first; a click on it tints its cell, A-b.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(Cells(app.solver().highlightLayer(Layer::Line), Kind::Tint), (CellSet{{2, 1}}));
+    EXPECT_TRUE(app.solver().status().contains(QStringLiteral("(A,b)"))) << app.solver().status().toStdString();
+    // A tick, and its undo.
+    list->item(0)->setCheckState(Qt::Checked);
+    QApplication::processEvents();
+    EXPECT_EQ(app.program().Form3.TickedClues, std::vector<int>{1});
+    app.solver().findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.program().Form3.TickedClues.empty());
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    // In English the sentences change with the language.
+    ui::SetLanguage(ui::Language::English);
+    QApplication::processEvents();
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A and b do not belong together."));
+    ui::SetLanguage(ui::Language::Slovenian);
+    QApplication::processEvents();
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in b ne spadata skupaj."));
+}
+
+TEST_F(SolverHelpViewTest, AClueHintNamesTheClueAndTheGivenMove) {
+    // Only the relational clue: no grid rule has a mark to start from.
+    puzzle::FillBody(app.program().Form2.StringGrid3, 3, 3);
+    AddRelational();
+    ClickButton(&app.solver(), "Button1");
+    ClickButton(&app.solver(), "Button2");
+    ClickButton(&app.solver(), "Hint");
+    ASSERT_TRUE(app.solver().help().hint.byClue);
+    EXPECT_EQ(Shown(Kind::Tint), (CellSet{{2, 1}}));
+    const QString status = app.solver().status();
+    EXPECT_TRUE(status.contains(QStringLiteral("– Pogoj 1: A in b ne spadata skupaj; poteza:"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Ctrl + levi klik na (A,b) (dano NE)"))) << status.toStdString();
+}
