@@ -1,5 +1,8 @@
 #include "dump/Dump.h"
 
+#include "files/PuzzleJson.h"
+#include "wording/Wording.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -186,5 +189,16 @@ std::string SolverProgress(const puzzle::SolverHelpState& help) {
 }
 
 std::string Message(std::string_view text) { return "message: " + Escape(text) + "\n"; }
+
+std::string Clues(const engine::Puzzle& puzzle) {
+    const wording::Sentences sentences(puzzle, wording::Language::Slovenian);
+    std::string out;
+    for (std::size_t i = 0; i < puzzle.clues.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        out += n + "=" + files::WriteClue(puzzle.clues[i]) + "\n";
+        out += n + ".text=" + Escape(sentences.Clue(puzzle.clues[i])) + "\n";
+    }
+    return out;
+}
 
 } // namespace dump

@@ -2,6 +2,7 @@
 // bytes it types. Every dump body ends with a line break; none holds its "== " header.
 #pragma once
 
+#include "engine/Puzzle.h"
 #include "forms/Controls.h"
 #include "forms/LogPane.h"
 #include "forms/Program.h"
@@ -50,6 +51,10 @@ std::string SolverHint(const puzzle::SolverHelpState& help);
 
 // The solver's last "preveri": "wrong=N", "decided=N", "open=N"; empty before the first.
 std::string SolverProgress(const puzzle::SolverHelpState& help);
+
+// The puzzle's clues, in order: "N=JSON" (the clue as the puzzle file writes it) and
+// "N.text=SENTENCE" (Slovenian, escaped), N from 1.
+std::string Clues(const engine::Puzzle& puzzle);
 
 // A message box's text as its output line.
 std::string Message(std::string_view text);

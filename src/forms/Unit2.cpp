@@ -332,6 +332,13 @@ void TForm2::DeriveByClues() {
     });
 }
 
+void TForm2::ListRelationalClues(const std::vector<std::string>& sentences) {
+    for (const std::string& sentence : sentences) {
+        Button3Click();
+        Memo1.Put(StepCount, Cut(Memo1.Get(StepCount) + sentence));
+    }
+}
+
 void TForm2::Button2Click() {
     if (OpenCount != 0) return;
     Memo1.Add(words::Listing);

@@ -86,7 +86,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
     controlsLayout->setSpacing(4);
-    auto* upperLayout = new QHBoxLayout(upper);
+    auto* upperLayout = upperLayout_ = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
     gridColumnLayout->addWidget(scroll_, 1);
     upperLayout->addWidget(gridColumn_, 1);
@@ -159,6 +159,8 @@ void GridWindow::addAtTopOfControls(QWidget* widget) {
     widget->setParent(controls_);
     static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
 }
+
+void GridWindow::addBesideGrid(QWidget* widget) { upperLayout_->insertWidget(upperLayout_->count() - 1, widget); }
 
 void GridWindow::addAboveStatus(QWidget* widget) {
     widget->setParent(statusColumn_->parentWidget());

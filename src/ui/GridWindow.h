@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -78,6 +79,8 @@ protected:
     virtual QString cellName(int col, int row) const = 0;
     // A widget above the other controls (the solver's tools).
     void addAtTopOfControls(QWidget* widget);
+    // A widget between the grid and the controls (the composer's clue list).
+    void addBesideGrid(QWidget* widget);
     // A widget above the status line (the solver's banner of a solved grid).
     void addAboveStatus(QWidget* widget);
 
@@ -92,6 +95,7 @@ protected:
     bool waitingNoteShown_ = false;
 
 private:
+    QHBoxLayout* upperLayout_; // the grid, what stands beside it, the controls
     std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
     std::uint64_t lineRevision_ = 0; // the grid's revision when the line layer was laid
 };
