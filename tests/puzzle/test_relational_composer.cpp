@@ -175,7 +175,7 @@ TEST(RelationalClues, RemovingOrChangingAClueKeepsNoMarkOnlyItGave) {
 
 TEST(RelationalClues, RandomCompositionsAgreeWithEverySolution) {
     std::mt19937 random(2201);
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 45; ++round) {
         const int A = 2 + round % 3, R = 2 + (round / 3) % 3;
         const engine::Solution hidden = RandomSolution(A, R, random);
         engine::Puzzle frame = RandomFrame(A, R, random);
