@@ -108,27 +108,27 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     addZoom();
     legend_->hide();
 
-    // The clue list beside the grid, with its buttons under it.
+    // The clue list beside the proof, its caption and buttons in one row above it.
     auto* clues = new QWidget(this);
     auto* cluesLayout = new QVBoxLayout(clues);
-    cluesLayout->setContentsMargins(6, 6, 0, 6);
-    cluesLayout->setSpacing(4);
-    cluesLayout->addWidget(new QLabel(tr("pogoji"), clues));
-    clueList_ = new ClueListView(clues);
-    cluesLayout->addWidget(clueList_, 1);
-    auto* clueButtons = new QHBoxLayout;
+    cluesLayout->setContentsMargins(0, 0, 0, 0);
+    cluesLayout->setSpacing(2);
+    auto* clueHead = new QHBoxLayout;
+    clueHead->addWidget(new QLabel(tr("pogoji"), clues));
+    clueHead->addStretch(1);
     auto* add = new QPushButton(tr("nov pogoj"), clues);
     add->setObjectName(QStringLiteral("AddClue"));
     add->setToolTip(tr("Doda odnosni pogoj (je, ni, ali, par, različni, manj, razlika, narazen)"));
     auto* remove = new QPushButton(tr("odstrani"), clues);
     remove->setObjectName(QStringLiteral("RemoveClue"));
     remove->setToolTip(tr("Odstrani izbrani odnosni pogoj in vse, kar je sledilo le iz njega"));
-    clueButtons->addWidget(add);
-    clueButtons->addWidget(remove);
-    cluesLayout->addLayout(clueButtons);
-    clues->setMinimumWidth(180);
-    clues->setMaximumWidth(320);
-    addBesideGrid(clues);
+    clueHead->addWidget(add);
+    clueHead->addWidget(remove);
+    cluesLayout->addLayout(clueHead);
+    clueList_ = new ClueListView(clues);
+    cluesLayout->addWidget(clueList_, 1);
+    clues->setMinimumWidth(160);
+    addBesideLog(clues);
     connect(add, &QPushButton::clicked, this, [this] { editClue(-1); });
     connect(remove, &QPushButton::clicked, this, [this] { removeClue(); });
     connect(clueList_, &ClueListView::changeRequested, this, [this](int index) { editClue(index); });

@@ -86,7 +86,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
     controlsLayout->setSpacing(4);
-    auto* upperLayout = upperLayout_ = new QHBoxLayout(upper);
+    auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
     gridColumnLayout->addWidget(scroll_, 1);
     upperLayout->addWidget(gridColumn_, 1);
@@ -160,7 +160,16 @@ void GridWindow::addAtTopOfControls(QWidget* widget) {
     static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
 }
 
-void GridWindow::addBesideGrid(QWidget* widget) { upperLayout_->insertWidget(upperLayout_->count() - 1, widget); }
+void GridWindow::addBesideLog(QWidget* widget) {
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("logSplitter"));
+    split->setChildrenCollapsible(false);
+    delete statusColumn_->replaceWidget(memo_, split);
+    split->addWidget(memo_);
+    split->addWidget(widget);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+}
 
 void GridWindow::addAboveStatus(QWidget* widget) {
     widget->setParent(statusColumn_->parentWidget());

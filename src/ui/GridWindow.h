@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -79,8 +78,9 @@ protected:
     virtual QString cellName(int col, int row) const = 0;
     // A widget above the other controls (the solver's tools).
     void addAtTopOfControls(QWidget* widget);
-    // A widget between the grid and the controls (the composer's clue list).
-    void addBesideGrid(QWidget* widget);
+    // A widget beside the log pane, under the status line, the two sharing the width (the
+    // composer's clue list, whose sentences want the window's width more than the grid can give).
+    void addBesideLog(QWidget* widget);
     // A widget above the status line (the solver's banner of a solved grid).
     void addAboveStatus(QWidget* widget);
 
@@ -95,7 +95,6 @@ protected:
     bool waitingNoteShown_ = false;
 
 private:
-    QHBoxLayout* upperLayout_; // the grid, what stands beside it, the controls
     std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
     std::uint64_t lineRevision_ = 0; // the grid's revision when the line layer was laid
 };
