@@ -424,6 +424,21 @@ int Startup(const char* program, int n) {
 }
 
 // "predlagaj" on a fresh composer at 7 x 9 for seeds 1 to n: from the click to the repainted grid.
+// 7 x 9 with the hidden solution of the seed's draws (and the attributes' numbers), the composer
+// started and its whole grid in view.
+void StartComposer(ui::App& app, int seed, std::vector<std::vector<std::int64_t>> numbers = {}) {
+    puzzle::Program& program = app.program();
+    program.Mainform.Edit1.Text = "7";
+    program.Mainform.Edit2.Text = "9";
+    app.refreshAll();
+    ClickButton(&app.mainWindow(), "dimenzije");
+    bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
+    ClickButton(&app.mainWindow(), "Button3");
+    program.Mainform.AttrNumbers = std::move(numbers);
+    ClickButton(&app.composer(), "Button1");
+    ShowWholeGrid(app.composer());
+}
+
 int Suggest(int n) {
     const double reference = Reference();
     ui::App app;
@@ -434,14 +449,7 @@ int Suggest(int n) {
     std::vector<double> times, undos, redos;
     std::size_t fewest = SIZE_MAX, most = 0;
     for (int seed = 1; seed <= n; ++seed) {
-        program.Mainform.Edit1.Text = "7";
-        program.Mainform.Edit2.Text = "9";
-        app.refreshAll();
-        ClickButton(&app.mainWindow(), "dimenzije");
-        bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
-        ClickButton(&app.mainWindow(), "Button3");
-        ClickButton(&composer, "Button1");
-        ShowWholeGrid(composer);
+        StartComposer(app, seed);
         PaintCounter paints(composer.panel()->grid());
         test_support::Draws(program.Mainform).Queue(seed);
         const auto t0 = Clock::now();
@@ -487,15 +495,7 @@ int Clues(int n) {
     std::vector<double> adds, opens;
     std::mt19937 random(1);
     for (int seed = 1; seed <= n; ++seed) {
-        program.Mainform.Edit1.Text = "7";
-        program.Mainform.Edit2.Text = "9";
-        app.refreshAll();
-        ClickButton(&app.mainWindow(), "dimenzije");
-        bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
-        ClickButton(&app.mainWindow(), "Button3");
-        program.Mainform.AttrNumbers = testing_clues::RandomFrame(7, 9, random).numbers;
-        ClickButton(&composer, "Button1");
-        ShowWholeGrid(composer);
+        StartComposer(app, seed, testing_clues::RandomFrame(7, 9, random).numbers);
         PaintCounter paints(composer.panel()->grid());
         const engine::Solution hidden = puzzle::ComposerHiddenSolution(program.Form2);
         const engine::Puzzle frame = puzzle::RelationalPuzzle(program.Form2);
