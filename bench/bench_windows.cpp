@@ -12,6 +12,7 @@
 // Prints rows of the results table on standard output.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "Session.h"
+#include "../tests/engine/random_clues.h"
 #include "../tests/puzzle/scripted_draws.h"
 #include "Stats.h"
 
@@ -20,6 +21,10 @@
 #include "forms/Layout.h"
 #include "ui/StringGridView.h"
 #include "ui/App.h"
+#include "ui/ClueEditor.h"
+#include "forms/Composition.h"
+#include "puzzle/ComposerClues.h"
+#include "wording/Wording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -419,6 +424,21 @@ int Startup(const char* program, int n) {
 }
 
 // "predlagaj" on a fresh composer at 7 x 9 for seeds 1 to n: from the click to the repainted grid.
+// 7 x 9 with the hidden solution of the seed's draws (and the attributes' numbers), the composer
+// started and its whole grid in view.
+void StartComposer(ui::App& app, int seed, std::vector<std::vector<std::int64_t>> numbers = {}) {
+    puzzle::Program& program = app.program();
+    program.Mainform.Edit1.Text = "7";
+    program.Mainform.Edit2.Text = "9";
+    app.refreshAll();
+    ClickButton(&app.mainWindow(), "dimenzije");
+    bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
+    ClickButton(&app.mainWindow(), "Button3");
+    program.Mainform.AttrNumbers = std::move(numbers);
+    ClickButton(&app.composer(), "Button1");
+    ShowWholeGrid(app.composer());
+}
+
 int Suggest(int n) {
     const double reference = Reference();
     ui::App app;
@@ -429,14 +449,7 @@ int Suggest(int n) {
     std::vector<double> times, undos, redos;
     std::size_t fewest = SIZE_MAX, most = 0;
     for (int seed = 1; seed <= n; ++seed) {
-        program.Mainform.Edit1.Text = "7";
-        program.Mainform.Edit2.Text = "9";
-        app.refreshAll();
-        ClickButton(&app.mainWindow(), "dimenzije");
-        bench::QueueShuffle(program.Mainform, static_cast<std::uint32_t>(seed));
-        ClickButton(&app.mainWindow(), "Button3");
-        ClickButton(&composer, "Button1");
-        ShowWholeGrid(composer);
+        StartComposer(app, seed);
         PaintCounter paints(composer.panel()->grid());
         test_support::Draws(program.Mainform).Queue(seed);
         const auto t0 = Clock::now();
@@ -469,11 +482,58 @@ int Suggest(int n) {
     return 0;
 }
 
+// Relational clues at 7 x 9: "nov pogoj" answered by the dialog script to the repainted grid (a
+// random true clue of a random kind, five on each grid), and the clue editor opening until shown.
+int Clues(int n) {
+    const double reference = Reference();
+    ui::DialogScript script;
+    ui::App app(&script);
+    app.show();
+    WaitExposed(app.composer());
+    puzzle::Program& program = app.program();
+    ui::ComposerWindow& composer = app.composer();
+    std::vector<double> adds, opens;
+    std::mt19937 random(1);
+    for (int seed = 1; seed <= n; ++seed) {
+        StartComposer(app, seed, testing_clues::RandomFrame(7, 9, random).numbers);
+        PaintCounter paints(composer.panel()->grid());
+        const engine::Solution hidden = puzzle::ComposerHiddenSolution(program.Form2);
+        const engine::Puzzle frame = puzzle::RelationalPuzzle(program.Form2);
+        for (int k = 0; k < 5; ++k) {
+            script.clues.push_back(testing_clues::RandomTrueClue(frame, hidden, random));
+            QApplication::processEvents();
+            const int before = paints.count;
+            const auto t0 = Clock::now();
+            ClickButton(&composer, "AddClue");
+            for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
+            if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
+            const auto t1 = Clock::now();
+            if (static_cast<int>(program.Form2.Relational.size()) != k + 1) Fail("the clue was not added");
+            if (paints.count != before) adds.push_back(Seconds(t0, t1)); // a clue that decides nothing repaints nothing
+        }
+        const engine::Puzzle puzzle = puzzle::ComposerPuzzle(program.Form2);
+        const auto t0 = Clock::now();
+        const wording::Sentences sentences(puzzle, wording::Language::Slovenian);
+        ui::ClueEditor editor(puzzle, nullptr, [&](const engine::PuzzleClue& c) { return sentences.Clue(c); },
+                              [](const engine::PuzzleClue&) { return QString(); }, &composer);
+        editor.show();
+        WaitExposed(editor);
+        opens.push_back(Seconds(t0, Clock::now()));
+    }
+    const std::string on = ", seeds 1 to " + std::to_string(n) + " (" + Platform().toStdString() + ")";
+    std::cout << Row("composer: \"nov pogoj\" at 7 x 9, a relational clue added, to the repainted grid" + on,
+                     Times(Median(adds), reference), Times(Worst(adds), reference), "median <= 5 ms",
+                     Verdict(Median(adds) <= 5e-3));
+    std::cout << Row("composer: the clue editor opens at 7 x 9" + on, Times(Median(opens), reference),
+                     Times(Worst(opens), reference), "median <= 100 ms", Verdict(Median(opens) <= 0.1));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N\n";
+        std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N | clues N\n";
         return 2;
     }
     QApplication application(argc, argv);
@@ -482,6 +542,7 @@ int main(int argc, char** argv) {
     if (mode == "session") return Session(argc > 2 ? static_cast<std::uint32_t>(std::atoi(argv[2])) : 1u);
     if (mode == "startup" && argc == 4) return Startup(argv[2], std::atoi(argv[3]));
     if (mode == "suggest" && argc == 3) return Suggest(std::atoi(argv[2]));
-    std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N\n";
+    if (mode == "clues" && argc == 3) return Clues(std::atoi(argv[2]));
+    std::cerr << "usage: bench_windows session [SEED] | startup PROGRAM N | suggest N | clues N\n";
     return 2;
 }

@@ -5,6 +5,10 @@
 //
 // Exit status: 0 when every command was carried out, 1 at the first command that cannot be
 // (after "error: LINE: REASON" on standard error), 2 for a usage error.
+#include "files/PuzzleJson.h"
+#include "puzzle/Attributes.h"
+#include "puzzle/ComposerClues.h"
+#include "ui/ClueListView.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "dump/Dump.h"
@@ -205,6 +209,8 @@ private:
         if (word == "file") return file(split(line, 1));
         if (word == "answer") return answer(split(line));
         if (word == "attributes") return attributes(split(line, 1));
+        if (word == "clue") return clue(split(line, 1));
+        if (word == "select") return select(split(line));
         if (word == "dump") return dump(split(line));
         if (word == "dump-file") return dumpFile(split(line, 1));
         throw ScriptError{"unknown command: " + word};
@@ -396,6 +402,28 @@ private:
         dialogs_.attributes.push_back(std::move(choice));
     }
 
+    // One clue in the puzzle file's form, for the main window's counts and numbers.
+    void clue(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw ScriptError{R"(usage: clue {"kind": KIND, ...})"};
+        try {
+            dialogs_.clues.push_back(files::ReadClue(puzzle::LabelledPuzzle(app_.program().Mainform), words[1]));
+        } catch (const files::PuzzleFileError& e) {
+            throw ScriptError{"clue: " + std::string(e.what())};
+        }
+    }
+
+    // Chooses item N (from 1) of a list, by a click on it.
+    void select(const std::vector<std::string>& words) {
+        if (words.size() != 3) throw ScriptError{"usage: select W.LIST N"};
+        auto [w, name] = control(words[1]);
+        auto* list = find<ui::ClueListView>(w, name, words[1]);
+        const int n = number(words[2]);
+        if (n < 1 || n > list->count()) throw ScriptError{"no item " + words[2] + " in " + words[1]};
+        QListWidgetItem* item = list->item(n - 1);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    }
+
     void answer(const std::vector<std::string>& words) {
         if (words.size() != 2) throw ScriptError{"usage: answer yes|no|save|discard|cancel"};
         static const std::pair<const char*, QMessageBox::StandardButton> buttons[] = {
@@ -425,6 +453,7 @@ private:
             if (!w->isVisible()) throw ScriptError{"window " + target.substr(0, dot) + " is hidden"};
             body = name == QLatin1String("state")                               ? state(target.substr(0, dot))
                    : target == "composer.check"                                 ? composerCheck()
+                   : target == "composer.clues" ? dump::Clues(puzzle::ComposerPuzzle(app_.program().Form2))
                    : target == "solver.hint"                                    ? dump::SolverHint(app_.solver().help())
                    : target == "solver.progress" ? dump::SolverProgress(app_.solver().help())
                    : target == "solver.clues"    ? solverClues()

@@ -493,6 +493,21 @@
     </message>
 </context>
 <context>
+    <name>ui::ClueListView</name>
+    <message>
+        <source>Vsi pogoji sestavljanja; dvojni klik spremeni izbrani odnosni pogoj</source>
+        <translation>Every clue of the composition; a double click changes the relational clue</translation>
+    </message>
+    <message>
+        <source>(odveč)</source>
+        <translation>(redundant)</translation>
+    </message>
+    <message>
+        <source>Odveč: drugi pogoji ga že določajo</source>
+        <translation>Redundant: the other clues already imply it</translation>
+    </message>
+</context>
+<context>
     <name>ui::ComposerWindow</name>
     <message>
         <source>sestavljanje</source>
@@ -765,6 +780,38 @@
     <message>
         <source>Delež dejstev (je, ni) med predlaganimi pogoji</source>
         <translation>The share of facts (is, is not) among the proposed clues</translation>
+    </message>
+    <message>
+        <source>pogoji</source>
+        <translation>clues</translation>
+    </message>
+    <message>
+        <source>nov pogoj</source>
+        <translation>new clue</translation>
+    </message>
+    <message>
+        <source>Doda odnosni pogoj (je, ni, ali, par, različni, manj, razlika, narazen)</source>
+        <translation>Adds a relational clue (is, not, either, pair, different, less, difference, apart)</translation>
+    </message>
+    <message>
+        <source>odstrani</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>Odstrani izbrani odnosni pogoj in vse, kar je sledilo le iz njega</source>
+        <translation>Removes the chosen relational clue and everything that followed from it alone</translation>
+    </message>
+    <message>
+        <source>Spremeniti je mogoče odnosne pogoje; namige izbira klik na mreži.</source>
+        <translation>Only relational clues can be changed; clues on the grid are picked by a click on the grid.</translation>
+    </message>
+    <message>
+        <source>Najprej izberite pogoj v seznamu.</source>
+        <translation>Choose a clue in the list first.</translation>
+    </message>
+    <message>
+        <source>Odstraniti je mogoče odnosne pogoje; izbiro namiga vzame nazaj razveljavitev.</source>
+        <translation>Only relational clues can be removed; undo takes back a pick on the grid.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // bytes it types. Every dump body ends with a line break; none holds its "== " header.
 #pragma once
 
+#include "engine/Puzzle.h"
 #include "forms/Controls.h"
 #include "forms/LogPane.h"
 #include "forms/Program.h"

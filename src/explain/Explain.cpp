@@ -758,6 +758,42 @@ bool FindStep(const Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, boo
     return found;
 }
 
+struct StepFinder::State {
+    Grid grid;
+    Finder finder;
+    Finder::LineSteps changed{};
+    int stepNumber = 0;
+    bool setSinceFind = false;
+    explicit State(const Puzzle& puzzle) : grid(puzzle.attributes, puzzle.records), finder(puzzle, grid) {
+        finder.remember = true;
+        finder.changed = &changed;
+    }
+};
+
+StepFinder::StepFinder(const Puzzle& puzzle) : state_(std::make_unique<State>(puzzle)) {}
+StepFinder::~StepFinder() = default;
+
+const Grid& StepFinder::grid() const { return state_->grid; }
+
+void StepFinder::Set(Value x, Value y, Mark mark) {
+    State& s = *state_;
+    s.grid.Set(x, y, mark);
+    // Later than every enumeration so far, which then reads the line again.
+    s.changed[x.attribute][x.value][y.attribute] = s.stepNumber + 1;
+    s.changed[y.attribute][y.value][x.attribute] = s.stepNumber + 1;
+    s.setSinceFind = true;
+}
+
+bool StepFinder::Find(Rule rule, Step& step, bool& contradiction) {
+    State& s = *state_;
+    if (s.setSinceFind) ++s.stepNumber;
+    s.setSinceFind = false;
+    s.finder.stepNumber = s.stepNumber;
+    const bool found = s.finder.Find(rule, step);
+    contradiction = s.finder.contradiction;
+    return found;
+}
+
 Explanation Explain(const Puzzle& puzzle, bool keepSteps, long workLimit) {
     const int A = puzzle.attributes, R = puzzle.records;
     Explanation result;

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace explain {
@@ -88,6 +89,26 @@ ValuePair ValuesOf(int A, int R, engine::Cell cell);
 // The first step that `rule` makes on the grid now (the clues in their order), or false. A rule
 // that finds the clues contradicting the grid sets `contradiction` and returns false.
 bool FindStep(const engine::Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, bool& contradiction);
+
+// The same search on a grid that grows between calls, as Explain's own loop runs it: an
+// enumeration that found nothing is not tried again while the grid lines it reads stay as they
+// were. It holds its own grid, which starts empty; the puzzle must outlive it.
+class StepFinder {
+public:
+    explicit StepFinder(const engine::Puzzle& puzzle);
+    ~StepFinder();
+    StepFinder(const StepFinder&) = delete;
+    StepFinder& operator=(const StepFinder&) = delete;
+    const Grid& grid() const;
+    // Decides the cell of x and y (different attributes), Mark::Yes or Mark::No.
+    void Set(engine::Value x, engine::Value y, engine::Mark mark);
+    // As FindStep on the grid now.
+    bool Find(Rule rule, Step& step, bool& contradiction);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 struct Difficulty {
     int level = 0; // 1 to 5, see the README; 0 for a puzzle without a step

@@ -77,18 +77,18 @@ constexpr explain::Rule kClueRules[] = {explain::Rule::Given,  explain::Rule::Di
                                         explain::Rule::Either, explain::Rule::Pair,      explain::Rule::Less,
                                         explain::Rule::Difference, explain::Rule::Apart, explain::Rule::ClueGrid};
 
-explain::Grid GridOf(const engine::Board& board) {
+// Gives the finder every decided cell of the board that its grid does not hold yet.
+void CatchUp(explain::StepFinder& finder, const engine::Board& board) {
     const int A = board.A(), R = board.R();
-    explain::Grid grid(A, R);
     for (int row = 1; row <= board.Last(); ++row)
         for (int col = 1; col <= board.Last(); ++col) {
             if (!engine::IsTriangleCell(A, R, col, row)) continue;
             const engine::Mark m = board.At(col, row);
             if (!engine::IsYes(m) && !engine::IsNo(m)) continue;
             const explain::ValuePair p = explain::ValuesOf(A, R, {col, row});
-            grid.Set(p.column, p.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No);
+            if (finder.grid().At(p.column, p.row) == engine::Mark::Open)
+                finder.Set(p.column, p.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No);
         }
-    return grid;
 }
 
 // "pogoj N" for the clues of a step (their numbers in the puzzle are those of the composition).
@@ -295,13 +295,14 @@ void TForm2::DeriveByClues() {
     engine::Puzzle wellFormed = puzzle;
     for (engine::PuzzleClue& c : wellFormed.clues)
         if (engine::CheckClue(puzzle, c).kind != engine::ClueFault::None) c = engine::PuzzleClue::FromCell({});
+    explain::StepFinder finder(wellFormed);
     Derive(*this, [&](engine::Board& b, engine::ComposerCounts& n, ProofWriter& writer) {
         while (n.open > 0) {
-            const explain::Grid grid = GridOf(b);
+            CatchUp(finder, b);
             explain::Step step;
             bool found = false, contradiction = false;
             for (explain::Rule rule : kClueRules)
-                if ((found = explain::FindStep(wellFormed, grid, rule, step, contradiction))) break;
+                if ((found = finder.Find(rule, step, contradiction))) break;
             if (!found) return;
             const std::string reason = ReasonOf(step);
             std::vector<engine::Cell> yes;
@@ -330,6 +331,13 @@ void TForm2::DeriveByClues() {
             engine::DerivationLoop(b, n, writer);
         }
     });
+}
+
+void TForm2::ListRelationalClues(const std::vector<std::string>& sentences) {
+    for (const std::string& sentence : sentences) {
+        Button3Click();
+        Memo1.Put(StepCount, Cut(Memo1.Get(StepCount) + sentence));
+    }
 }
 
 void TForm2::Button2Click() {

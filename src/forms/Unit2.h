@@ -73,6 +73,9 @@ public:
     // gets its proof line "pogoj N" with the clue's number in the whole composition. Nothing
     // without relational clues or open cells.
     void DeriveByClues();
+    // After "prik. NE-DA": one listing line "N. SENTENCE" for each sentence, numbered on from the
+    // listing's last number, as "nova vrstica" numbers.
+    void ListRelationalClues(const std::vector<std::string>& sentences);
 
     // Handlers.
     void Button1Click(); // "zacni"

@@ -20,6 +20,13 @@ template <typename F> void ForTriangle(const ComposerForm& composer, F f) {
             if (engine::IsTriangleCell(A, R, col, row)) f(col, row, composer.LogicGrid().Cell(col, row));
 }
 
+// The whole composition with its relational clues, for the exact solver.
+engine::Puzzle WholePuzzle(const ComposerForm& composer) {
+    engine::Puzzle puzzle = RelationalPuzzle(composer);
+    puzzle.clues = WholeComposition(composer);
+    return puzzle;
+}
+
 } // namespace
 
 CheckResult CheckComposer(const ComposerForm& composer) {
@@ -27,7 +34,10 @@ CheckResult CheckComposer(const ComposerForm& composer) {
     if (!Started(composer)) return result;
     const int A = composer.AttrCount, R = composer.RecCount;
     const std::vector<engine::Clue> clues = ComposerClues(composer);
-    const engine::ExactResult exact = engine::SolveExact(A, R, clues, 2);
+    // Without relational clues, the cell clues alone, as ever.
+    const bool relational = !composer.Relational.empty();
+    const engine::Puzzle whole = relational ? WholePuzzle(composer) : engine::Puzzle{};
+    const engine::ExactResult exact = relational ? engine::SolveExact(whole, 2) : engine::SolveExact(A, R, clues, 2);
     result.solutions = exact.solutions;
     if (exact.solutions == 2) {
         const engine::Solution hidden = ComposerHiddenSolution(composer);
@@ -37,7 +47,14 @@ CheckResult CheckComposer(const ComposerForm& composer) {
         std::set_symmetric_difference(result.second.begin(), result.second.end(), hiddenYes.begin(), hiddenYes.end(),
                                       std::back_inserter(result.differing), engine::RowThenColumn);
     }
-    if (exact.solutions == 1) {
+    if (exact.solutions == 1 && relational) {
+        for (int i : engine::RedundantClues(whole)) {
+            const engine::PuzzleClue& c = whole.clues[static_cast<std::size_t>(i)];
+            if (c.kind == engine::ClueKind::Cell) result.redundant.emplace_back(c.cell.col, c.cell.row);
+            else result.redundantClues.push_back(i + 1);
+        }
+        std::sort(result.redundant.begin(), result.redundant.end(), engine::RowThenColumn);
+    } else if (exact.solutions == 1) {
         for (int i : engine::RedundantClues(A, R, clues)) result.redundant.emplace_back(clues[i].col, clues[i].row);
         std::sort(result.redundant.begin(), result.redundant.end(), engine::RowThenColumn);
     }
@@ -46,12 +63,15 @@ CheckResult CheckComposer(const ComposerForm& composer) {
 
 int CountComposerSolutions(const ComposerForm& composer) {
     if (!Started(composer)) return -1;
+    if (!composer.Relational.empty()) return engine::SolveExact(WholePuzzle(composer), 2).solutions;
     return engine::SolveExact(composer.AttrCount, composer.RecCount, ComposerClues(composer), 2).solutions;
 }
 
 void ComposerCheckState::AfterPick(const ComposerForm& composer) {
     highlighted = false;
-    liveCount = Started(composer) ? counter.Count(composer.AttrCount, composer.RecCount, ComposerClues(composer)) : -1;
+    // The kept solutions answer for cell clues; with relational clues the exact solver counts.
+    if (Started(composer) && !composer.Relational.empty()) liveCount = CountComposerSolutions(composer);
+    else liveCount = Started(composer) ? counter.Count(composer.AttrCount, composer.RecCount, ComposerClues(composer)) : -1;
 }
 
 int LiveCount::Count(int A, int R, std::vector<engine::Clue> clues) {

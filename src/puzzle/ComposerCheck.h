@@ -17,7 +17,9 @@ struct CheckResult {
     int solutions = 0;   // 0, 1, or 2 for two or more
     CellList second;     // when 2: the yes cells of a solution other than the hidden one
     CellList differing;  // when 2: the cells where that solution and the hidden one differ
-    CellList redundant;  // when 1: the clues that the other clues imply
+    CellList redundant;  // when 1: the cell clues that the other clues imply
+    std::vector<int> redundantClues; // when 1: the numbers (WholeComposition's, from 1) of the
+                                     // relational clues that the other clues imply
 };
 
 // "preveri": the count, a second solution and the redundant clues. Before the composer's first

@@ -32,7 +32,7 @@ template <class Form, class Visit> void AssignForm(Form& to, const Form& from, b
 bool SameCheck(const ComposerCheckState& a, const ComposerCheckState& b) {
     return a.checked == b.checked && a.highlighted == b.highlighted && a.liveCount == b.liveCount &&
            a.last.solutions == b.last.solutions && a.last.second == b.last.second &&
-           a.last.differing == b.last.differing && a.last.redundant == b.last.redundant;
+           a.last.differing == b.last.differing && a.last.redundant == b.last.redundant && a.last.redundantClues == b.last.redundantClues;
 }
 
 void TakeCopy(const Program& from, StateCopy& to) {

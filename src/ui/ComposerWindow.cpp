@@ -1,12 +1,19 @@
 #include "ui/ComposerWindow.h"
 
+#include "forms/Composition.h"
+#include "puzzle/ComposerClues.h"
 #include "ui/App.h"
+#include "ui/ClueEditor.h"
+#include "ui/ClueListView.h"
+#include "ui/Cp1250.h"
+#include "ui/Language.h"
 #include "ui/LogPaneView.h"
 #include "ui/SuggestRunner.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +72,7 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
     addEdit(form.CluesToListControl(), {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton(form.ListCommand(), tr("prik. NE-DA"), [this] {
-        form_.List();
+        puzzle::ListComposition(form_);
         showStatus(StatusTexts::listing(form_));
     })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
     addButton(form.NewLineCommand(), tr("nova vrstica"), [&form] { form.NewLine(); })
@@ -103,6 +110,31 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     addZoom();
     legend_->hide();
 
+    // The clue list beside the proof, its caption and buttons in one row above it.
+    auto* clues = new QWidget(this);
+    auto* cluesLayout = new QVBoxLayout(clues);
+    cluesLayout->setContentsMargins(0, 0, 0, 0);
+    cluesLayout->setSpacing(2);
+    auto* clueHead = new QHBoxLayout;
+    clueHead->addWidget(new QLabel(tr("pogoji"), clues));
+    clueHead->addStretch(1);
+    auto* add = new QPushButton(tr("nov pogoj"), clues);
+    add->setObjectName(QStringLiteral("AddClue"));
+    add->setToolTip(tr("Doda odnosni pogoj (je, ni, ali, par, različni, manj, razlika, narazen)"));
+    auto* remove = new QPushButton(tr("odstrani"), clues);
+    remove->setObjectName(QStringLiteral("RemoveClue"));
+    remove->setToolTip(tr("Odstrani izbrani odnosni pogoj in vse, kar je sledilo le iz njega"));
+    clueHead->addWidget(add);
+    clueHead->addWidget(remove);
+    cluesLayout->addLayout(clueHead);
+    clueList_ = new ClueListView(clues);
+    cluesLayout->addWidget(clueList_, 1);
+    clues->setMinimumWidth(160);
+    addBesideLog(clues);
+    connect(add, &QPushButton::clicked, this, [this] { editClue(-1); });
+    connect(remove, &QPushButton::clicked, this, [this] { removeClue(); });
+    connect(clueList_, &ClueListView::changeRequested, this, [this](int index) { editClue(index); });
+
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::ReleaseWatch watch(form_, col, row);
         form_.Release(button, shift, col, row);
@@ -125,6 +157,64 @@ QString ComposerWindow::cellName(int col, int row) const {
 void ComposerWindow::refresh() {
     GridWindow::refresh();
     showCheck();
+    showClues();
+}
+
+void ComposerWindow::changeEvent(QEvent* event) {
+    GridWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && clueList_) showClues();
+}
+
+void ComposerWindow::showClues() {
+    const wording::Language language =
+        CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
+    std::vector<QString> sentences;
+    for (const std::string& s : puzzle::CompositionSentences(form_, language)) sentences.push_back(ToDisplay(s));
+    // The clues that the last "preveri" found the others to imply, while its highlights stand.
+    std::vector<int> redundant;
+    if (check_.highlighted) {
+        redundant = check_.last.redundantClues;
+        const std::vector<engine::PuzzleClue> whole = puzzle::WholeComposition(form_);
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            for (auto [col, row] : check_.last.redundant)
+                if (whole[i].kind == engine::ClueKind::Cell && whole[i].cell.col == col && whole[i].cell.row == row)
+                    redundant.push_back(static_cast<int>(i) + 1);
+    }
+    clueList_->setClues(sentences, redundant);
+}
+
+void ComposerWindow::editClue(int index) {
+    const bool change = index >= 0;
+    if (change && index >= static_cast<int>(form_.Relational.size())) {
+        showStatus(tr("Spremeniti je mogoče odnosne pogoje; namige izbira klik na mreži."));
+        return;
+    }
+    app_.run(this, [this, index, change] {
+        const engine::Puzzle puzzle = puzzle::ComposerPuzzle(form_);
+        const wording::Language language =
+            CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
+        const wording::Sentences sentences(puzzle, language);
+        const auto sentence = [&sentences](const engine::PuzzleClue& c) { return sentences.Clue(c); };
+        const auto refusal = [this](const engine::PuzzleClue& c) { return ToDisplay(puzzle::RelationalClueRefusal(form_, c)); };
+        const engine::PuzzleClue* old = change ? &form_.Relational[static_cast<std::size_t>(index)] : nullptr;
+        const std::optional<engine::PuzzleClue> clue = EditClue(this, app_.dialogs(), puzzle, old, sentence, refusal);
+        if (!clue) return;
+        if (change) form_.ChangeRelationalClue(static_cast<std::size_t>(index), *clue);
+        else form_.AddRelationalClue(*clue);
+        check_.AfterPick(form_);
+    });
+}
+
+void ComposerWindow::removeClue() {
+    const int index = clueList_->chosen();
+    if (index < 0 || index >= static_cast<int>(form_.Relational.size())) {
+        showStatus(index < 0 ? tr("Najprej izberite pogoj v seznamu.") : tr("Odstraniti je mogoče odnosne pogoje; izbiro namiga vzame nazaj razveljavitev."));
+        return;
+    }
+    app_.run(this, [this, index] {
+        form_.RemoveRelationalClue(static_cast<std::size_t>(index));
+        check_.AfterPick(form_);
+    });
 }
 
 void ComposerWindow::showCheck() {
@@ -132,11 +222,12 @@ void ComposerWindow::showCheck() {
     QString text;
     if (c.highlighted) {
         const puzzle::CheckResult& r = c.last;
-        if (r.solutions == 1 && r.redundant.empty())
+        const std::size_t redundant = r.redundant.size() + r.redundantClues.size();
+        if (r.solutions == 1 && redundant == 0)
             text = tr("preveri: ena sama rešitev, noben namig ni odvečen");
         else if (r.solutions == 1)
             text = tr("preveri: ena sama rešitev; odvečnih namigov (druge jih že določajo): %1")
-                       .arg(r.redundant.size());
+                       .arg(redundant);
         else if (r.solutions == 2)
             text = tr("preveri: dve ali več rešitev; označene celice so drugačne v drugi rešitvi");
         else

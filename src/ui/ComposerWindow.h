@@ -30,18 +30,30 @@ protected:
     std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
     QString cellName(int col, int row) const override;
 
+    // The clue list, for the driver's `select composer.Clues N`.
+    class ClueListView* clueList() const { return clueList_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showCheck();
     void addSuggestChoices();
     // The choices of "predlagaj"; std::nullopt while no kind of clue is chosen (the picks on the grid).
     std::optional<generator::RelationalOptions> suggestChoices() const;
     void suggest();
+    void showClues();
+    // The clue editor for a new clue, or for relational clue `index` (from 0); the clue it gives
+    // is added or put in place (one undo step).
+    void editClue(int index);
+    void removeClue();
 
     puzzle::ComposerForm& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
     puzzle::ComposerCheckState check_;
     QLabel* status_ = nullptr;
+    class ClueListView* clueList_ = nullptr;
     QWidget* legend_ = nullptr;
     QWidget* differingKey_ = nullptr;
     QWidget* redundantKey_ = nullptr;

@@ -160,6 +160,17 @@ void GridWindow::addAtTopOfControls(QWidget* widget) {
     static_cast<QVBoxLayout*>(controls_->layout())->insertWidget(0, widget);
 }
 
+void GridWindow::addBesideLog(QWidget* widget) {
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("logSplitter"));
+    split->setChildrenCollapsible(false);
+    delete statusColumn_->replaceWidget(memo_, split);
+    split->addWidget(memo_);
+    split->addWidget(widget);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+}
+
 void GridWindow::addAboveStatus(QWidget* widget) {
     widget->setParent(statusColumn_->parentWidget());
     statusColumn_->insertWidget(0, widget);

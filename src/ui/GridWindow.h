@@ -81,6 +81,9 @@ protected:
     virtual QString cellName(int col, int row) const = 0;
     // A widget above the other controls (the solver's tools).
     void addAtTopOfControls(QWidget* widget);
+    // A widget beside the log pane, under the status line, the two sharing the width (the
+    // composer's clue list, whose sentences want the window's width more than the grid can give).
+    void addBesideLog(QWidget* widget);
     // A widget above the status line (the solver's banner of a solved grid).
     void addAboveStatus(QWidget* widget);
 

@@ -109,6 +109,14 @@ json ToJson(const puzzle::ComposerCheckState& c) {
             {"redundant", Cells(c.last.redundant)}};
 }
 
+// The redundant relational clues, kept only where there are some (a file of cell clues alone stays
+// as it was).
+json CheckToJson(const puzzle::ComposerCheckState& c) {
+    json out = ToJson(c);
+    if (!c.last.redundantClues.empty()) out["redundantClues"] = c.last.redundantClues;
+    return out;
+}
+
 template <class Form> struct Writer {
     const Form& form;
     json& out;
@@ -317,6 +325,14 @@ void FromJson(const json& j, puzzle::ComposerCheckState& c, const std::string& w
     c.last.second = CellsFrom(field("second"), where + ".second");
     c.last.differing = CellsFrom(field("differing"), where + ".differing");
     c.last.redundant = CellsFrom(field("redundant"), where + ".redundant");
+    c.last.redundantClues.clear();
+    if (j.contains("redundantClues")) {
+        const json& numbers = j["redundantClues"];
+        if (!numbers.is_array()) Fail(Kind::WrongType, where + ".redundantClues");
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            c.last.redundantClues.push_back(
+                static_cast<int>(Number(numbers[i], 1, 10000, where + ".redundantClues[" + std::to_string(i) + "]")));
+    }
 }
 
 template <class Form> struct Reader {
@@ -476,7 +492,7 @@ std::string WriteWork(const puzzle::Program& p, const puzzle::ComposerCheckState
                        {"main", std::move(main)},
                        {"composer", std::move(composer)},
                        {"solver", std::move(solver)},
-                       {"composerCheck", ToJson(check ? *check : puzzle::ComposerCheckState{})}};
+                       {"composerCheck", CheckToJson(check ? *check : puzzle::ComposerCheckState{})}};
     return file.dump(1) + "\n";
 }
 

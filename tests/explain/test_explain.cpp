@@ -367,3 +367,37 @@ TEST(Explain, TheWorkLimit) {
     EXPECT_FALSE(beyond.open.empty());
     EXPECT_LT(beyond.difficulty.steps, whole.difficulty.steps);
 }
+
+// The step finder that keeps its quiet enumerations takes, run as Explain's loop runs, exactly
+// Explain's steps: skipping what found nothing loses nothing while the grid only grows.
+TEST(StepFinder, TakesExplainsStepsOnAGrowingGrid) {
+    std::mt19937 rng(22);
+    for (const auto& [A, R, trials, clues] : {std::tuple(3, 3, 40, 4), std::tuple(4, 4, 30, 9), std::tuple(5, 5, 10, 16)}) {
+        for (int t = 0; t < trials; ++t) {
+            Solution hidden;
+            const Puzzle p = RandomPuzzle(rng, A, R, clues, hidden);
+            const explain::Explanation e = explain::Explain(p);
+            explain::StepFinder finder(p);
+            std::size_t taken = 0;
+            for (bool progress = true; progress && !finder.grid().Complete();) {
+                progress = false;
+                for (int r = 0; r < explain::RuleCount; ++r) {
+                    Step step;
+                    bool contradiction = false;
+                    if (!finder.Find(explain::Rule(r), step, contradiction)) continue;
+                    ASSERT_LT(taken, e.steps.size());
+                    EXPECT_EQ(step.rule, e.steps[taken].rule);
+                    EXPECT_EQ(step.cells, e.steps[taken].cells);
+                    ++taken;
+                    for (const CellMark& c : step.cells) {
+                        const explain::ValuePair v = explain::ValuesOf(A, R, {c.col, c.row});
+                        finder.Set(v.column, v.row, c.mark);
+                    }
+                    progress = true;
+                    break;
+                }
+            }
+            EXPECT_EQ(taken, e.steps.size());
+        }
+    }
+}

@@ -52,6 +52,10 @@ inline std::string Everything(const puzzle::Program& p) {
       << Grid(c.StringGrid1) << Grid(c.StringGrid2) << Grid(c.StringGrid3) << Pane(c.Memo1) << c.AttrCount << " "
       << c.RecCount << " " << c.GridSize << " " << c.CellHeight << " " << c.CellWidth << " " << c.OpenCount << " "
       << c.StepCount << " " << c.ListNo << " " << c.GridChanged << c.ListingMode << " " << c.ClickCol << " " << c.ClickRow;
+    for (const engine::PuzzleClue& k : c.Relational) {
+        s << "\nclue " << static_cast<int>(k.kind) << " by " << k.by << " amount " << k.amount << " values";
+        for (const engine::Value& x : k.values) s << " " << x.attribute << "/" << x.value;
+    }
     const auto& v = p.Form3;
     s << "\nsolver " << Window(v.Form) << Edit(v.Edit1) << Edit(v.Edit2) << Edit(v.Edit3) << Edit(v.Edit4) << Edit(v.Edit5)
       << Edit(v.Edit6) << Edit(v.Edit7) << Flag(v.Button1) << Flag(v.Button2) << Flag(v.Button3) << Flag(v.Button4)

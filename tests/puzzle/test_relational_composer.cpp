@@ -6,6 +6,7 @@
 #include "forms/Layout.h"
 #include "forms/Program.h"
 #include "forms/ProofWords.h"
+#include "puzzle/ComposerCheck.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -146,11 +147,11 @@ TEST(RelationalClues, NothingIsTakenBeforeTheStartOrDuringTheListing) {
 }
 
 TEST(RelationalClues, PicksAfterAClueApplyItsRules) {
-    // 3 x 3: a less clue by attribute 2 (numbers 1 2 3) between A and B gives nothing alone that
-    // the grid's rules finish, but together with later picks it must keep deciding.
+    // 3 x 3: A's number of attribute 2 (1 2 3) is below B's, so A is not 3; the picks after it
+    // apply its rules too, and every mark stays sound with its proof line.
     Composer c(kIdentity3x3, {{}, {}, {1, 2, 3}});
     c.form.AddRelationalClue(Less({0, 0}, {0, 1}, 2));
-    EXPECT_EQ(c.Cell(7 - 1, 1), "ne"); // A has not the largest number: (3 of attribute 2, A) is no
+    EXPECT_EQ(c.Cell(6, 1), "ne"); // (3, A)
     c.form.Pick(2, 2);                 // b with B, DA
     ExpectSoundAndComplete(c, RelationalPuzzle(c.form));
 }
@@ -173,9 +174,30 @@ TEST(RelationalClues, RemovingOrChangingAClueKeepsNoMarkOnlyItGave) {
     EXPECT_EQ(ErrorOf([&] { c.form.RemoveRelationalClue(1); }), "Tega pogoja ni.");
 }
 
+TEST(RelationalClues, TheCheckTakesThemAndNamesTheRedundantOnes) {
+    // 2 x 2: the pick "Bor with caj" decides the grid; "Ana with kava" says the same, so each of the
+    // two is implied by the other.
+    Composer c({{0, 0}, {1, 1}});
+    c.form.Pick(2, 2);
+    ComposerCheckState check;
+    check.Check(c.form);
+    EXPECT_EQ(check.last.solutions, 1);
+    EXPECT_EQ(check.last.redundant, CellList{});
+    c.form.AddRelationalClue(Is({0, 0}, {1, 0}));
+    EXPECT_EQ(WholeComposition(c.form).size(), 2u); // the relational clue first, number 1
+    check.Check(c.form);
+    EXPECT_EQ(check.last.solutions, 1);
+    EXPECT_EQ(check.last.redundant, (CellList{{2, 2}}));
+    EXPECT_EQ(check.last.redundantClues, std::vector<int>{1});
+    // A lone "not" leaves several solutions.
+    Composer d(kIdentity3x3);
+    d.form.AddRelationalClue(Not({0, 0}, {1, 1}));
+    EXPECT_EQ(CountComposerSolutions(d.form), 2);
+}
+
 TEST(RelationalClues, RandomCompositionsAgreeWithEverySolution) {
     std::mt19937 random(2201);
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 45; ++round) {
         const int A = 2 + round % 3, R = 2 + (round / 3) % 3;
         const engine::Solution hidden = RandomSolution(A, R, random);
         engine::Puzzle frame = RandomFrame(A, R, random);

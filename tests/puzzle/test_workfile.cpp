@@ -792,3 +792,69 @@ TEST(DriverUndo, ComposerPicksUndoneAndRedone) {
 #endif
 
 } // namespace
+
+namespace {
+
+// The composer's relational clues: adding, changing and removing one are undo steps that give
+// every member back, and a work file that holds them is version 2 and reads back byte for byte;
+// clues the composer's counts or the main window's numbers do not fit are refused.
+TEST(WorkFile, RelationalCluesComeBackInVersion2AndUndoRestoresThem) {
+    using nlohmann::json;
+    using engine::ClueKind;
+    auto p = StartedPuzzle();
+    const engine::PuzzleClue is{ClueKind::Is, {}, {{0, 0}, {1, 0}}, -1, 0};     // A with a
+    const engine::PuzzleClue notClue{ClueKind::Not, {}, {{0, 1}, {2, 0}}, -1, 0}; // B not with 1
+    const engine::PuzzleClue other{ClueKind::Is, {}, {{0, 2}, {2, 2}}, -1, 0};  // C with 3
+    puzzle::UndoHistory history;
+    std::vector<std::string> states{Everything(*p)};
+    const std::vector<std::function<void()>> actions = {
+        [&] { p->Form2.AddRelationalClue(is); },
+        [&] { p->Form2.AddRelationalClue(notClue); },
+        [&] { p->Form2.ChangeRelationalClue(1, other); },
+        [&] { p->Form2.RemoveRelationalClue(0); },
+    };
+    for (const auto& action : actions) {
+        history.Begin(*p);
+        action();
+        ASSERT_TRUE(history.Commit(*p, puzzle::UndoHistory::Composer));
+        states.push_back(Everything(*p));
+    }
+    ASSERT_EQ(p->Form2.Relational, std::vector<engine::PuzzleClue>{other});
+    for (std::size_t k = actions.size(); k > 0; --k) {
+        history.Undo(puzzle::UndoHistory::Composer);
+        ASSERT_EQ(Difference(Everything(*p), states[k - 1]), "") << "after undo of step " << k;
+    }
+    for (std::size_t k = 1; k <= actions.size(); ++k) {
+        history.Redo(puzzle::UndoHistory::Composer);
+        ASSERT_EQ(Difference(Everything(*p), states[k]), "") << "after redo of step " << k;
+    }
+
+    history.Undo(puzzle::UndoHistory::Composer); // two clues: "is" and "C with 3"
+    const std::string bytes = files::WriteWork(*p);
+    const json j = json::parse(bytes);
+    EXPECT_EQ(j["version"], 2);
+    EXPECT_EQ(j["composer"]["Relational"],
+              json::parse(R"([{"kind":"is","a":[0,0],"b":[1,0]},{"kind":"is","a":[0,2],"b":[2,2]}])"));
+    auto back = std::make_unique<puzzle::Program>();
+    files::ReadWork(bytes, *back);
+    EXPECT_EQ(back->Form2.Relational, p->Form2.Relational);
+    EXPECT_EQ(files::WriteWork(*back), bytes);
+
+    const auto refused = [&](const char* clue) {
+        json broken = j;
+        broken["composer"]["Relational"][1] = json::parse(clue);
+        auto into = std::make_unique<puzzle::Program>();
+        try {
+            files::ReadWork(broken.dump(), *into);
+        } catch (const files::WorkFileError& e) {
+            return e.where;
+        }
+        return std::string("(read)");
+    };
+    EXPECT_EQ(refused(R"({"kind":"is","a":[0,0],"b":[0,1]})"), "composer.Relational[1]");       // one attribute
+    EXPECT_EQ(refused(R"({"kind":"is","a":[0,0],"b":[5,1]})"), "composer.Relational[1]");       // no attribute 5 at A = 3
+    EXPECT_EQ(refused(R"({"kind":"less","a":[0,0],"b":[0,1],"by":2})"), "composer.Relational[1]"); // no numbers
+    EXPECT_EQ(refused(R"({"col":1,"row":1,"mark":"DA"})"), "composer.Relational[1]");          // a cell clue
+}
+
+} // namespace
