@@ -28,7 +28,7 @@ int FindLine(const puzzle::LogPane& pane, int from, const std::string& word) {
 
 // The composition's relational clues as sentences in `language`: a clue whose sentence a listed
 // condition already holds (the listing writes them in Slovenian) takes that line's place, the
-// others follow the conditions, in the composition's order.
+// others follow the listed conditions, in the composition's order.
 void AddRelationalClues(const puzzle::Program& program, wording::Language language, std::vector<NumberedLine>& conditions) {
     const puzzle::ComposerForm& composer = program.Form2;
     const puzzle::MainForm& main = program.Mainform;
@@ -135,9 +135,11 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
         }
 
     if (kind == Sheet::Kind::Puzzle) {
-        // The listed conditions, then each clue not listed yet as a condition of its own, all
-        // numbered in this order.
+        // The listed conditions, then each clue not listed yet as a condition of its own, the
+        // relational clues before the cells as the composer numbers them, all numbered in this
+        // order.
         if (listing >= 0) sheet.conditions = NumberedLines(log, listing, -1, puzzle::words::Listing);
+        AddRelationalClues(program, language, sheet.conditions);
         for (const engine::Clue& c : composition)
             if (const engine::Mark m = engine::MarkOf(composer.LogicGrid().Cell(c.col, c.row));
                 listing < 0 || m == engine::Mark::No || m == engine::Mark::Yes)
@@ -145,7 +147,6 @@ Sheet MakeSheet(const puzzle::Program& program, Sheet::Kind kind, const std::str
                     {"", puzzle::NameCell(c.mark == engine::Mark::Yes ? "DA" : "NE", composer.ColumnLabels(),
                                           composer.RowLabels(), c.col, c.row, R) +
                              "),"});
-        AddRelationalClues(program, language, sheet.conditions);
         for (std::size_t i = 0; i < sheet.conditions.size(); ++i) sheet.conditions[i].number = std::to_string(i + 1) + ".";
     } else {
         sheet.proof = NumberedLines(log, 1, listing);

@@ -143,21 +143,22 @@ TEST(Sheets, PuzzleSheetWritesTheRelationalCluesAsSentences) {
     t.Release(1, 1); // NE(A,a)
     t.composer.Relational = {either, isNot};
     EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions,
-              (Lines{{"1.", "NE(A,a),"}, {"2.", eitherSl}, {"3.", notSl}}));
+              (Lines{{"1.", eitherSl}, {"2.", notSl}, {"3.", "NE(A,a),"}}));
     EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x", wording::Language::English).conditions,
-              (Lines{{"1.", "NE(A,a),"}, {"2.", eitherEn}, {"3.", notEn}}));
+              (Lines{{"1.", eitherEn}, {"2.", notEn}, {"3.", "NE(A,a),"}}));
     // Names of the attributes name the bare numbers' attribute.
     t.main.AttrNames = {"ime", "barva", "mesto"};
-    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions.back().text,
+    EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x").conditions[1].text,
               "B in 1 (mesto) ne spadata skupaj.");
     t.main.AttrNames.clear();
-    // Listed: the listing's line of the not takes the English sentence in its place.
+    // Listed: the listing's line of the not takes the English sentence in its place; the clues
+    // not listed follow, the relational ones first, as the composer numbers them.
     t.Release(4, 1); // NE(A,2): every cell decided
     t.composer.Button2Click();
     ASSERT_EQ(t.composer.Memo1.Get(t.composer.Memo1.Count() - 1).substr(0, 6), "POGOJI");
     t.composer.Memo1.Add("1.  " + notSl);
     EXPECT_EQ(sheets::MakeSheet(*t.program, Sheet::Kind::Puzzle, "x", wording::Language::English).conditions,
-              (Lines{{"1.", notEn}, {"2.", "NE(A,a),"}, {"3.", "NE(A,2),"}, {"4.", eitherEn}}));
+              (Lines{{"1.", notEn}, {"2.", eitherEn}, {"3.", "NE(A,a),"}, {"4.", "NE(A,2),"}}));
 }
 
 // The solution sheet's proof is the composer's numbered proof lines, those of the relational
