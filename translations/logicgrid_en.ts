@@ -844,6 +844,18 @@
         <source>Povečava mreže; »auto« prilagodi mrežo velikosti okna</source>
         <translation>Grid zoom; “auto” fits the grid to the window</translation>
     </message>
+    <message>
+        <source>&amp;Pogled</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kode v glavah mreže</source>
+        <translation>&amp;Codes in the grid headers</translation>
+    </message>
+    <message>
+        <source>Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak</source>
+        <translation>The grid headers show the values' codes, with the labels above and beside the grid, instead of the labels</translation>
+    </message>
 </context>
 <context>
     <name>ui::Help</name>
@@ -918,6 +930,10 @@
     <message>
         <source>Oznake vrednosti v vrsticah mreže</source>
         <translation>Labels of the values in the grid’s rows</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1199,7 @@
     </message>
     <message>
         <source>Ali list z rešitvijo vsebuje tudi dokaz sestavljalca</source>
-        <translation>Whether the solution sheet also holds the author's proof</translation>
+        <translation>Whether the solution sheet also holds the author&apos;s proof</translation>
     </message>
     <message>
         <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>

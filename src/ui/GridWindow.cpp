@@ -4,16 +4,21 @@
 #include "ui/App.h"
 #include "ui/Cp1250.h"
 #include "ui/Document.h"
+#include "ui/GridPainter.h"
 #include "ui/LogPaneView.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -31,6 +36,10 @@ bool ToHandlerButton(Qt::MouseButton button, puzzle::MouseButton& out) {
     default: return false;
     }
 }
+
+// Where the choice of the headers' codes is remembered.
+QSettings ViewSettings() { return QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")); }
+const char* const kHeaderCodesKey = "grid/headerCodes";
 
 puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
     puzzle::ShiftState shift;
@@ -55,6 +64,16 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
     actions_ = {{printAction, &print}, {saveAction, &save}};
     connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
+    QMenu* view = menuBar()->addMenu(tr("&Pogled"));
+    headerCodes_ = view->addAction(tr("&Kode v glavah mreže"));
+    headerCodes_->setObjectName(QStringLiteral("HeaderCodes"));
+    headerCodes_->setCheckable(true);
+    headerCodes_->setToolTip(tr("Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak"));
+    connect(headerCodes_, &QAction::toggled, this, [](bool codes) {
+        ViewSettings().setValue(QLatin1String(kHeaderCodesKey), codes);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<GridWindow*>(w)) window->setHeaderCodes(codes);
+    });
 
     auto* central = new QWidget;
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -69,6 +88,18 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
+    setHeaderCodes(ViewSettings().value(QLatin1String(kHeaderCodesKey), false).toBool());
+    // The row and the column under the pointer are tinted, headers included.
+    connect(panel_->grid(), &StringGridView::hovered, this, [this](int col, int row) {
+        std::vector<StringGridView::Highlight> cells;
+        const puzzle::StringGrid& g = panel_->grid()->model();
+        if (col >= 0 && row >= 0) {
+            for (int c = 0; c < g.ColCount(); ++c) cells.push_back({c, row, StringGridView::HighlightKind::Tint, PointerTint()});
+            for (int r = 0; r < g.RowCount(); ++r)
+                if (r != row) cells.push_back({col, r, StringGridView::HighlightKind::Tint, PointerTint()});
+        }
+        setHighlightLayer(Layer::Pointer, std::move(cells));
+    });
     // The grid is played from the keyboard too; its cursor stays in sight.
     panel_->grid()->setKeyboardPlay(true);
     connect(panel_->grid(), &StringGridView::currentMoved, this, [this](int col, int row) { scrollToCells({{col, row}}); });
@@ -196,6 +227,12 @@ void GridWindow::refresh() {
     // The cells a log line named stay marked until the grid changes.
     if (!highlightLayer(Layer::Line).empty() && panel_->grid()->model().Revision() != lineRevision_)
         setHighlightLayer(Layer::Line, {});
+}
+
+void GridWindow::setHeaderCodes(bool codes) {
+    const QSignalBlocker quiet(headerCodes_);
+    headerCodes_->setChecked(codes);
+    panel_->setHeaderCodes(codes);
 }
 
 void GridWindow::setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells) {
