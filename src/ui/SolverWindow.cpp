@@ -1,6 +1,7 @@
 #include "ui/SolverWindow.h"
 
 #include "forms/Layout.h"
+#include "puzzle/ApplyHints.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
 #include "ui/SolverTools.h"
@@ -46,6 +47,10 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
         ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
     addButton({"Progress", progressCommand_}, tr("preveri"), [this] { progress(); })
         ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
+    addButton({"ApplyHint", applyHintCommand_}, tr("uporabi namig"), [this] { applyHints(false); })
+        ->setToolTip(tr("Naredi potezo namiga na mreži (en korak razveljavitve)"));
+    addButton({"ApplyRule", applyRuleCommand_}, tr("uporabi pravilo"), [this] { applyHints(true); })
+        ->setToolTip(tr("Naredi vse zaporedne poteze pravila naslednjega namiga (en korak razveljavitve)"));
     panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
                                   "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
     memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
@@ -223,6 +228,39 @@ QString SolverWindow::hintText() const {
     if (h.solutions == 0 && form_.CluesTransferred)
         text += tr(" (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)");
     return text;
+}
+
+void SolverWindow::applyHints(bool wholeRule) {
+    if (puzzle::IsSolved(form_)) return showStatus(hintText());
+    puzzle::AppliedRule applied;
+    if (wholeRule) {
+        applied = puzzle::ApplyRule(form_);
+    } else if (const puzzle::HintResult h = puzzle::FindHint(form_); h.found) {
+        puzzle::ApplyHint(form_, h);
+        applied = {1, h.step.rule, h};
+    }
+    if (applied.steps == 0) {
+        help_.Hint(form_); // says why there is none
+        return showStatus(hintText());
+    }
+    hintsUsed_ += applied.steps;
+    const engine::Decision& d = applied.first.step;
+    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
+    if (applied.steps == 1)
+        showStatus(tr("uporabljen namig: %1 v %2 – %3").arg(mark, cellName(d.cell.col, d.cell.row), ruleWord(d.rule)));
+    else
+        showStatus(tr("uporabljeno pravilo %1: %2, prvi %3 v %4")
+                       .arg(ruleWord(applied.rule), tr("%n korakov", nullptr, applied.steps), mark,
+                            cellName(d.cell.col, d.cell.row)));
+}
+
+QString SolverWindow::ruleWord(engine::Rule rule) {
+    switch (rule) {
+    case engine::Rule::EliminationAfterYes: return tr("izločitev");
+    case engine::Rule::YesCondition: return tr("da-pogoj");
+    case engine::Rule::Complement: return tr("komplement");
+    default: return tr("prehodni vpis");
+    }
 }
 
 QString SolverWindow::progressText() const {
