@@ -63,6 +63,11 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
     saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
     actions_ = {{printAction, &print}, {saveAction, &save}};
+    // It saves nothing, as designed; the status line says where saving is.
+    connect(saveAction, &QAction::triggered, this, [this] {
+        showStatus(tr("SAVE ne shrani ničesar: delo shrani »Shrani« v meniju »Datoteka« glavnega okna (Ctrl+S), "
+                      "dokaz reševanja gumb »shrani« okna reševanja"));
+    });
     connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
     QMenu* view = menuBar()->addMenu(tr("&Pogled"));
     headerCodes_ = view->addAction(tr("&Kode v glavah mreže"));
@@ -221,6 +226,13 @@ void GridWindow::refresh() {
         if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
         waitingNoteShown_ = false;
     }
+    // The status line tells what the last command did: once the grid or the log pane changed
+    // without a new text (undo, redo, Open, New, the solver's "prenos" of a changed grid), it
+    // tells of a state that is gone.
+    const std::pair<std::uint64_t, std::size_t> shown{panel_->grid()->model().Revision(), memo_->model().Lines().size()};
+    if (shown != statusFits_ && statusShows() == statusShowsSeen_ && state_.Enabled) showStatus(QString());
+    statusFits_ = shown;
+    statusShowsSeen_ = statusShows();
     WindowViews::refresh();
     showMarksOfState();
     panel_->refresh();

@@ -98,6 +98,8 @@ protected:
 private:
     std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
     std::uint64_t lineRevision_ = 0; // the grid's revision when the line layer was laid
+    std::pair<std::uint64_t, std::size_t> statusFits_{}; // the grid's revision and the log's lines it told of
+    int statusShowsSeen_ = 0;
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/SolverWindow.h"
 
 #include "forms/Layout.h"
-#include "puzzle/ApplyHints.h"
+#include "puzzle/SolverCommands.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
 #include "ui/SolverTools.h"
@@ -35,11 +35,20 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addEdit(form.ContradictionIndicator(), {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
     addEdit(form.Level(), tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
-    addButton(form.RestoreCommand(), tr("obnovi"), [&form] { form.Restore(); })
+    addButton(form.RestoreCommand(), tr("obnovi"), [this, &form] {
+        form.Restore();
+        showStatus(tr("obnovi: oznake opuščenih predpostavk so pobrisane"));
+    })
         ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
     addEdit(form.EntryState(), {}, 80)
         ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
     addEdit(form.EntryColumn(), tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    QPushButton* cancel = addButton({"CancelEntry", cancelEntryCommand_}, tr("prekliči vpis"), [this] {
+        puzzle::CancelEntry(form_);
+        showStatus(tr("prehodni vpis preklican"));
+    });
+    cancel->setToolTip(tr("Opusti čakajoči prehodni vpis (Esc)"));
+    cancel->setShortcut(Qt::Key_Escape);
     addEdit(form.SolutionPath(), {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
     addButton(form.SaveCommand(), tr("shrani"), [&form] { form.SaveSolution(); })
         ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
@@ -304,6 +313,7 @@ void SolverWindow::showHelp() {
 }
 
 void SolverWindow::refresh() {
+    cancelEntryCommand_.Enabled = form_.EntryPending;
     GridWindow::refresh();
     showHelp();
     showSolved();

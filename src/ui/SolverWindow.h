@@ -43,7 +43,7 @@ private:
     void startSolving();
 
     puzzle::SolverForm& form_;
-    puzzle::Command hintCommand_, progressCommand_, applyHintCommand_, applyRuleCommand_;
+    puzzle::Command hintCommand_, progressCommand_, applyHintCommand_, applyRuleCommand_, cancelEntryCommand_;
     puzzle::SolverHelpState help_;
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from

@@ -3,7 +3,7 @@
 // solution and, on small grids, against every solution found by brute force.
 #include "forms/Layout.h"
 #include "forms/Program.h"
-#include "puzzle/ApplyHints.h"
+#include "puzzle/SolverCommands.h"
 #include "puzzle/SolverHelp.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-// "uporabi namig" and "uporabi pravilo": the solver's hint made on the grid with the releases a
-// person would make for it, so that the proof lines, the counters and the contradiction check
-// come out exactly as by hand.
+// The solver window's own commands. "uporabi namig" and "uporabi pravilo" make the solver's hint
+// on the grid with the releases a person would make for it, so that the proof lines, the counters
+// and the contradiction check come out exactly as by hand; Escape gives up a waiting transitive
+// entry.
 #pragma once
 
 #include "engine/Rules.h"
@@ -22,5 +23,9 @@ struct AppliedRule {
 // Makes the next hint, then every next hint of the same rule, until the next hint is of another
 // rule, there is none, or a step did not hold.
 AppliedRule ApplyRule(SolverForm& solver);
+
+// Ends a waiting transitive entry without a mark, as a completed entry of two no-marks ends
+// (its state "NE VPISI"); the column of the last completed entry stays. Nothing when none waits.
+void CancelEntry(SolverForm& solver);
 
 } // namespace puzzle

@@ -1,4 +1,4 @@
-#include "puzzle/ApplyHints.h"
+#include "puzzle/SolverCommands.h"
 
 #include "engine/Marks.h"
 
@@ -27,6 +27,12 @@ AppliedRule ApplyRule(SolverForm& solver) {
         if (!held) break;
     }
     return applied;
+}
+
+void CancelEntry(SolverForm& solver) {
+    if (!solver.EntryPending) return;
+    solver.EntryPending = false;
+    solver.EntryState().control.Text = "NE VPISI";
 }
 
 } // namespace puzzle
