@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,20 @@ public:
     }
 
 protected:
+    // A header's tooltip names its value in full, as the grid's own cells do.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QPoint at = grid_->mapFromGlobal(help->globalPos());
+        if (part_ != Part::Column) at.setY(std::max(at.y(), 0)); // the upright labels stand above row 0
+        if (part_ != Part::Row) at.setX(std::max(at.x(), 0));
+        const QPoint cell = grid_->cellAt(at);
+        const QString text = cell.x() < 0 ? QString() : panel_.cellToolTip(cell.x(), cell.y());
+        if (text.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         p.fillRect(event->rect(), palette().window());
@@ -85,6 +100,7 @@ protected:
         const QFontMetrics metrics(font);
         const int count = part_ == Part::Row ? cols : rows;
         const int pointed = part_ == Part::Row ? panel_.pointer_.x() : panel_.pointer_.y();
+        const int blockSize = panel_.labels1_->model().RowCount(); // R
         for (int i = 1; i < count; ++i) {
             const QRect rect = headerRect(i);
             if (!rect.intersects(event->rect())) continue;
@@ -93,6 +109,11 @@ protected:
             how.enabled = model.Enabled;
             if (i == pointed) how.tint = PointerTint();
             PaintCell(p, rect, std::string(), how, font, bold);
+            // A block's first value: a darker line parts it from the block before.
+            if (blockSize > 0 && i > 1 && (i - 1) % blockSize == 0)
+                p.fillRect(part_ == Part::Row ? QRect(rect.left() - 1, rect.top(), 2, rect.height())
+                                              : QRect(rect.left(), rect.top() - 1, rect.width(), 2),
+                           palette().color(QPalette::WindowText));
             const QString label = part_ == Part::Row ? panel_.columnLabel(i) : panel_.rowLabel(i);
             if (label.isEmpty()) continue;
             p.save();

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,21 @@ TEST_F(GridReading, HeadersAndTooltipsNameTheValuesInEitherChoice) {
     EXPECT_EQ(before, "a1");
     Command(&app->composer(), "HeaderCodes")->trigger(); // labels again, for the next test
     EXPECT_FALSE(panel->headerCodes());
+    // The headers' own tooltips (the bands' over the grid's header row), over the upright labels and beside the rows.
+    const auto tipAt = [panel](QPoint at) {
+        QWidget* band = panel->childAt(at);
+        if (!band) return QString();
+        const QPoint local = band->mapFrom(panel, at);
+        QHelpEvent asked(QEvent::ToolTip, local, band->mapToGlobal(local));
+        QApplication::sendEvent(band, &asked);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    };
+    const QRect column2 = panel->grid()->cellRect(2, 0).translated(panel->grid()->pos());
+    EXPECT_EQ(tipAt({column2.center().x(), 3}), QStringLiteral("modra\n") + help);
+    const QRect row1 = panel->grid()->cellRect(0, 1).translated(panel->grid()->pos());
+    EXPECT_EQ(tipAt({3, row1.center().y()}), QStringLiteral("Ana\n") + help);
 }
 
 TEST_F(GridReading, ThePointerTintsItsRowAndColumnAndMovesNothing) {
