@@ -49,6 +49,23 @@ puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+// A column of controls that scrolls when the window is too low for it, as wide as they are.
+class ControlsArea : public QScrollArea {
+public:
+    explicit ControlsArea(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("controlsArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), 60}; }
+};
+
 } // namespace
 
 GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle::StringGrid> grid,
@@ -118,7 +135,9 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     };
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-    controls_ = new QWidget(upper);
+    // In a small window the controls scroll rather than squeeze onto each other.
+    auto* controlsArea = new ControlsArea(upper);
+    controls_ = new QWidget;
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
     controlsLayout->setSpacing(4);
@@ -126,7 +145,8 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     upperLayout->setContentsMargins(0, 0, 0, 0);
     gridColumnLayout->addWidget(scroll_, 1);
     upperLayout->addWidget(gridColumn_, 1);
-    upperLayout->addWidget(controls_);
+    controlsArea->setWidget(controls_);
+    upperLayout->addWidget(controlsArea);
 
     // The status line heads the log pane's part of the splitter: a text that wraps onto more
     // lines takes them from the log pane, and the grid above stays where it is under the pointer.
