@@ -4,6 +4,7 @@
 // rule, cancel a waiting entry) are one undo step each; status lines that no longer fit are
 // cleared; file choosers and exports start where the work is.
 #include "ui/App.h"
+#include "view_test_support.h"
 #include "ui/Dialogs.h"
 #include "ui/LogPaneView.h"
 #include "ui/LogicGridPanel.h"
@@ -43,13 +44,6 @@ QAction* Command(QWidget* window, const char* name) {
         for (QAction* action : menu->actions())
             if (action->objectName() == QLatin1String(name)) return action;
     return nullptr;
-}
-
-void ReleaseOn(ui::GridWindow& w, int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
-    ui::StringGridView* grid = w.panel()->grid();
-    const QPoint at = grid->cellRect(col, row).center();
-    QTest::mousePress(grid, button, mods, at);
-    QTest::mouseRelease(grid, button, mods, at);
 }
 
 // Settings go to a folder of the test's own, never the user's.
