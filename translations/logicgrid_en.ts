@@ -1055,6 +1055,22 @@
         <source>Povečava mreže; »auto« prilagodi mrežo velikosti okna</source>
         <translation>Grid zoom; “auto” fits the grid to the window</translation>
     </message>
+    <message>
+        <source>&amp;Pogled</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kode v glavah mreže</source>
+        <translation>&amp;Codes in the grid headers</translation>
+    </message>
+    <message>
+        <source>Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak</source>
+        <translation>The grid headers show the values&apos; codes, with the labels above and beside the grid, instead of the labels</translation>
+    </message>
+    <message>
+        <source>SAVE ne shrani ničesar: delo shrani »Shrani« v meniju »Datoteka« glavnega okna (Ctrl+S), dokaz reševanja gumb »shrani« okna reševanja</source>
+        <translation>SAVE saves nothing: the work is saved by “Save” in the main window’s “File” menu (Ctrl+S), the solving proof by the solving window’s “save” button</translation>
+    </message>
 </context>
 <context>
     <name>ui::Help</name>
@@ -1129,6 +1145,10 @@
     <message>
         <source>Oznake vrednosti v vrsticah mreže</source>
         <translation>Labels of the values in the grid’s rows</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1419,10 @@
     <message>
         <source>List z uganko nima nobenega pogoja, zato uganke z njim ni mogoče rešiti: najprej izberi pogoje v oknu sestavljanje.</source>
         <translation>The puzzle sheet has no condition, so the puzzle cannot be solved from it: first pick the clues in the composing window.</translation>
+    </message>
+    <message>
+        <source>%1-resitev.pdf</source>
+        <translation>%1-solution.pdf</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1749,69 @@
     <message>
         <source>Ctrl + levi klik na %1 (dano NE)</source>
         <translation>Ctrl + left click on %1 (given NO)</translation>
+    </message>
+    <message>
+        <source>obnovi: oznake opuščenih predpostavk so pobrisane</source>
+        <translation>restore: the marks of abandoned assumptions are cleared</translation>
+    </message>
+    <message>
+        <source>prekliči vpis</source>
+        <translation>cancel entry</translation>
+    </message>
+    <message>
+        <source>prehodni vpis preklican</source>
+        <translation>transitive entry cancelled</translation>
+    </message>
+    <message>
+        <source>Opusti čakajoči prehodni vpis (Esc)</source>
+        <translation>Gives up the waiting transitive entry (Esc)</translation>
+    </message>
+    <message>
+        <source>uporabi namig</source>
+        <translation>apply hint</translation>
+    </message>
+    <message>
+        <source>Naredi potezo namiga na mreži (en korak razveljavitve)</source>
+        <translation>Makes the hint’s move on the grid (one undo step)</translation>
+    </message>
+    <message>
+        <source>uporabi pravilo</source>
+        <translation>apply rule</translation>
+    </message>
+    <message>
+        <source>Naredi vse zaporedne poteze pravila naslednjega namiga (en korak razveljavitve)</source>
+        <translation>Makes every next move of the next hint’s rule (one undo step)</translation>
+    </message>
+    <message>
+        <source>uporabljen namig: %1 v %2 – %3</source>
+        <translation>hint applied: %1 in %2 – %3</translation>
+    </message>
+    <message>
+        <source>uporabljeno pravilo %1: %2, prvi %3 v %4</source>
+        <translation>rule applied, %1: %2, the first %3 in %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n korakov</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>izločitev</source>
+        <translation>elimination</translation>
+    </message>
+    <message>
+        <source>da-pogoj</source>
+        <translation>yes condition</translation>
+    </message>
+    <message>
+        <source>komplement</source>
+        <translation>complement</translation>
+    </message>
+    <message>
+        <source>prehodni vpis</source>
+        <translation>transitive entry</translation>
     </message>
 </context>
 <context>

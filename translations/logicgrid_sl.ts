@@ -39,6 +39,15 @@
             <numerusform>%n namigov</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n korakov</source>
+        <translation>
+            <numerusform>%n korak</numerusform>
+            <numerusform>%n koraka</numerusform>
+            <numerusform>%n koraki</numerusform>
+            <numerusform>%n korakov</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ui::StatusTexts</name>

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -57,14 +60,26 @@ void ShowRefusal(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+QString StartPath(const QString& suggested, const QString& lastFolder) {
+    if (QFileInfo(suggested).isAbsolute()) return suggested;
+    const QString folder =
+        !lastFolder.isEmpty() ? lastFolder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
+}
+
 QString Dialogs::chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
     if (script_) return nextScriptedFile();
-    return QFileDialog::getOpenFileName(parent, caption, {}, filter);
+    return remembered(QFileDialog::getOpenFileName(parent, caption, StartPath({}, lastFolder_), filter));
 }
 
 QString Dialogs::chooseFileToSave(QWidget* parent, const QString& caption, const QString& filter, const QString& suggested) {
     if (script_) return nextScriptedFile();
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return remembered(QFileDialog::getSaveFileName(parent, caption, StartPath(suggested, lastFolder_), filter));
+}
+
+QString Dialogs::remembered(const QString& path) {
+    if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
 bool Dialogs::askText(QWidget* parent, const QString& caption, const QString& label, QString& text) {

@@ -43,6 +43,10 @@ struct DialogScript {
     std::function<void(const QString&)> questionAsked;
 };
 
+// Where a file chooser starts: at the suggested path when it is absolute (beside the work's file),
+// else in the folder of the file chosen last, else in the user's documents.
+QString StartPath(const QString& suggested, const QString& lastFolder);
+
 // The program's dialogs: shown to a person, or, while a script is given, answered from it (the
 // script driver's and the tests' answers) instead of shown.
 class Dialogs {
@@ -74,8 +78,10 @@ public:
 
 private:
     QString nextScriptedFile();
+    QString remembered(const QString& path); // notes the chosen file's folder
 
     DialogScript* script_;
+    QString lastFolder_;
 };
 
 // Adds the row of "V redu" and "Prekliči", which accept and reject the dialog; the "V redu" button.

@@ -35,6 +35,8 @@ MarkLook LookOf(const std::string& mark) {
 
 QColor GridLineColor() { return QColor(0x80, 0x80, 0x80); }
 
+QColor PointerTint() { return QColor(0x30, 0x70, 0xF0, 40); }
+
 QFont CellFont(int points, int pixels) {
     QFont f(QStringLiteral("DejaVu Sans"));
     if (points > 0)

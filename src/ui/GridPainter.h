@@ -16,6 +16,8 @@ namespace ui {
 
 // The colour of the lines between cells (the views leave it showing in the gaps).
 QColor GridLineColor();
+// The tint of the row and the column under the pointer, and of their headers.
+QColor PointerTint();
 
 // What decides a cell's look besides its text.
 struct CellPaint {

@@ -4,16 +4,21 @@
 #include "ui/App.h"
 #include "ui/Cp1250.h"
 #include "ui/Document.h"
+#include "ui/GridPainter.h"
 #include "ui/LogPaneView.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -32,6 +37,10 @@ bool ToHandlerButton(Qt::MouseButton button, puzzle::MouseButton& out) {
     }
 }
 
+// Where the choice of the headers' codes is remembered.
+QSettings ViewSettings() { return QSettings(QStringLiteral("logicgrid"), QStringLiteral("logicgrid")); }
+const char* const kHeaderCodesKey = "grid/headerCodes";
+
 puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
     puzzle::ShiftState shift;
     shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
@@ -39,6 +48,23 @@ puzzle::ShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
     shift.Alt = modifiers.testFlag(Qt::AltModifier);
     return shift;
 }
+
+// A column of controls that scrolls when the window is too low for it, as wide as they are.
+class ControlsArea : public QScrollArea {
+public:
+    explicit ControlsArea(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("controlsArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), 60}; }
+};
 
 } // namespace
 
@@ -54,7 +80,22 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
     saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
     actions_ = {{printAction, &print}, {saveAction, &save}};
+    // It saves nothing, as designed; the status line says where saving is.
+    connect(saveAction, &QAction::triggered, this, [this] {
+        showStatus(tr("SAVE ne shrani ničesar: delo shrani »Shrani« v meniju »Datoteka« glavnega okna (Ctrl+S), "
+                      "dokaz reševanja gumb »shrani« okna reševanja"));
+    });
     connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
+    QMenu* view = menuBar()->addMenu(tr("&Pogled"));
+    headerCodes_ = view->addAction(tr("&Kode v glavah mreže"));
+    headerCodes_->setObjectName(QStringLiteral("HeaderCodes"));
+    headerCodes_->setCheckable(true);
+    headerCodes_->setToolTip(tr("Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak"));
+    connect(headerCodes_, &QAction::toggled, this, [](bool codes) {
+        ViewSettings().setValue(QLatin1String(kHeaderCodesKey), codes);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<GridWindow*>(w)) window->setHeaderCodes(codes);
+    });
 
     auto* central = new QWidget;
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -69,6 +110,18 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     scroll_->setObjectName(QStringLiteral("gridArea"));
     panel_ = new LogicGridPanel(grid, labels1, labels2, scroll_);
     scroll_->setWidget(panel_);
+    setHeaderCodes(ViewSettings().value(QLatin1String(kHeaderCodesKey), false).toBool());
+    // The row and the column under the pointer are tinted, headers included.
+    connect(panel_->grid(), &StringGridView::hovered, this, [this](int col, int row) {
+        std::vector<StringGridView::Highlight> cells;
+        const puzzle::StringGrid& g = panel_->grid()->model();
+        if (col >= 0 && row >= 0) {
+            for (int c = 0; c < g.ColCount(); ++c) cells.push_back({c, row, StringGridView::HighlightKind::Tint, PointerTint()});
+            for (int r = 0; r < g.RowCount(); ++r)
+                if (r != row) cells.push_back({col, r, StringGridView::HighlightKind::Tint, PointerTint()});
+        }
+        setHighlightLayer(Layer::Pointer, std::move(cells));
+    });
     // The grid is played from the keyboard too; its cursor stays in sight.
     panel_->grid()->setKeyboardPlay(true);
     connect(panel_->grid(), &StringGridView::currentMoved, this, [this](int col, int row) { scrollToCells({{col, row}}); });
@@ -82,7 +135,9 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     };
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-    controls_ = new QWidget(upper);
+    // In a small window the controls scroll rather than squeeze onto each other.
+    auto* controlsArea = new ControlsArea(upper);
+    controls_ = new QWidget;
     auto* controlsLayout = new QVBoxLayout(controls_);
     controlsLayout->setContentsMargins(6, 6, 6, 6);
     controlsLayout->setSpacing(4);
@@ -90,7 +145,8 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     upperLayout->setContentsMargins(0, 0, 0, 0);
     gridColumnLayout->addWidget(scroll_, 1);
     upperLayout->addWidget(gridColumn_, 1);
-    upperLayout->addWidget(controls_);
+    controlsArea->setWidget(controls_);
+    upperLayout->addWidget(controlsArea);
 
     // The status line heads the log pane's part of the splitter: a text that wraps onto more
     // lines takes them from the log pane, and the grid above stays where it is under the pointer.
@@ -201,12 +257,25 @@ void GridWindow::refresh() {
         if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
         waitingNoteShown_ = false;
     }
+    // The status line tells what the last command did: once the grid or the log pane changed
+    // without a new text (undo, redo, Open, New, the solver's "prenos" of a changed grid), it
+    // tells of a state that is gone.
+    const std::pair<std::uint64_t, std::size_t> shown{panel_->grid()->model().Revision(), memo_->model().Lines().size()};
+    if (shown != statusFits_ && statusShows() == statusShowsSeen_ && state_.Enabled) showStatus(QString());
+    statusFits_ = shown;
+    statusShowsSeen_ = statusShows();
     WindowViews::refresh();
     showMarksOfState();
     panel_->refresh();
     // The cells a log line named stay marked until the grid changes.
     if (!highlightLayer(Layer::Line).empty() && panel_->grid()->model().Revision() != lineRevision_)
         setHighlightLayer(Layer::Line, {});
+}
+
+void GridWindow::setHeaderCodes(bool codes) {
+    const QSignalBlocker quiet(headerCodes_);
+    headerCodes_->setChecked(codes);
+    panel_->setHeaderCodes(codes);
 }
 
 void GridWindow::setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells) {

@@ -43,11 +43,14 @@ public:
 
     // The logic grid's highlights come in layers that are drawn together, later ones over earlier
     // ones where a cell gets two tints or two outlines.
-    enum class Layer { Levels, Check, Help, Progress, Line, Count };
+    enum class Layer { Pointer, Levels, Check, Help, Progress, Line, Count };
     void setHighlightLayer(Layer layer, std::vector<StringGridView::Highlight> cells);
     const std::vector<StringGridView::Highlight>& highlightLayer(Layer layer) const {
         return layers_[static_cast<std::size_t>(layer)];
     }
+    // The headers show the code letters (true) or the values' labels; the choice of the "Pogled"
+    // menu, the same in both windows and remembered.
+    void setHeaderCodes(bool codes);
     // Scrolls the grid so that the cells are in sight, as far as they fit.
     void scrollToCells(const std::vector<std::pair<int, int>>& cells);
     // Highlights the cells that a log line names (those after "ker" outlined) and scrolls the grid
@@ -93,6 +96,7 @@ protected:
     QScrollArea* scroll_;
     QWidget* controls_;
     QSpinBox* zoom_;
+    QAction* headerCodes_;
     QWidget* gridColumn_;
     QVBoxLayout* statusColumn_; // the status line over the log pane
     bool waitingNoteShown_ = false;
@@ -100,6 +104,8 @@ protected:
 private:
     std::array<std::vector<StringGridView::Highlight>, static_cast<std::size_t>(Layer::Count)> layers_;
     std::uint64_t lineRevision_ = 0; // the grid's revision when the line layer was laid
+    std::pair<std::uint64_t, std::size_t> statusFits_{}; // the grid's revision and the log's lines it told of
+    int statusShowsSeen_ = 0;
 };
 
 } // namespace ui

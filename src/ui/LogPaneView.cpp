@@ -2,6 +2,7 @@
 
 #include "ui/Cp1250.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -50,6 +51,19 @@ void LogPaneView::refresh() {
         // Keep the newest line in sight, as the pane grows at its end.
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+}
+
+bool LogPaneView::event(QEvent* event) {
+    // The pane keeps no undo of its own: Ctrl+Z and Ctrl+Shift+Z reach the window's edit menu
+    // also after a click into the pane.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void LogPaneView::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,7 @@ signals:
 protected:
     // Typing can make the pane split a line (the bytes CR and LF typed next to each other); the
     // pane is then shown again at once, before the next key.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,5 +1,9 @@
 // The logic grid with its two label grids, lined up block by block. The label rows and columns,
 // with the grid's own header row and column, stay in view while the body scrolls under them.
+//
+// The headers show the values' labels (upwards above the columns, beside the rows) or, as a
+// choice, the grid's own code letters with the two label grids; either way the grid's cells keep
+// their texts: the labels are only drawn over its header row and column.
 #pragma once
 
 #include "forms/Controls.h"
@@ -38,9 +42,23 @@ public:
     void setOverlay(StringGridView* overlay);
     // Cell size the zoom chose, without the grid line.
     QSize cellSize() const { return cell_; }
+    // true: the headers show the grid's code letters, with the label grids above and beside it;
+    // false: the values' labels.
+    void setHeaderCodes(bool codes);
+    bool headerCodes() const { return headerCodes_; }
+    // The label of a column's or a row's value as its header shows it (empty for column or row 0
+    // and before a start).
+    QString columnLabel(int col) const;
+    QString rowLabel(int row) const;
+    // What the pointer over a cell is told: the two values it pairs (a header cell: its value).
+    QString cellToolTip(int col, int row) const;
+    // The cell under the pointer; the headers of its column and row are highlighted.
+    void setPointerCell(QPoint cell);
 
 private:
     QSize chooseCellSize() const;
+    // Upright height of the header row that shows the column labels.
+    int labelHeaderHeight() const;
     void placeFrozen();
 
     puzzle::StringGrid& gridModel_;
@@ -64,6 +82,10 @@ private:
     int measuredPixels_ = -1;
     int labelsWidth_ = 85;
     QSize minCell_;
+    bool headerCodes_ = false;
+    int headerHeight_ = 0; // of the label header row, measured with labelsWidth_
+    QPoint pointer_{-1, -1};
+    friend class FrozenBand;
 };
 
 } // namespace ui

@@ -172,6 +172,15 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     layout->addWidget(splitter);
     setCentralWidget(central);
     addStatusLine(this);
+    // Tab goes as the work does: the counts and "dimenzije", the buttons and paths row by row,
+    // the tables, the log pane (the permutation grid only shows).
+    const auto named = [this](const char* name) { return top_->findChild<QWidget*>(QString::fromLatin1(name)); };
+    QWidget* order[] = {edits_[0], edits_[1], named(form.Dimensions().name), named(form.Print().name), edits_[2],
+                        edits_[3], named(form.PermuteCommand().name), named(form.TransferCommand().name),
+                        named(form.SaveCommand().name), named(form.OpenLabelsCommand().name),
+                        named(form.GenericLabelsCommand().name), attributes_, valueTable_, labelGrid_, memo_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    permGrid_->setFocusPolicy(Qt::NoFocus);
     refresh();
 
     // The first size shows the tables whole at their designed cell size up to the largest counts

@@ -11,6 +11,7 @@
 #include "ui/App.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -85,12 +86,34 @@ bool SheetCommands::canMake(Sheet::Kind kind) {
     return true;
 }
 
+QString SheetCommands::workKey() const {
+    // The work's file and its puzzle (counts, labels, hidden solution): New, Open or a new
+    // puzzle in the same file changes it.
+    const puzzle::MainForm& main = app_.program().Mainform;
+    QString key = app_.document().path() + QLatin1Char('|') + QString::number(main.AttrCount) + QLatin1Char('x') +
+                  QString::number(main.RecCount);
+    for (int a = 0; a < main.AttrCount; ++a)
+        for (int v = 0; v < main.RecCount; ++v)
+            key += QLatin1Char('|') + QString::number(main.HiddenRecord(a, v)) + QLatin1Char(':') +
+                   ToDisplay(main.LabelTable().Cell(a, v));
+    return key;
+}
+
+QString SheetFileName(sheets::Sheet::Kind kind, const QString& workPath) {
+    const bool puzzle = kind == sheets::Sheet::Kind::Puzzle;
+    if (workPath.isEmpty()) return puzzle ? SheetCommands::tr("uganka.pdf") : SheetCommands::tr("resitev.pdf");
+    const QFileInfo work(workPath);
+    const QString name = puzzle ? work.completeBaseName() + QStringLiteral(".pdf")
+                                : SheetCommands::tr("%1-resitev.pdf").arg(work.completeBaseName());
+    return work.dir().filePath(name);
+}
+
 bool SheetCommands::makeSheet(Sheet::Kind kind, const QString& suggestedTitle, Sheet& sheet) {
     // The title typed last for this work; else the work file's name; else the suggestion.
     const QString work = app_.document().path();
-    if (work != titleWork_) {
+    if (workKey() != titleWork_) {
         title_.clear();
-        titleWork_ = work;
+        titleWork_ = workKey();
     }
     QString title = !title_.isEmpty() ? title_ : !work.isEmpty() ? QFileInfo(work).completeBaseName() : suggestedTitle;
     if (!app_.dialogs().askText(window_, tr("Naslov"), tr("Naslov uganke na listu:"), title)) return false;
@@ -105,7 +128,7 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
     if (!canMake(kind)) return;
     const QString path = app_.dialogs().chooseFileToSave(
         window_, puzzle ? tr("Izvozi uganko (PDF)") : tr("Izvozi rešitev (PDF)"), tr("Dokumenti PDF (*.pdf)"),
-        puzzle ? tr("uganka.pdf") : tr("resitev.pdf"));
+        SheetFileName(kind, app_.document().path()));
     if (path.isEmpty()) return;
     Sheet sheet;
     if (!makeSheet(kind, QFileInfo(path).completeBaseName(), sheet)) return;

@@ -18,6 +18,10 @@ namespace ui {
 
 class App;
 
+// The file name an export offers: the work file's name (with "-resitev" for the solution) in its
+// folder, or "uganka.pdf" and "resitev.pdf" for work not saved yet.
+QString SheetFileName(sheets::Sheet::Kind kind, const QString& workPath);
+
 class SheetCommands : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +48,8 @@ private:
     App& app_;
     QWidget* window_;
     QString title_;
-    QString titleWork_; // the work file title_ was typed for
+    QString titleWork_; // workKey() when title_ was typed
+    QString workKey() const;
     QAction* withProof_ = nullptr; // the solution sheet holds the proof
 };
 

@@ -5,6 +5,7 @@
 #include "ui/Cp1250.h"
 #include "ui/Sentences.h"
 #include "wording/Wording.h"
+#include "puzzle/SolverCommands.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
 #include "ui/SolverTools.h"
@@ -44,11 +45,20 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addEdit(form.ContradictionIndicator(), {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
     addEdit(form.Level(), tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
-    addButton(form.RestoreCommand(), tr("obnovi"), [&form] { form.Restore(); })
+    addButton(form.RestoreCommand(), tr("obnovi"), [this, &form] {
+        form.Restore();
+        showStatus(tr("obnovi: oznake opuščenih predpostavk so pobrisane"));
+    })
         ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
     addEdit(form.EntryState(), {}, 80)
         ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
     addEdit(form.EntryColumn(), tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
+    QPushButton* cancel = addButton({"CancelEntry", cancelEntryCommand_}, tr("prekliči vpis"), [this] {
+        puzzle::CancelEntry(form_);
+        showStatus(tr("prehodni vpis preklican"));
+    });
+    cancel->setToolTip(tr("Opusti čakajoči prehodni vpis (Esc)"));
+    cancel->setShortcut(Qt::Key_Escape);
     addEdit(form.SolutionPath(), {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
     addButton(form.SaveCommand(), tr("shrani"), [&form] { form.SaveSolution(); })
         ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
@@ -56,6 +66,10 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
         ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
     addButton({"Progress", progressCommand_}, tr("preveri"), [this] { progress(); })
         ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
+    addButton({"ApplyHint", applyHintCommand_}, tr("uporabi namig"), [this] { applyHints(false); })
+        ->setToolTip(tr("Naredi potezo namiga na mreži (en korak razveljavitve)"));
+    addButton({"ApplyRule", applyRuleCommand_}, tr("uporabi pravilo"), [this] { applyHints(true); })
+        ->setToolTip(tr("Naredi vse zaporedne poteze pravila naslednjega namiga (en korak razveljavitve)"));
     panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
                                   "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
     memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
@@ -314,6 +328,39 @@ QString SolverWindow::hintText() const {
     return text;
 }
 
+void SolverWindow::applyHints(bool wholeRule) {
+    if (puzzle::IsSolved(form_)) return showStatus(hintText());
+    puzzle::AppliedRule applied;
+    if (wholeRule) {
+        applied = puzzle::ApplyRule(form_);
+    } else if (const puzzle::HintResult h = puzzle::FindHint(form_); h.found) {
+        puzzle::ApplyHint(form_, h);
+        applied = {1, h.step.rule, h};
+    }
+    if (applied.steps == 0) {
+        help_.Hint(form_); // says why there is none
+        return showStatus(hintText());
+    }
+    hintsUsed_ += applied.steps;
+    const engine::Decision& d = applied.first.step;
+    const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
+    if (applied.steps == 1)
+        showStatus(tr("uporabljen namig: %1 v %2 – %3").arg(mark, cellName(d.cell.col, d.cell.row), ruleWord(d.rule)));
+    else
+        showStatus(tr("uporabljeno pravilo %1: %2, prvi %3 v %4")
+                       .arg(ruleWord(applied.rule), tr("%n korakov", nullptr, applied.steps), mark,
+                            cellName(d.cell.col, d.cell.row)));
+}
+
+QString SolverWindow::ruleWord(engine::Rule rule) {
+    switch (rule) {
+    case engine::Rule::EliminationAfterYes: return tr("izločitev");
+    case engine::Rule::YesCondition: return tr("da-pogoj");
+    case engine::Rule::Complement: return tr("komplement");
+    default: return tr("prehodni vpis");
+    }
+}
+
 QString SolverWindow::progressText() const {
     const puzzle::ProgressResult& p = help_.progress;
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
@@ -355,6 +402,7 @@ void SolverWindow::showHelp() {
 }
 
 void SolverWindow::refresh() {
+    cancelEntryCommand_.Enabled = form_.EntryPending;
     GridWindow::refresh();
     showClues();
     showHelp();

@@ -33,6 +33,9 @@ protected:
 private:
     void hint();
     void progress();
+    // "uporabi namig" makes the hint's step, "uporabi pravilo" every next step of its rule.
+    void applyHints(bool wholeRule);
+    static QString ruleWord(engine::Rule rule);
     QString hintText() const;
     QString progressText() const;
     void showHelp();
@@ -47,7 +50,7 @@ private:
     void pointAtClue(int number);
 
     puzzle::SolverForm& form_;
-    puzzle::Command hintCommand_, progressCommand_;
+    puzzle::Command hintCommand_, progressCommand_, applyHintCommand_, applyRuleCommand_, cancelEntryCommand_;
     puzzle::SolverHelpState help_;
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from

@@ -34,7 +34,24 @@ StringGridView::StringGridView(puzzle::StringGrid& model, Style style, QWidget* 
     : QWidget(parent), model_(model), style_(style) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(style == Style::LogicGrid); // the window follows the cell under the pointer
     refresh();
+}
+
+void StringGridView::mouseMoveEvent(QMouseEvent* event) {
+    setPointer(cellAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void StringGridView::leaveEvent(QEvent* event) {
+    setPointer({-1, -1});
+    QWidget::leaveEvent(event);
+}
+
+void StringGridView::setPointer(QPoint cell) {
+    if (cell == pointer_) return;
+    pointer_ = cell;
+    emit hovered(cell.x(), cell.y());
 }
 
 void StringGridView::setCellSize(int width, int height) {
@@ -125,8 +142,8 @@ void StringGridView::refresh() {
     const int cols = model_.ColCount(), rows = model_.RowCount();
     const QSize cell(colWidth(1), rowHeight());
     setEnabled(model_.Enabled);
-    if (isVisible() != model_.Visible && (parentWidget() == nullptr || parentWidget()->isVisible() || !model_.Visible))
-        setVisible(model_.Visible);
+    const bool visible = model_.Visible && !withheld_;
+    if (isVisible() != visible && (parentWidget() == nullptr || parentWidget()->isVisible() || !visible)) setVisible(visible);
     if (!editable() && editor_) closeEditor();
     const bool whole = cols != shownCols_ || rows != shownRows_ || cell != shownCell_ ||
                        model_.Enabled != shownEnabled_ || size() != sizeHint();
@@ -414,7 +431,8 @@ bool StringGridView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QPoint cell = cellAt(help->pos());
-        const QString full = fullTextIfCut(cell.x(), cell.y());
+        QString full = fullTextIfCut(cell.x(), cell.y());
+        if (full.isEmpty() && cellToolTip_ && cell.x() >= 0) full = cellToolTip_(cell.x(), cell.y());
         if (full.isEmpty()) QToolTip::hideText();
         else QToolTip::showText(help->globalPos(), full, this, cellRect(cell.x(), cell.y()));
         return true;

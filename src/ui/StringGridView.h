@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,9 +54,20 @@ public:
     // Paints cell (col, row) as the view paints it, into target (of the cell's size) on p.
     void paintCellAt(QPainter& p, int col, int row, const QRect& target);
 
+    // What the tooltip of a cell says when its text is not cut short; an empty text shows none.
+    void setCellToolTip(std::function<QString(int col, int row)> text) { cellToolTip_ = std::move(text); }
+    // The cell under the pointer, (-1, -1) when it is on none; hovered() tells each change.
+    QPoint pointerCell() const { return pointer_; }
+
     // Cell under a point of the widget; (-1, -1) for no cell.
     QPoint cellAt(QPoint pos) const;
     QRect cellRect(int col, int row) const;
+
+    // Hidden whatever the model says, while another view shows its texts.
+    void setWithheld(bool withheld) {
+        withheld_ = withheld;
+        refresh();
+    }
 
     // Shows the model again: counts, sizes and every changed text.
     void refresh();
@@ -84,12 +96,16 @@ signals:
     void edited(int col, int row);
     // A key moved the cell cursor to (col, row).
     void currentMoved(int col, int row);
+    // The pointer moved onto cell (col, row), or off every cell (-1, -1).
+    void hovered(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -129,6 +145,10 @@ private:
     int editCol_ = -1, editRow_ = -1;
     bool editorTyped_ = false; // opened by typing over the cell, not to change its text
     bool keyboardPlay_ = false;
+    bool withheld_ = false;
+    std::function<QString(int, int)> cellToolTip_;
+    QPoint pointer_{-1, -1};
+    void setPointer(QPoint cell);
 
     // What is painted now.
     int shownCols_ = 0, shownRows_ = 0;

@@ -38,6 +38,7 @@ QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
 void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addWidget(makeStatusLine(window, 1), 1); }
 
 void WindowViews::showStatus(const QString& text) {
+    ++statusShows_;
     if (status_) status_->setText(text);
 }
 

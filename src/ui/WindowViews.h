@@ -32,6 +32,8 @@ public:
     // Shows text in the window's status line until the next call.
     void showStatus(const QString& text);
     QString status() const;
+    // How many texts the status line was given: a window sees whether an action gave one.
+    int statusShows() const { return statusShows_; }
     LogPaneView* logPane() const { return memo_; }
 
     // The window menu ("Okna"), after the window's other menus: shows any of the three windows.
@@ -49,6 +51,7 @@ protected:
     std::vector<std::pair<QWidget*, const puzzle::Command*>> commands_;
     std::vector<std::pair<QAction*, const puzzle::Command*>> actions_;
     LogPaneView* memo_ = nullptr;
+    int statusShows_ = 0;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 // solution and, on small grids, against every solution found by brute force.
 #include "forms/Layout.h"
 #include "forms/Program.h"
+#include "puzzle/SolverCommands.h"
 #include "puzzle/SolverHelp.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +351,52 @@ TEST(SolverHint, NeverRestsOnTheMarksOfAWithdrawnAssumption) {
     h = puzzle::FindHint(s.f);
     EXPECT_FALSE(h.found);
     EXPECT_EQ(h.withdrawn, 0);
+}
+
+// "uporabi namig" and "uporabi pravilo" ---------------------------------------------------------
+
+TEST(ApplyHints, AHintIsMadeWithItsReleasesAndWritesItsProofLine) {
+    // The yes condition of the table above: (3, 1) becomes "da", with one step line more.
+    Solver s(2, 3, {}, false);
+    s.Set(1, 1, "NE");
+    s.Set(2, 1, "NE");
+    const int lines = s.f.Memo1.Count();
+    EXPECT_TRUE(puzzle::ApplyHint(s.f, puzzle::FindHint(s.f)));
+    EXPECT_EQ(s.At(3, 1), "da");
+    EXPECT_EQ(s.f.Memo1.Count(), lines + 1);
+    // No hint: nothing is made.
+    Solver empty(3, 3, {}, false);
+    const Snapshot before(empty.f);
+    EXPECT_FALSE(puzzle::ApplyHint(empty.f, puzzle::FindHint(empty.f)));
+    EXPECT_TRUE(Snapshot(empty.f) == before);
+    EXPECT_EQ(puzzle::ApplyRule(empty.f).steps, 0);
+    EXPECT_TRUE(Snapshot(empty.f) == before);
+}
+
+TEST(ApplyHints, ARuleIsAppliedAsLongAsItIsTheNextHint) {
+    // The identity clues hold three yes-clues, (5, 2), (1, 4) and (3, 6): the eliminations come
+    // first (one premise each) and clear their block lines by one click on each yes.
+    Solver s(3, 3, kIdentityClues);
+    const puzzle::AppliedRule applied = puzzle::ApplyRule(s.f);
+    EXPECT_EQ(applied.rule, engine::Rule::EliminationAfterYes);
+    EXPECT_EQ(applied.steps, 3);
+    const HelpCells cleared = {{5, 1}, {4, 2}, {6, 2}, {5, 3}, {2, 4}, {3, 4}, {1, 5}, {3, 5}, {1, 6}, {2, 6}};
+    HelpCells no;
+    for (const Mark& m : s.Marks())
+        if (s.At(m.col, m.row) == "ne") no.emplace_back(m.col, m.row);
+    EXPECT_EQ(no, cleared);
+    EXPECT_EQ(s.Marks().size(), kIdentityClues.size() + cleared.size()); // nothing else decided
+    const puzzle::HintResult next = puzzle::FindHint(s.f);
+    ASSERT_TRUE(next.found);
+    EXPECT_NE(next.step.rule, engine::Rule::EliminationAfterYes);
+
+    // Rule after rule, the grid ends in the clues' one solution (every attribute's value r in
+    // record r), every mark agreeing with it, at level 0.
+    while (puzzle::ApplyRule(s.f).steps > 0) {}
+    const Values identity(3, {0, 1, 2});
+    for (const Mark& m : s.Marks()) EXPECT_TRUE(Agrees(identity, 3, 3, m)) << m.col << "," << m.row;
+    EXPECT_TRUE(s.Open().empty());
+    EXPECT_EQ(s.f.AssumeLevel, 0);
 }
 
 // Sessions ------------------------------------------------------------------------------------

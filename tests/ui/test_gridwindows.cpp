@@ -6,6 +6,7 @@
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
 #include "ui/App.h"
+#include "view_test_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,13 +49,6 @@ std::unique_ptr<ui::App> Started(int A, int R) {
     Click(&app->mainWindow(), "Button5");
     Click(&app->solver(), "Button1");
     return app;
-}
-
-void ReleaseOn(ui::GridWindow& w, int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
-    ui::StringGridView* grid = w.panel()->grid();
-    const QPoint at = grid->cellRect(col, row).center();
-    QTest::mousePress(grid, button, mods, at);
-    QTest::mouseRelease(grid, button, mods, at);
 }
 
 // Everything a release can change in the solver.

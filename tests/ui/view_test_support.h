@@ -1,6 +1,10 @@
 // Small helpers that the view tests share.
 #pragma once
 
+#include "ui/GridWindow.h"
+#include "ui/LogicGridPanel.h"
+#include "ui/StringGridView.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
@@ -42,4 +46,12 @@ inline int PageCount(const QByteArray& pdf) {
     for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
         if (at + 11 >= pdf.size() || pdf[at + 11] != 's') ++pages;
     return pages;
+}
+
+// Presses and releases a mouse button over the centre of a cell of the window's logic grid.
+inline void ReleaseOn(ui::GridWindow& w, int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    ui::StringGridView* grid = w.panel()->grid();
+    const QPoint at = grid->cellRect(col, row).center();
+    QTest::mousePress(grid, button, mods, at);
+    QTest::mouseRelease(grid, button, mods, at);
 }
