@@ -48,14 +48,13 @@ QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QC
 ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
                  form.ProofControl(), form.PRINT1, form.SAVE1),
-      form_(form) {
+      form_(form), check_(app.session().composerCheck()) {
     setObjectName(QStringLiteral("composer"));
     setWindowTitle(tr("sestavljanje"));
     addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
     addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
     addButton(form.StartCommand(), tr("zacni"), [this] {
-        form_.Start();
-        check_.AfterPick(form_); // a new grid: what was checked on the old one goes
+        app_.session().ComposerStart();
         showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
                                         form_.Mainform->RecCount));
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
@@ -66,11 +65,11 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
     addButton(form.NewLineCommand(), tr("nova vrstica"), [&form] { form.NewLine(); })
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
-    addButton({"Check", checkCommand_}, tr("preveri"), [this] { check_.Check(form_); })
+    addButton({"Check", checkCommand_}, tr("preveri"), [this] { app_.session().ComposerCheck(); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
     addButton({"Suggest", suggest_}, tr("predlagaj"), [this] {
         const SuggestOutcome outcome = RunSuggest(this, form_);
-        check_.AfterPick(form_);
+        app_.session().ComposerPicked();
         showStatus(StatusTexts::suggest(outcome, form_));
     })->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
     panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
@@ -102,10 +101,8 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     legend_->hide();
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
-        const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.Release(button, shift, col, row);
-        check_.AfterPick(form_);
-        showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
+        const puzzle::ReleaseFeedback feedback = app_.session().ComposerRelease(button, shift, col, row);
+        showStatus(StatusTexts::composerRelease(feedback, form_, col, row));
     });
     pointFromOwnPane();
     refresh();

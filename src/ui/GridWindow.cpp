@@ -260,8 +260,7 @@ QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid
 }
 
 void GridWindow::closeEvent(QCloseEvent* event) {
-    state_.Visible = false;
-    app_.document().workChanged(); // the work file keeps which windows are shown
+    app_.closed(this == &app_.composer() ? App::Which::Composer : App::Which::Solver);
     event->accept(); // only hides the window
 }
 

@@ -16,7 +16,7 @@ namespace ui {
 SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
                  form.StepsControl(), form.PRINT1, form.SAVE1),
-      form_(form) {
+      form_(form), help_(app.session().solverHelp()) {
     setObjectName(QStringLiteral("solver"));
     setWindowTitle(tr("resevanje"));
     addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
@@ -26,10 +26,10 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
         startSolving();
         showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
     })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
-    addButton(form.TransferCommand(), tr("prenos"), [this, &form] {
-        form.Transfer();
+    addButton(form.TransferCommand(), tr("prenos"), [this] {
+        const puzzle::TransferFeedback transfer = app_.session().SolverTransfer();
         startSolving();
-        showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
+        showStatus(StatusTexts::transfer(transfer));
     })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
     addEdit(form.ContradictionIndicator(), {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
@@ -70,10 +70,9 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addAtTopOfControls(tools_);
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::Gesture gesture = tools_->apply({button, shift});
-        const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.Release(gesture.button, gesture.shift, col, row);
+        const puzzle::ReleaseFeedback feedback = app_.session().SolverRelease(gesture, col, row);
         releasedHere_ = true;
-        showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
+        showStatus(StatusTexts::solverRelease(feedback, form_, gesture, col, row));
     });
     pointFromOwnPane();
     // A solved grid says so until it changes, with the time it took and the hints it needed.
@@ -144,7 +143,7 @@ const QColor kContradiction(0xE0, 0x00, 0x00);
 } // namespace
 
 void SolverWindow::hint() {
-    help_.Hint(form_);
+    app_.session().SolverHint();
     if (!puzzle::IsSolved(form_)) ++hintsUsed_;
     showStatus(hintText());
     const puzzle::HintResult& h = help_.hint;
@@ -160,7 +159,7 @@ void SolverWindow::hint() {
 }
 
 void SolverWindow::progress() {
-    help_.Progress(form_);
+    app_.session().SolverProgress();
     showStatus(progressText());
     showHelp();
     if (help_.progressHighlighted) scrollToCells(help_.progress.wrongCells);

@@ -17,7 +17,7 @@ class SolverWindow : public GridWindow {
 public:
     SolverWindow(App& app, puzzle::SolverForm& form);
     void refresh();
-    // What "namig" and "preveri" found last.
+    // What "namig" and "preveri" found last, as the session keeps it.
     const puzzle::SolverHelpState& help() const { return help_; }
     SolverTools* tools() const { return tools_; }
 
@@ -41,7 +41,7 @@ private:
 
     puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_;
-    puzzle::SolverHelpState help_;
+    puzzle::SolverHelpState& help_;
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
     QLabel* solvedBanner_;
