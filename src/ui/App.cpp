@@ -18,6 +18,14 @@
 
 namespace ui {
 
+namespace {
+
+session::Session::Window SessionWindow(App::Which which) {
+    return which == App::Which::Composer ? session::Session::Window::Composer : session::Session::Window::Solver;
+}
+
+} // namespace
+
 App::App(DialogScript* dialogScript) : dialogs_(dialogScript), session_(std::make_unique<session::Session>()) {
     // A save past the file size limit (ulimit -f) fails with its message instead of ending the
     // program.
@@ -95,7 +103,7 @@ void App::bringBack(Which which) {
                  : which == Which::Composer ? static_cast<QWidget*>(composer_)
                                             : static_cast<QWidget*>(solver_);
     if (which == Which::Main) session_->WorkChanged();
-    else session_->SetShown(which == Which::Composer ? session::Session::Window::Composer : session::Session::Window::Solver, true);
+    else session_->SetShown(SessionWindow(which), true);
     document_->showModified();
     w->showNormal();
     w->raise();
@@ -103,7 +111,7 @@ void App::bringBack(Which which) {
 }
 
 void App::closed(Which which) {
-    session_->SetShown(which == Which::Composer ? session::Session::Window::Composer : session::Session::Window::Solver, false);
+    session_->SetShown(SessionWindow(which), false);
     document_->showModified();
 }
 
