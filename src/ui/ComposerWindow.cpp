@@ -55,8 +55,8 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
     addButton(form.StartCommand(), tr("zacni"), [this] {
         app_.session().ComposerStart();
-        showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
-                                        form_.Mainform->RecCount));
+        showWording([A = form_.AttrCount, R = form_.RecCount, typedA = form_.Mainform->AttrCount,
+                     typedR = form_.Mainform->RecCount] { return StatusTexts::started(A, R, typedA, typedR); });
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
     addEdit(form.CluesToListControl(), {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton(form.ListCommand(), tr("prik. NE-DA"), [this] {
@@ -102,7 +102,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::ReleaseFeedback feedback = app_.session().ComposerRelease(button, shift, col, row);
-        showStatus(StatusTexts::composerRelease(feedback, form_, col, row));
+        showWording([feedback, place = StatusTexts::place(form_, col, row)] {
+            return StatusTexts::composerRelease(feedback, place);
+        });
     });
     pointFromOwnPane();
     refresh();

@@ -30,8 +30,9 @@ protected:
 private:
     void hint();
     void progress();
-    QString hintText() const;
-    QString progressText() const;
+    // The texts of a hint and a check, from what was found and the grid as it was then.
+    QString hintText(const puzzle::HintResult& h, bool solved, const QString& firstCell, bool transferred) const;
+    QString progressText(const puzzle::ProgressResult& p, bool highlighted, bool solved) const;
     void showHelp();
     // The banner of a solved grid, while the grid is solved.
     void showSolved();

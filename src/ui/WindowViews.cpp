@@ -38,7 +38,17 @@ QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
 void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addWidget(makeStatusLine(window, 1), 1); }
 
 void WindowViews::showStatus(const QString& text) {
+    statusWording_ = nullptr;
     if (status_) status_->setText(text);
+}
+
+void WindowViews::showWording(std::function<QString()> wording) {
+    showStatus(wording());
+    statusWording_ = std::move(wording);
+}
+
+void WindowViews::rewordStatus() {
+    if (statusWording_ && status_) status_->setText(statusWording_());
 }
 
 QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
