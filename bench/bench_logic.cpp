@@ -568,7 +568,9 @@ struct HardSets {
     std::size_t fewest = SIZE_MAX, most = 0, fewestSeveral = SIZE_MAX, mostSeveral = 0;
     HardSets() {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            std::vector<engine::Clue> clues = generator::ToPuzzle(generator::GeneratePuzzle(7, 9, seed, 0)).clues;
+            std::vector<engine::Clue> clues;
+            for (const engine::PuzzleClue& c : generator::ToPuzzle(generator::GeneratePuzzle(7, 9, seed, 0)).clues)
+                clues.push_back(c.cell); // plain facts only: these are cell clues
             unique.push_back(clues);
             fewest = std::min(fewest, clues.size());
             most = std::max(most, clues.size());

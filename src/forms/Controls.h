@@ -41,6 +41,7 @@ struct ShiftState {
     bool Shift = false;
     bool Ctrl = false;
     bool Alt = false;
+    friend bool operator==(const ShiftState&, const ShiftState&) = default;
 };
 
 } // namespace puzzle

@@ -5,7 +5,7 @@
 namespace puzzle {
 
 const std::string& ColumnLabel(const StringGrid& labels1, int col, int R) {
-    return labels1.Cell((col - 1) / R, (col - 1) % R);
+    return labels1.Cell(ColumnBlock(col, R), ColumnValue(col, R));
 }
 
 const std::string& RowLabel(const StringGrid& labels2, int row) { return labels2.Cell(0, row - 1); }

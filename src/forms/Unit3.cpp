@@ -6,6 +6,7 @@
 #include "forms/MainUnit.h"
 #include "engine/Rules.h"
 #include "forms/Text.h"
+#include "forms/SolverMoves.h"
 #include "forms/Unit2.h"
 
 #include <algorithm>
@@ -61,11 +62,8 @@ void MarkClicked(TForm3& f, const std::string& mark, bool assume, const std::str
     f.WriteStepLine(NameCell(f, mark, f.ClickCol, f.ClickRow) + tailEnd);
 }
 
-// Step 4 of a release: the first and the second pick of a transitive entry.
-void EntryStep(TForm3& f, MouseButton button, ShiftState shift) {
-    if (button != MouseButton::Right || !shift.Shift) return;
-    const std::string& m = f.StringGrid3.Cell(f.ClickCol, f.ClickRow);
-    if (!IsYesMark(m) && !IsNoMark(m)) return;
+// The transitive move: the first and the second pick of an entry.
+void EntryStep(TForm3& f) {
     if (!f.EntryPending) {
         f.FirstCol = static_cast<std::int16_t>(f.ClickCol);
         f.Edit5.Text = "VPISI";
@@ -80,7 +78,7 @@ void EntryStep(TForm3& f, MouseButton button, ShiftState shift) {
     }
 }
 
-// Step 5 of a release: the contradiction line at level 0, the undo step above it.
+// The end of a release: the contradiction line at level 0, the undo step above it.
 void EndOfRelease(TForm3& f) {
     if (!ContradictionCheck(f.StringGrid3, f.CurrentBoard(), f.CheckCopy)) return;
     if (f.AssumeLevel == 0) {
@@ -263,27 +261,40 @@ void TForm3::StringGrid3MouseUp(MouseButton button, ShiftState shift, int col, i
     } scope(*this);
     LevelStars = StarsFor(AssumeLevel);
 
-    const bool left = button == MouseButton::Left, right = button == MouseButton::Right;
+    const Gesture gesture{button, shift};
     const auto cell = [&]() -> const std::string& { return StringGrid3.Cell(ClickCol, ClickRow); };
+    const auto holds = [&](CellNeeds needs) {
+        switch (needs) {
+        case CellNeeds::Open: return IsOpen(cell());
+        case CellNeeds::YesMark: return IsYesMark(cell());
+        case CellNeeds::Mark: return IsYesMark(cell()) || IsNoMark(cell());
+        }
+        return false;
+    };
     // A 31st nested assumption is refused: the cell stays open and nothing is recorded.
     const auto stackHasRoom = [&] { return AssumeTop < MaxAssumptions; };
 
-    if (left && shift.Ctrl && IsOpen(cell())) MarkClicked(*this, "NE", false, ") DANO ");
-    if (right && shift.Ctrl && IsOpen(cell()) && stackHasRoom()) MarkClicked(*this, "NE", true, ") PREDPOSTAVIMO");
-    if (left && shift.Shift && IsOpen(cell())) {
-        ComplementCheck();
-        if (cell() == "ne") {
-            Record(*this, ClickCol, ClickRow, "ne");
-            WriteStepLine(NameCell(*this, "ne", ClickCol, ClickRow) + ") Komplement ");
+    for (const MoveEntry& m : SolverMoves) {
+        if (!Tries(m, gesture) || !holds(m.needs) || (m.assumes && !stackHasRoom())) continue;
+        switch (m.move) {
+        case Move::GivenNo: MarkClicked(*this, "NE", false, ") DANO "); break;
+        case Move::AssumeNo: MarkClicked(*this, "NE", true, ") PREDPOSTAVIMO"); break;
+        case Move::Complement:
+            ComplementCheck();
+            if (cell() == "ne") {
+                Record(*this, ClickCol, ClickRow, "ne");
+                WriteStepLine(NameCell(*this, "ne", ClickCol, ClickRow) + ") Komplement ");
+            }
+            break;
+        case Move::Elimination: EliminateAfterYes(); break;
+        case Move::AssumeYes: MarkClicked(*this, "DA", true, ") PREDPOSTAVIMO"); break;
+        case Move::GivenYes: MarkClicked(*this, "DA", false, ") DANO "); break;
+        case Move::YesCondition:
+            if (YesCondition()) MarkClicked(*this, "da", false, ") da-pogoj izpolnjen. ");
+            break;
+        case Move::Transitive: EntryStep(*this); break;
         }
     }
-    if (left && IsYesMark(cell())) EliminateAfterYes();
-    if (right && shift.Alt && IsOpen(cell()) && stackHasRoom())
-        MarkClicked(*this, "DA", true, ") PREDPOSTAVIMO");
-    if (left && shift.Alt && IsOpen(cell())) MarkClicked(*this, "DA", false, ") DANO ");
-    if (left && IsOpen(cell()) && YesCondition()) MarkClicked(*this, "da", false, ") da-pogoj izpolnjen. ");
-
-    EntryStep(*this, button, shift);
     EndOfRelease(*this);
 }
 

@@ -26,10 +26,9 @@ ClueBoard::ClueBoard(int A, int R, const std::vector<std::vector<int>>& partner)
 }
 
 ClueBoard::Pair ClueBoard::ToPair(Cell cell) const {
-    // Column block c holds attribute c+1; row block 0 attribute 0 and row block r >= 1 attribute A-r.
-    const int c = (cell.col - 1) / R_, r = (cell.row - 1) / R_;
-    return {static_cast<std::uint8_t>(r == 0 ? 0 : A_ - r), static_cast<std::uint8_t>((cell.row - 1) % R_),
-            static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>((cell.col - 1) % R_)};
+    const engine::CellPair c = engine::PairOfCell(A_, R_, cell.col, cell.row);
+    return {static_cast<std::uint8_t>(c.rowAttribute), static_cast<std::uint8_t>(c.rowValue),
+            static_cast<std::uint8_t>(c.colAttribute), static_cast<std::uint8_t>(c.colValue)};
 }
 
 bool ClueBoard::IsSolution(Cell cell) const {
@@ -49,10 +48,10 @@ bool ClueBoard::IsDecided(Cell cell) const {
 
 std::vector<Cell> ClueBoard::OpenCells() const {
     std::vector<Cell> open;
-    const int G = (A_ - 1) * R_ + 1;
-    for (int col = 1; col < G; ++col)
-        for (int row = 1; row < G; ++row)
-            if ((col - 1) / R_ + (row - 1) / R_ <= A_ - 2 && !IsDecided({col, row})) open.push_back({col, row});
+    const int last = (A_ - 1) * R_;
+    for (int col = 1; col <= last; ++col)
+        for (int row = 1; row <= last; ++row)
+            if (engine::IsTriangleCell(A_, R_, col, row) && !IsDecided({col, row})) open.push_back({col, row});
     return open;
 }
 

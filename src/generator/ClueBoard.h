@@ -11,18 +11,16 @@
 // passes over the grid; the tests compare both on random sessions, cell by cell.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace generator {
 
-// A cell of the logic grid (column, row), as the composer's logic grid addresses it.
-struct Cell {
-    int col = 0;
-    int row = 0;
-    bool operator==(const Cell&) const = default;
-};
+// A cell of the logic grid (column, row): the engine's.
+using Cell = engine::Cell;
 
 class ClueBoard {
 public:

@@ -16,12 +16,12 @@ std::optional<ClueBoard> ComposerBoard(const puzzle::ComposerForm& composer) {
     for (int a = 1; a < A; ++a)
         for (int v = 0; v < R; ++v)
             for (int w = 0; w < R; ++w)
-                if (isSolution(grid.Cell(puzzle::ColumnOf(a, v, R), w + 1))) partner[a][v] = w;
+                if (isSolution(grid.Cell(engine::ColumnOf(a, v, R), w + 1))) partner[a][v] = w;
     ClueBoard board(A, R, partner);
-    const int G = (A - 1) * R + 1;
-    for (int col = 1; col < G; ++col)
-        for (int row = 1; row < G; ++row) {
-            if (!puzzle::IsInsideBlock(puzzle::ColumnBlock(col, R), puzzle::RowBlock(row, R), A)) continue;
+    const int last = (A - 1) * R;
+    for (int col = 1; col <= last; ++col)
+        for (int row = 1; row <= last; ++row) {
+            if (!engine::IsTriangleCell(A, R, col, row)) continue;
             const std::string& m = grid.Cell(col, row);
             // Every block must hold the solution that row block 0 gives, and no no on it.
             if (isSolution(m) != board.IsSolution({col, row}) || (puzzle::IsNoMark(m) && board.IsSolution({col, row})))

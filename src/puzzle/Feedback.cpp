@@ -15,11 +15,6 @@ namespace puzzle {
 
 namespace {
 
-bool IsInside(int col, int row, int A, int R) {
-    if (R <= 0 || col < 1 || row < 1 || col > (A - 1) * R || row > (A - 1) * R) return false;
-    return IsInsideBlock(ColumnBlock(col, R), RowBlock(row, R), A);
-}
-
 bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
 
 // The contradiction check on a scratch copy of its own, so that asking changes no window.
@@ -57,7 +52,7 @@ int OpenInsideCells(const StringGrid& grid, int A, int R) {
     int open = 0;
     for (int col = 1; col <= (A - 1) * R; ++col)
         for (int row = 1; row <= (A - 1) * R; ++row)
-            if (IsInside(col, row, A, R) && IsOpen(grid.Cell(col, row))) ++open;
+            if (engine::IsTriangleCell(A, R, col, row) && IsOpen(grid.Cell(col, row))) ++open;
     return open;
 }
 
@@ -78,7 +73,7 @@ ReleaseFeedback ReleaseWatch::composerAfter(const ComposerForm& f, int col, int 
     if (col < 0 || row < 0) return fb;
     fb.mark = f.LogicGrid().Cell(col, row);
     const int A = f.AttrCount, R = f.RecCount;
-    if (!IsInside(col, row, A, R)) {
+    if (!engine::IsTriangleCell(A, R, col, row)) {
         fb.outcome = ReleaseOutcome::NotInTriangle;
     } else if (f.OpenCount < open_) {
         fb.outcome = ReleaseOutcome::Marked;
@@ -99,12 +94,16 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
     if (col < 0 || row < 0) return fb;
     fb.mark = f.LogicGrid().Cell(col, row);
     const std::string& was = clicked_;
-    const bool left = g.button == MouseButton::Left, right = g.button == MouseButton::Right;
-    const bool transitive = right && g.shift.Shift;
-    // An assumption on an open cell opens a level, unless the stack is full.
-    const bool opensLevel = right && (g.shift.Ctrl || g.shift.Alt) && IsOpen(was) && top_ < SolverForm::MaxAssumptions;
+    // What the gesture was meant as, and whether one of the moves it tried opened a level: an
+    // assumption on an open cell does, unless the stack is full.
+    const Gesture meant = Meant(g);
+    const MoveEntry* move = MoveOfGesture(meant);
+    const bool transitive = meant == GestureOf(Move::Transitive);
+    const bool opensLevel = IsOpen(was) && top_ < SolverForm::MaxAssumptions &&
+                            std::any_of(SolverMoves.begin(), SolverMoves.end(),
+                                        [&](const MoveEntry& e) { return e.assumes && Tries(e, g); });
 
-    if (!IsInside(col, row, A, R)) {
+    if (!engine::IsTriangleCell(A, R, col, row)) {
         fb.outcome = ReleaseOutcome::NotInTriangle;
     } else if (f.AssumeLevel < level_ + (opensLevel ? 1 : 0)) { // the release undid the innermost level
         fb.outcome = ReleaseOutcome::Contradiction;
@@ -119,11 +118,9 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
         fb.outcome = ReleaseOutcome::Marked;
     } else if (Decided(was)) {
         fb.outcome = ReleaseOutcome::AlreadyDecided;
-    } else if (right && !g.shift.Ctrl && !g.shift.Alt) {
+    } else if (!move) {
         fb.outcome = ReleaseOutcome::NothingForGesture;
-    } else if (!left && !right) {
-        fb.outcome = ReleaseOutcome::NothingForGesture;
-    } else if (right && f.AssumeTop >= SolverForm::MaxAssumptions) {
+    } else if (move->assumes && f.AssumeTop >= SolverForm::MaxAssumptions) {
         fb.outcome = ReleaseOutcome::AssumptionsFull;
     } else {
         fb.outcome = ReleaseOutcome::RuleDoesNotApply;
@@ -142,7 +139,7 @@ TransferFeedback DescribeTransfer(const Program& p) {
     const int A = f.AttrCount, R = f.RecCount;
     for (int col = 1; col <= (A - 1) * R; ++col)
         for (int row = 1; row <= (A - 1) * R; ++row) {
-            if (!IsInside(col, row, A, R)) continue;
+            if (!engine::IsTriangleCell(A, R, col, row)) continue;
             const std::string& m = f.LogicGrid().Cell(col, row);
             if (m == "NE") ++t.givenNo;
             if (m == "DA") ++t.givenYes;

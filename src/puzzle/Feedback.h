@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/Forms.h"
-#include "puzzle/MarkTools.h"
+#include "forms/SolverMoves.h"
 #include "forms/StringGrid.h"
 
 #include <cstdint>

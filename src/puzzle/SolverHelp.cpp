@@ -1,6 +1,7 @@
 #include "puzzle/SolverHelp.h"
 
 #include "forms/Layout.h"
+#include "forms/SolverMoves.h"
 #include "engine/Puzzle.h"
 
 #include <algorithm>
@@ -80,22 +81,26 @@ const char* RuleName(engine::Rule rule) {
 
 namespace {
 
-constexpr ShiftState kPlain{}, kShift{true, false, false};
+// A release of the gesture that makes `move`, on cell c.
+Release ReleaseFor(Move move, engine::Cell c) {
+    const Gesture g = GestureOf(move);
+    return {g.button, g.shift, c.col, c.row};
+}
 
-// The releases that make the step. A transitive entry already waiting for its second cell takes
-// the next Shift+right release as that cell.
+// The releases that make the step: its move's gesture on the cell the move is made on (the yes
+// that eliminates, or the decided cell). A transitive entry already waiting for its second cell
+// takes the next release of the transitive gesture as that cell.
 std::vector<Release> MovesFor(const SolverForm& f, const engine::Board& board, const engine::Decision& d,
                               bool& pendingUsed) {
     pendingUsed = false;
-    switch (d.rule) {
-    case engine::Rule::EliminationAfterYes:
-        return {{MouseButton::Left, kPlain, d.premises.cells[0].col, d.premises.cells[0].row}};
-    case engine::Rule::YesCondition: return {{MouseButton::Left, kPlain, d.cell.col, d.cell.row}};
-    case engine::Rule::Complement: return {{MouseButton::Left, kShift, d.cell.col, d.cell.row}};
-    default: break;
+    const Move move = MoveFor(d.rule);
+    switch (move) {
+    case Move::Elimination: return {ReleaseFor(move, d.premises.cells[0])};
+    case Move::Transitive: break;
+    default: return {ReleaseFor(move, d.cell)};
     }
     engine::Cell first = d.premises.cells[0], second = d.premises.cells[1];
-    const auto click = [](engine::Cell c) { return Release{MouseButton::Right, kShift, c.col, c.row}; };
+    const auto click = [&](engine::Cell c) { return ReleaseFor(move, c); };
     if (!f.EntryPending) return {click(first), click(second)};
     const engine::Cell waiting{f.FirstCol, f.FirstRow};
     if (waiting == first) return {click(second)};

@@ -52,10 +52,7 @@ struct Release {
     ShiftState shift;
     int col = 0;
     int row = 0;
-    bool operator==(const Release& o) const {
-        return button == o.button && shift.Shift == o.shift.Shift && shift.Ctrl == o.shift.Ctrl &&
-               shift.Alt == o.shift.Alt && col == o.col && row == o.row;
-    }
+    bool operator==(const Release&) const = default;
 };
 
 struct HintResult {

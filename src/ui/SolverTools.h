@@ -2,7 +2,7 @@
 // tool other than the plain one is chosen, a release on the grid is handled as that tool's gesture.
 #pragma once
 
-#include "puzzle/MarkTools.h"
+#include "forms/SolverMoves.h"
 
 #include <QWidget>
 

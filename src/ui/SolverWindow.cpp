@@ -1,6 +1,7 @@
 #include "ui/SolverWindow.h"
 
 #include "forms/Layout.h"
+#include "forms/SolverMoves.h"
 #include "ui/App.h"
 #include "ui/LogPaneView.h"
 #include "ui/SolverTools.h"
@@ -205,15 +206,11 @@ QString SolverWindow::hintText(const puzzle::HintResult& h, bool solved, const Q
         break;
     default: reason = tr("prehodni vpis iz %1 in %2").arg(because.value(0), because.value(1)); break;
     }
+    // The gesture of the step's move, on the cells of its releases.
     QString gesture;
     const auto cellOf = [](const puzzle::Release& r) { return engine::Cell{r.col, r.row}; };
-    switch (d.rule) {
-    case engine::Rule::EliminationAfterYes:
-        gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
-        break;
-    case engine::Rule::YesCondition: gesture = tr("levi klik na %1").arg(name(d.cell)); break;
-    case engine::Rule::Complement: gesture = tr("Shift + levi klik na %1").arg(name(d.cell)); break;
-    default:
+    const puzzle::Gesture made = puzzle::GestureOf(puzzle::MoveFor(d.rule));
+    if (made == puzzle::GestureOf(puzzle::Move::Transitive)) {
         if (h.moves.size() == 1)
             gesture = tr("Shift + desni klik na %1 (prva celica %2 je že izbrana)")
                           .arg(name(cellOf(h.moves[0])), firstCell);
@@ -222,7 +219,10 @@ QString SolverWindow::hintText(const puzzle::HintResult& h, bool solved, const Q
         else
             gesture = tr("Shift + desni klik na %1 (konča čakajoči vpis iz %2), še enkrat na %1, nato na %3")
                           .arg(name(cellOf(h.moves[0])), firstCell, name(cellOf(h.moves[2])));
-        break;
+    } else if (made == puzzle::GestureOf(puzzle::Move::Complement)) {
+        gesture = tr("Shift + levi klik na %1").arg(name(cellOf(h.moves[0])));
+    } else {
+        gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
     }
     QString text = tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
     if (h.solutions == 0 && transferred)

@@ -2,6 +2,7 @@
 
 #include "ui/Cp1250.h"
 #include "forms/Layout.h"
+#include "forms/SolverMoves.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 
@@ -107,9 +108,10 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const Rele
     case ReleaseOutcome::NotInTriangle: text = tr("Ta celica ni del mreže (glava ali zunaj trikotnika)."); break;
     case ReleaseOutcome::AlreadyDecided: text = tr("Celica %1 je že odločena (%2).").arg(cell, MarkName(fb.mark)); break;
     case ReleaseOutcome::RuleDoesNotApply:
-        if (g.button == puzzle::MouseButton::Left && g.shift.Shift)
+        // The rule of the move the gesture was meant as; a given or assumed mark has none.
+        if (puzzle::Meant(g) == puzzle::GestureOf(puzzle::Move::Complement))
             text = tr("Pravilo komplementa za %1 ne velja.").arg(cell);
-        else if (g.button == puzzle::MouseButton::Left && !g.shift.Ctrl && !g.shift.Alt)
+        else if (puzzle::Meant(g) == puzzle::GestureOf(puzzle::Move::YesCondition))
             text = tr("Da-pogoj za %1 ni izpolnjen: v vrstici ali stolpcu bloka še ni dovolj oznak NE.").arg(cell);
         else
             text = tr("Poteza na %1 ne velja.").arg(cell);
