@@ -18,16 +18,25 @@
 
 namespace ui {
 
-App::App(DialogScript* dialogScript) : dialogs_(dialogScript) {
+namespace {
+
+session::Session::Window SessionWindow(App::Which which) {
+    return which == App::Which::Composer ? session::Session::Window::Composer : session::Session::Window::Solver;
+}
+
+} // namespace
+
+App::App(DialogScript* dialogScript) : dialogs_(dialogScript), session_(std::make_unique<session::Session>()) {
     // A save past the file size limit (ulimit -f) fails with its message instead of ending the
     // program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setQuitOnLastWindowClosed(false);
     WatchTexts();
-    main_ = new MainWindow(*this, program_.Mainform);
+    puzzle::Program& program = session_->program();
+    main_ = new MainWindow(*this, program.Mainform);
     new SheetCommands(*this, main_, main_->fileMenu(), main_->findChild<QAction*>(QStringLiteral("Quit")));
-    composer_ = new ComposerWindow(*this, program_.Form2);
-    solver_ = new SolverWindow(*this, program_.Form3);
+    composer_ = new ComposerWindow(*this, program.Form2);
+    solver_ = new SolverWindow(*this, program.Form3);
     placeWindows();
     composer_->show();
     solver_->show();
@@ -93,12 +102,17 @@ void App::bringBack(Which which) {
     QWidget* w = which == Which::Main ? static_cast<QWidget*>(main_)
                  : which == Which::Composer ? static_cast<QWidget*>(composer_)
                                             : static_cast<QWidget*>(solver_);
-    if (which == Which::Composer) program_.Form2.Form.Visible = true;
-    if (which == Which::Solver) program_.Form3.Form.Visible = true;
-    document_->workChanged();
+    if (which == Which::Main) session_->WorkChanged();
+    else session_->SetShown(SessionWindow(which), true);
+    document_->showModified();
     w->showNormal();
     w->raise();
     w->activateWindow();
+}
+
+void App::closed(Which which) {
+    session_->SetShown(SessionWindow(which), false);
+    document_->showModified();
 }
 
 void App::refreshAll() {
@@ -109,7 +123,7 @@ void App::refreshAll() {
 
 void App::showWindows() {
     for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_}) {
-        const bool visible = w == composer_ ? program_.Form2.Form.Visible : program_.Form3.Form.Visible;
+        const bool visible = w == composer_ ? program().Form2.Form.Visible : program().Form3.Form.Visible;
         if (w->isVisible() != visible) w->setVisible(visible);
     }
 }
@@ -123,17 +137,13 @@ void App::run(QWidget* window, const std::function<void()>& handler) {
 }
 
 void App::run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler) {
-    QString failure;
-    document_->beforeAction();
-    try {
-        handler();
-    } catch (const puzzle::HandlerError& e) {
-        failure = ToDisplay(e.Message());
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    }
-    document_->afterAction(stack);
+    const session::RunResult outcome = session_->Run(stack, handler);
+    document_->afterAction(outcome);
     refreshAll();
+    using Failure = session::RunResult::Failure;
+    const QString failure = outcome.failure == Failure::Handler  ? ToDisplay(outcome.message)
+                            : outcome.failure == Failure::System ? QString::fromLocal8Bit(outcome.message.c_str())
+                                                                 : QString();
     if (!failure.isEmpty()) showMessage(window, failure);
 }
 

@@ -7,11 +7,12 @@
 #include "ui/MainWindow.h"
 #include "ui/SolverWindow.h"
 #include "forms/Program.h"
-#include "puzzle/Undo.h"
+#include "session/Session.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -26,7 +27,9 @@ public:
     explicit App(DialogScript* dialogScript = nullptr);
     ~App();
 
-    puzzle::Program& program() { return program_; }
+    // The session under the windows: the program, the check and help states, undo, modified.
+    session::Session& session() { return *session_; }
+    puzzle::Program& program() { return session_->program(); }
     MainWindow& mainWindow() { return *main_; }
     ComposerWindow& composer() { return *composer_; }
     SolverWindow& solver() { return *solver_; }
@@ -37,10 +40,13 @@ public:
     enum class Which { Main, Composer, Solver };
     // Shows a window again (also one that was closed), as it was, in front.
     void bringBack(Which which);
+    // A window was closed: the session keeps which windows are shown.
+    void closed(Which which);
 
-    // Runs a handler for `window`; a failure shows its message in an error box. Every window then
-    // shows the state again. What a composer's or a solver's handler changes is a step of that
-    // window's undo; `run` with a stack makes it a step of that stack whatever the window.
+    // Runs a handler for `window` through the session's one path; a failure shows its message in
+    // an error box. Every window then shows the state again. What a composer's or a solver's
+    // handler changes is a step of that window's undo; `run` with a stack makes it a step of that
+    // stack whatever the window.
     void run(QWidget* window, const std::function<void()>& handler);
     void run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::function<void()>& handler);
     void refreshAll();
@@ -68,7 +74,7 @@ private:
     void placeWindows();
 
     Dialogs dialogs_;
-    puzzle::Program program_;
+    std::unique_ptr<session::Session> session_;
     MainWindow* main_;
     ComposerWindow* composer_;
     SolverWindow* solver_;

@@ -59,16 +59,15 @@ QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QC
 ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
                  form.ProofControl(), form.PRINT1, form.SAVE1),
-      form_(form) {
+      form_(form), check_(app.session().composerCheck()) {
     setObjectName(QStringLiteral("composer"));
     setWindowTitle(tr("sestavljanje"));
     addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
     addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
     addButton(form.StartCommand(), tr("zacni"), [this] {
-        form_.Start();
-        check_.AfterPick(form_); // a new grid: what was checked on the old one goes
-        showStatus(StatusTexts::started(form_.AttrCount, form_.RecCount, form_.Mainform->AttrCount,
-                                        form_.Mainform->RecCount));
+        app_.session().ComposerStart();
+        showWording([A = form_.AttrCount, R = form_.RecCount, typedA = form_.Mainform->AttrCount,
+                     typedR = form_.Mainform->RecCount] { return StatusTexts::started(A, R, typedA, typedR); });
     })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
     addEdit(form.CluesToListControl(), {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
     addButton(form.ListCommand(), tr("prik. NE-DA"), [this] {
@@ -77,7 +76,7 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
     addButton(form.NewLineCommand(), tr("nova vrstica"), [&form] { form.NewLine(); })
         ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
-    addButton({"Check", checkCommand_}, tr("preveri"), [this] { check_.Check(form_); })
+    addButton({"Check", checkCommand_}, tr("preveri"), [this] { app_.session().ComposerCheck(); })
         ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
     addButton({"Suggest", suggest_}, tr("predlagaj"), [this] { suggest(); })
         ->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
@@ -136,10 +135,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     connect(clueList_, &ClueListView::changeRequested, this, [this](int index) { editClue(index); });
 
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
-        const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.Release(button, shift, col, row);
-        check_.AfterPick(form_);
-        showStatus(StatusTexts::composerRelease(watch.composerAfter(form_, col, row), form_, col, row));
+        const puzzle::ReleaseFeedback feedback = app_.session().ComposerRelease(button, shift, col, row);
+        showWording([feedback, place = StatusTexts::place(form_, col, row)] {
+            return StatusTexts::composerRelease(feedback, place);
+        });
     });
     pointFromOwnPane();
     refresh();
@@ -201,7 +200,7 @@ void ComposerWindow::editClue(int index) {
         if (!clue) return;
         if (change) form_.ChangeRelationalClue(static_cast<std::size_t>(index), *clue);
         else form_.AddRelationalClue(*clue);
-        check_.AfterPick(form_);
+        app_.session().ComposerPicked();
     });
 }
 
@@ -213,7 +212,7 @@ void ComposerWindow::removeClue() {
     }
     app_.run(this, [this, index] {
         form_.RemoveRelationalClue(static_cast<std::size_t>(index));
-        check_.AfterPick(form_);
+        app_.session().ComposerPicked();
     });
 }
 
@@ -343,7 +342,7 @@ std::optional<generator::RelationalOptions> ComposerWindow::suggestChoices() con
 void ComposerWindow::suggest() {
     const std::optional<generator::RelationalOptions> choices = suggestChoices();
     const SuggestOutcome outcome = choices ? RunRelationalSuggest(this, form_, *choices) : RunSuggest(this, form_);
-    check_.AfterPick(form_);
+    app_.session().ComposerPicked();
     showStatus(StatusTexts::suggest(outcome, form_));
 }
 

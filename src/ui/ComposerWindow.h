@@ -21,10 +21,8 @@ class ComposerWindow : public GridWindow {
 public:
     ComposerWindow(App& app, puzzle::ComposerForm& form);
     void refresh();
-    // What "preveri" found last and the live count.
+    // What "preveri" found last and the live count, as the session keeps it.
     const puzzle::ComposerCheckState& check() const { return check_; }
-    // The same, for what a work file or an undo step puts back.
-    puzzle::ComposerCheckState& checkState() { return check_; }
 
 protected:
     std::vector<puzzle::NamedCell> cellsOfLine(const std::string& line) const override;
@@ -51,7 +49,7 @@ private:
     puzzle::ComposerForm& form_;
     puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
-    puzzle::ComposerCheckState check_;
+    const puzzle::ComposerCheckState& check_;
     QLabel* status_ = nullptr;
     class ClueListView* clueList_ = nullptr;
     QWidget* legend_ = nullptr;

@@ -88,7 +88,12 @@ QStringList RecentFiles() { return QSettings().value(QStringLiteral("recentFiles
 
 } // namespace
 
-Document::Document(App& app) : QObject(nullptr), app_(app) { markSaved(); }
+Document::Document(App& app) : QObject(nullptr), app_(app), session_(app.session()) {
+    session_.MarkSaved();
+    updateTitle();
+}
+
+bool Document::modified() const { return session_.Modified(); }
 
 void Document::addFileCommands(QMenu* fileMenu) {
     // The document's commands come first, as in every editor.
@@ -147,27 +152,24 @@ void Document::watchTyping(QWidget* window) {
     for (auto* pane : window->findChildren<LogPaneView*>()) connect(pane, &LogPaneView::typed, this, typed);
 }
 
-void Document::beforeAction() { history_.Begin(app_.program(), &app_.composer().checkState()); }
-
-void Document::afterAction(puzzle::UndoHistory::Stack stack) {
-    if (history_.Commit(app_.program(), stack, &app_.composer().checkState())) workChanged();
+void Document::afterAction(const session::RunResult& outcome) {
+    if (outcome.changed) updateTitle();
     updateCommands();
 }
 
 void Document::undo(puzzle::UndoHistory::Stack stack, bool redo) {
-    if (redo ? !history_.CanRedo(stack) : !history_.CanUndo(stack)) return;
-    if (redo) history_.Redo(stack);
-    else history_.Undo(stack);
-    workChanged();
+    if (!session_.Undo(stack, redo)) return;
+    updateTitle();
     showState();
 }
 
 void Document::workChanged() {
-    setModified(!puzzle::SameState(saved_, app_.program(), &app_.composer().checkState()));
+    session_.WorkChanged();
+    updateTitle();
 }
 
 bool Document::mayDiscard() {
-    if (!modified_) return true;
+    if (!session_.Modified()) return true;
     const auto answer = app_.dialogs().ask(&app_.mainWindow(), App::title(),
                                            tr("Delo ima neshranjene spremembe. Jih želite shraniti?"),
                                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -178,12 +180,10 @@ bool Document::mayDiscard() {
 void Document::newWork() {
     if (!mayDiscard()) return;
     const auto fresh = std::make_unique<puzzle::Program>();
-    puzzle::AssignState(app_.program(), *fresh);
-    app_.composer().checkState() = {};
-    history_.Clear();
+    session_.TakeOver(*fresh, {});
     path_.clear();
     stamp_ = {};
-    markSaved();
+    updateTitle();
     showState();
     app_.mainWindow().showStatus(tr("Novo delo."));
 }
@@ -216,12 +216,10 @@ bool Document::openFile(const QString& path) {
         app_.showMessage(&app_.mainWindow(), problem + QLatin1Char(' ') + tr("Delo je ostalo, kot je bilo."));
         return false;
     }
-    puzzle::AssignState(app_.program(), *scratch);
-    app_.composer().checkState() = check;
-    history_.Clear();
+    session_.TakeOver(*scratch, check);
     path_ = path;
     stamp_ = stamp;
-    markSaved();
+    updateTitle();
     addRecent(path);
     showState();
     app_.mainWindow().showStatus(tr("Odprto: %1").arg(name));
@@ -253,7 +251,7 @@ bool Document::saveTo(const QString& path) {
             return false;
     }
     files::WriteFailure why;
-    const std::string bytes = files::WriteWork(app_.program(), &app_.composer().checkState());
+    const std::string bytes = files::WriteWork(session_.program(), &session_.composerCheck());
     const files::WriteError error = files::WriteFileSafely(target, bytes, &why);
     if (error != files::WriteError::None) {
         QString reason = error == files::WriteError::CannotCreate ? tr("datoteke ni mogoče ustvariti")
@@ -268,7 +266,8 @@ bool Document::saveTo(const QString& path) {
     }
     path_ = path;
     stamp_ = files::StampFile(target);
-    markSaved();
+    session_.MarkSaved();
+    updateTitle();
     addRecent(path);
     app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));
     return true;
@@ -304,22 +303,11 @@ void Document::showRecent() {
     recent_->setEnabled(!list.isEmpty());
 }
 
-void Document::markSaved() {
-    puzzle::TakeCopy(app_.program(), saved_);
-    saved_.Check = app_.composer().checkState();
-    setModified(false);
-}
-
-void Document::setModified(bool modified) {
-    modified_ = modified;
-    updateTitle();
-}
-
 void Document::updateCommands() {
     for (int s = 0; s < 2; ++s) {
         const auto stack = static_cast<puzzle::UndoHistory::Stack>(s);
-        if (undo_[s]) undo_[s]->setEnabled(history_.CanUndo(stack));
-        if (redo_[s]) redo_[s]->setEnabled(history_.CanRedo(stack));
+        if (undo_[s]) undo_[s]->setEnabled(session_.history().CanUndo(stack));
+        if (redo_[s]) redo_[s]->setEnabled(session_.history().CanRedo(stack));
     }
 }
 
@@ -328,7 +316,7 @@ void Document::updateTitle() {
     const QString caption = MainWindow::tr("Program lentova");
     main.setWindowTitle(path_.isEmpty() ? caption + QStringLiteral("[*]")
                                         : QFileInfo(path_).fileName() + QStringLiteral("[*] - ") + caption);
-    main.setWindowModified(modified_);
+    main.setWindowModified(session_.Modified());
 }
 
 void Document::showState() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/ReadFile.h"
-#include "puzzle/Undo.h"
+#include "session/Session.h"
 
 #include <QObject>
 #include <QString>
@@ -30,13 +30,14 @@ public:
     // Widgets that a person types into: their changes make the work modified.
     void watchTyping(QWidget* window);
 
-    // Around every action of a window: what it changed becomes an undo step of its window.
-    void beforeAction();
-    void afterAction(puzzle::UndoHistory::Stack stack);
+    // After every action of a window: the edit menus and the title follow what it changed.
+    void afterAction(const session::RunResult& outcome);
 
-    // After a change outside the actions (a window closed or shown again): the work is modified
-    // while it differs from its file.
+    // After a change outside the actions (typing): the work is modified while it differs from
+    // its file.
     void workChanged();
+    // The title's modified mark as the session has it (after a window was closed or shown).
+    void showModified() { updateTitle(); }
 
     // Asks whether to save modified work: false when the person cancelled (or the save failed).
     bool mayDiscard();
@@ -47,18 +48,14 @@ public:
     bool save();
     bool saveAs();
 
-    bool modified() const { return modified_; }
+    bool modified() const;
     const QString& path() const { return path_; }
-    puzzle::UndoHistory& history() { return history_; }
 
 protected:
     // The main window's title follows the language.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The work as it is now is the file's (or the fresh start's): unmodified.
-    void markSaved();
-    void setModified(bool modified);
     void undo(puzzle::UndoHistory::Stack stack, bool redo);
     bool saveTo(const QString& path);
     void addRecent(const QString& path);
@@ -69,13 +66,9 @@ private:
     void showState();
 
     App& app_;
-    puzzle::UndoHistory history_;
+    session::Session& session_;
     QString path_;
     files::FileStamp stamp_; // path_'s file as this program last read or wrote it
-    // What the work's file holds, as the members a work file keeps: undo back to it, or a window
-    // closed and shown again, leaves the work unmodified, as QUndoStack's clean state does.
-    puzzle::StateCopy saved_;
-    bool modified_ = false;
     QMenu* recent_ = nullptr;
     QAction* undo_[2] = {};
     QAction* redo_[2] = {};

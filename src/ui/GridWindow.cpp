@@ -344,9 +344,13 @@ QString NameByLabels(const puzzle::StringGrid& labels1, const puzzle::StringGrid
            ToDisplay(puzzle::ColumnLabel(labels1, col, R)) + QStringLiteral(")");
 }
 
+void GridWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rewordStatus();
+}
+
 void GridWindow::closeEvent(QCloseEvent* event) {
-    state_.Visible = false;
-    app_.document().workChanged(); // the work file keeps which windows are shown
+    app_.closed(this == &app_.composer() ? App::Which::Composer : App::Which::Solver);
     event->accept(); // only hides the window
 }
 

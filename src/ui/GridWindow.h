@@ -67,6 +67,7 @@ protected:
                puzzle::Named<puzzle::StringGrid> labels1, puzzle::Named<puzzle::StringGrid> labels2,
                puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save);
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks over the grid's cells that come from the window's state, not from the cells' texts.
     virtual void showMarksOfState() {}

@@ -73,11 +73,8 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
     edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
     edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
-    button(form.Dimensions(), tr("dimenzije"), {120, 8, 89, 33}, [this, &form] {
-        const std::string a = form.TypedAttributeCount(), r = form.TypedRecordCount();
-        form.dimenzijeClick();
-        puzzle::DropUnfittingAttributes(form);
-        showStatus(StatusTexts::counts(puzzle::CompareCounts(a, r, form)));
+    button(form.Dimensions(), tr("dimenzije"), {120, 8, 89, 33}, [this] {
+        showWording([used = app_.session().Dimensions()] { return StatusTexts::counts(used); });
     })->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
     button(form.Print(), tr("izpis"), {216, 8, 89, 33}, [this] { app_.print(centralWidget()); })
         ->setToolTip(tr("Natisne to okno"));
@@ -241,6 +238,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeGrids();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rewordStatus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -27,7 +27,7 @@ namespace ui {
 SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     : GridWindow(app, form.Form, form.LogicGridControl(), form.ColumnLabelsControl(), form.RowLabelsControl(),
                  form.StepsControl(), form.PRINT1, form.SAVE1),
-      form_(form) {
+      form_(form), help_(app.session().solverHelp()) {
     setObjectName(QStringLiteral("solver"));
     setWindowTitle(tr("resevanje"));
     addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
@@ -35,12 +35,14 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addButton(form.StartCommand(), tr("zacni"), [this, &form] {
         form.Start();
         startSolving();
-        showStatus(StatusTexts::started(form.AttrCount, form.RecCount, form.Mainform->AttrCount, form.Mainform->RecCount));
+        showWording([A = form.AttrCount, R = form.RecCount, typedA = form.Mainform->AttrCount, typedR = form.Mainform->RecCount] {
+            return StatusTexts::started(A, R, typedA, typedR);
+        });
     })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
-    addButton(form.TransferCommand(), tr("prenos"), [this, &form] {
-        form.Transfer();
+    addButton(form.TransferCommand(), tr("prenos"), [this] {
+        const puzzle::TransferFeedback transfer = app_.session().SolverTransfer();
         startSolving();
-        showStatus(StatusTexts::transfer(puzzle::DescribeTransfer(app_.program())));
+        showWording([transfer] { return StatusTexts::transfer(transfer); });
     })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
     addEdit(form.ContradictionIndicator(), {}, 80)
         ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
@@ -94,10 +96,11 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     addAtTopOfControls(tools_);
     handReleasesTo([this](puzzle::MouseButton button, puzzle::ShiftState shift, int col, int row) {
         const puzzle::Gesture gesture = tools_->apply({button, shift});
-        const puzzle::ReleaseWatch watch(form_, col, row);
-        form_.Release(gesture.button, gesture.shift, col, row);
+        const puzzle::ReleaseFeedback feedback = app_.session().SolverRelease(gesture, col, row);
         releasedHere_ = true;
-        showStatus(StatusTexts::solverRelease(watch.solverAfter(form_, gesture, col, row), form_, gesture, col, row));
+        showWording([feedback, place = StatusTexts::place(form_, col, row), gesture] {
+            return StatusTexts::solverRelease(feedback, place, gesture);
+        });
     });
     pointFromOwnPane();
     // The clues beside the step lines: a click shows a clue's cells, a tick marks it as used.
@@ -239,9 +242,9 @@ const QColor kContradiction(0xE0, 0x00, 0x00);
 } // namespace
 
 void SolverWindow::hint() {
-    help_.Hint(form_);
+    app_.session().SolverHint();
     if (!puzzle::IsSolved(form_)) ++hintsUsed_;
-    showStatus(hintText());
+    showHintText();
     const puzzle::HintResult& h = help_.hint;
     std::vector<std::pair<int, int>> cells;
     if (h.found) {
@@ -254,17 +257,23 @@ void SolverWindow::hint() {
     scrollToCells(cells);
 }
 
+void SolverWindow::showHintText() {
+    showWording([this, hint = help_.hint, solved = puzzle::IsSolved(form_), first = cellName(form_.FirstCol, form_.FirstRow),
+                 transferred = form_.CluesTransferred] { return hintText(hint, solved, first, transferred); });
+}
+
 void SolverWindow::progress() {
-    help_.Progress(form_);
-    showStatus(progressText());
+    app_.session().SolverProgress();
+    showWording([this, progress = help_.progress, highlighted = help_.progressHighlighted, solved = puzzle::IsSolved(form_)] {
+        return progressText(progress, highlighted, solved);
+    });
     showHelp();
     if (help_.progressHighlighted) scrollToCells(help_.progress.wrongCells);
 }
 
-QString SolverWindow::hintText() const {
-    const puzzle::HintResult& h = help_.hint;
+QString SolverWindow::hintText(const puzzle::HintResult& h, bool solved, const QString& firstCell, bool transferred) const {
     if (!h.started) return tr("namig: reševanje še ni začeto (zacni)");
-    if (puzzle::IsSolved(form_)) return tr("namig: rešeno, vse celice so odločene brez protislovja");
+    if (solved) return tr("namig: rešeno, vse celice so odločene brez protislovja");
     const auto name = [this](engine::Cell c) { return cellName(c.col, c.row); };
     if (!h.found) {
         QString text = tr("namig: nobeno pravilo ne odloči nobene celice iz oznak na mreži");
@@ -311,25 +320,25 @@ QString SolverWindow::hintText() const {
     if (made == puzzle::GestureOf(puzzle::Move::Transitive)) {
         if (h.moves.size() == 1)
             gesture = tr("Shift + desni klik na %1 (prva celica %2 je že izbrana)")
-                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow));
+                          .arg(name(cellOf(h.moves[0])), firstCell);
         else if (h.moves.size() == 2)
             gesture = tr("Shift + desni klik na %1, nato na %2").arg(name(cellOf(h.moves[0])), name(cellOf(h.moves[1])));
         else
             gesture = tr("Shift + desni klik na %1 (konča čakajoči vpis iz %2), še enkrat na %1, nato na %3")
-                          .arg(name(cellOf(h.moves[0])), cellName(form_.FirstCol, form_.FirstRow), name(cellOf(h.moves[2])));
+                          .arg(name(cellOf(h.moves[0])), firstCell, name(cellOf(h.moves[2])));
     } else if (made == puzzle::GestureOf(puzzle::Move::Complement)) {
         gesture = tr("Shift + levi klik na %1").arg(name(cellOf(h.moves[0])));
     } else {
         gesture = tr("levi klik na %1").arg(name(cellOf(h.moves[0])));
     }
     QString text = tr("namig: %1 v %2 – %3; poteza: %4").arg(mark, name(d.cell), reason, gesture);
-    if (h.solutions == 0 && form_.CluesTransferred)
+    if (h.solutions == 0 && transferred)
         text += tr(" (preneseni namigi nimajo rešitve, zato namig oznak ne preverja)");
     return text;
 }
 
 void SolverWindow::applyHints(bool wholeRule) {
-    if (puzzle::IsSolved(form_)) return showStatus(hintText());
+    if (puzzle::IsSolved(form_)) return showHintText();
     puzzle::AppliedRule applied;
     if (wholeRule) {
         applied = puzzle::ApplyRule(form_);
@@ -338,8 +347,8 @@ void SolverWindow::applyHints(bool wholeRule) {
         applied = {1, h.step.rule, h};
     }
     if (applied.steps == 0) {
-        help_.Hint(form_); // says why there is none
-        return showStatus(hintText());
+        app_.session().SolverHint(); // says why there is none
+        return showHintText();
     }
     hintsUsed_ += applied.steps;
     const engine::Decision& d = applied.first.step;
@@ -361,10 +370,9 @@ QString SolverWindow::ruleWord(engine::Rule rule) {
     }
 }
 
-QString SolverWindow::progressText() const {
-    const puzzle::ProgressResult& p = help_.progress;
+QString SolverWindow::progressText(const puzzle::ProgressResult& p, bool highlighted, bool solvedGrid) const {
     if (!p.started) return tr("preveri: reševanje še ni začeto (zacni)");
-    const bool solved = p.wrong == 0 && puzzle::IsSolved(form_);
+    const bool solved = p.wrong == 0 && solvedGrid;
     QString text = (solved ? tr("preveri: rešeno; %1; %2, %3") : tr("preveri: %1; %2, %3"))
                        .arg(tr("%n napačnih oznak", nullptr, p.wrong), tr("%n odločenih celic", nullptr, p.decided),
                             tr("%n odprtih", nullptr, p.open));
@@ -374,7 +382,7 @@ QString SolverWindow::progressText() const {
         text += tr("; preneseni namigi nimajo rešitve");
     else if (p.solutions == 2)
         text += tr("; preneseni namigi dopuščajo več rešitev");
-    if (help_.progressHighlighted && p.wrong > 0) text += tr("; napačne oznake so označene na mreži");
+    if (highlighted && p.wrong > 0) text += tr("; napačne oznake so označene na mreži");
     else if (p.wrong > 0) text += tr("; še enkrat preveri pokaže, katere so");
     return text;
 }

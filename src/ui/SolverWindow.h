@@ -20,7 +20,7 @@ public:
     // The clue list ("Clues"): one entry a transferred clue, "N. SENTENCE", checkable.
     QListWidget* clueList() const { return clues_; }
     void refresh();
-    // What "namig" and "preveri" found last.
+    // What "namig" and "preveri" found last, as the session keeps it.
     const puzzle::SolverHelpState& help() const { return help_; }
     SolverTools* tools() const { return tools_; }
 
@@ -36,8 +36,11 @@ private:
     // "uporabi namig" makes the hint's step, "uporabi pravilo" every next step of its rule.
     void applyHints(bool wholeRule);
     static QString ruleWord(engine::Rule rule);
-    QString hintText() const;
-    QString progressText() const;
+    // The texts of a hint and a check, from what was found and the grid as it was then.
+    QString hintText(const puzzle::HintResult& h, bool solved, const QString& firstCell, bool transferred) const;
+    QString progressText(const puzzle::ProgressResult& p, bool highlighted, bool solved) const;
+    // The hint's text in the status line, worded again on a language switch.
+    void showHintText();
     void showHelp();
     // The banner of a solved grid, while the grid is solved.
     void showSolved();
@@ -51,7 +54,7 @@ private:
 
     puzzle::SolverForm& form_;
     puzzle::Command hintCommand_, progressCommand_, applyHintCommand_, applyRuleCommand_, cancelEntryCommand_;
-    puzzle::SolverHelpState help_;
+    puzzle::SolverHelpState& help_;
     SolverTools* tools_;
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
     QLabel* solvedBanner_;

@@ -29,6 +29,14 @@ QString StillOpen(int n) { return StatusTexts::tr("odprtih je še %n celic", nul
 
 } // namespace
 
+StatusTexts::ReleasePlace StatusTexts::place(const puzzle::ComposerForm& f, int col, int row) {
+    return {CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount), f.ListingMode, f.OpenCount, f.AttrCount > 0};
+}
+
+StatusTexts::ReleasePlace StatusTexts::place(const puzzle::SolverForm& f, int col, int row) {
+    return {CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount), false, 0, f.AttrCount > 0};
+}
+
 QString StatusTexts::counts(const puzzle::CountsUsed& used) {
     if (!used.clamped)
         return tr("Mreža: %1, %2.").arg(Attributes(used.usedA), Records(used.usedR));
@@ -47,8 +55,8 @@ QString StatusTexts::waitingForDimensions() {
     return tr("Okno se odpre, ko v glavnem oknu nastavite velikost z gumbom »dimenzije«.");
 }
 
-QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::ComposerForm& f, int col, int row) {
-    const QString cell = CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount);
+QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place) {
+    const QString& cell = place.cell;
     QString text;
     switch (fb.outcome) {
     case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
@@ -59,9 +67,9 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const pu
         break;
     case ReleaseOutcome::Listed: text = tr("Pogoj %1 dodan v vrstico.").arg(cell); break;
     default:
-        if (f.ListingMode)
+        if (place.listingMode)
             text = tr("Celica %1 ni pogoj, ki bi ga bilo mogoče izpisati.").arg(cell);
-        else if (f.OpenCount == 0)
+        else if (place.openCount == 0)
             text = tr("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.");
         else
             text = tr("Celica %1 je že odločena (%2).").arg(cell, MarkName(fb.mark));
@@ -95,9 +103,8 @@ QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::Compos
     return tr("»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.");
 }
 
-QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::SolverForm& f, puzzle::Gesture g, int col,
-                                   int row) {
-    const QString cell = CellName(f.ColumnLabels(), f.RowLabels(), col, row, f.RecCount);
+QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place, puzzle::Gesture g) {
+    const QString& cell = place.cell;
     QString text;
     switch (fb.outcome) {
     case ReleaseOutcome::NoCell: text = tr("Spust ni bil na nobeni celici."); break;
@@ -134,7 +141,7 @@ QString StatusTexts::solverRelease(const puzzle::ReleaseFeedback& fb, const puzz
     case ReleaseOutcome::Listed: break;
     }
     if (fb.solved) text += QLatin1Char(' ') + tr("Rešeno: vse celice so odločene brez protislovja.");
-    else if (fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && f.AttrCount > 0)
+    else if (fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && place.started)
         text += QLatin1Char(' ') + tr("Vse celice so odločene.");
     return text;
 }

@@ -13,10 +13,20 @@ namespace ui {
 class StatusTexts : public QObject {
     Q_OBJECT
 public:
+    // What a release's text reads of its window besides the feedback, as it was at the release,
+    // so that the text can be said again in another language.
+    struct ReleasePlace {
+        QString cell;             // the released cell by its labels: data, the same in every language
+        bool listingMode = false; // the composer lists its clues
+        int openCount = 0;        // the composer's open cells
+        bool started = false;     // the window has a grid
+    };
+    static ReleasePlace place(const puzzle::ComposerForm& composer, int col, int row);
+    static ReleasePlace place(const puzzle::SolverForm& solver, int col, int row);
+
     static QString counts(const puzzle::CountsUsed& used);
-    static QString composerRelease(const puzzle::ReleaseFeedback& fb, const puzzle::ComposerForm& composer, int col, int row);
-    static QString solverRelease(const puzzle::ReleaseFeedback& fb, const puzzle::SolverForm& solver,
-                                 puzzle::Gesture gesture, int col, int row);
+    static QString composerRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place);
+    static QString solverRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place, puzzle::Gesture gesture);
     static QString listing(const puzzle::ComposerForm& composer);
     static QString suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& composer);
     static QString transfer(const puzzle::TransferFeedback& t);

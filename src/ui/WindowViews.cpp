@@ -39,7 +39,17 @@ void WindowViews::addStatusLine(QMainWindow* window) { window->statusBar()->addW
 
 void WindowViews::showStatus(const QString& text) {
     ++statusShows_;
+    statusWording_ = nullptr;
     if (status_) status_->setText(text);
+}
+
+void WindowViews::showWording(std::function<QString()> wording) {
+    showStatus(wording());
+    statusWording_ = std::move(wording);
+}
+
+void WindowViews::rewordStatus() {
+    if (statusWording_ && status_) status_->setText(statusWording_());
 }
 
 QString WindowViews::status() const { return status_ ? status_->text() : QString(); }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     void refresh();
     // Shows text in the window's status line until the next call.
     void showStatus(const QString& text);
+    // Shows what `wording` says in the status line, and says it again in a new language: for a
+    // text made of several translations and the values they name.
+    void showWording(std::function<QString()> wording);
     QString status() const;
     // How many texts the status line was given: a window sees whether an action gave one.
     int statusShows() const { return statusShows_; }
@@ -44,8 +48,11 @@ protected:
     QLabel* makeStatusLine(QWidget* parent, int lines);
     // Puts a one-line status line into the window's status bar.
     void addStatusLine(QMainWindow* window);
+    // On QEvent::LanguageChange: the status line's wording in the new language.
+    void rewordStatus();
 
     QLabel* status_ = nullptr;
+    std::function<QString()> statusWording_; // what the status line says, while it says it
     std::vector<EditView*> edits_;
     std::vector<StringGridView*> grids_;
     std::vector<std::pair<QWidget*, const puzzle::Command*>> commands_;

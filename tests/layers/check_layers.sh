@@ -13,6 +13,7 @@ files explain labels
 forms wording
 puzzle generator sheets
 dump workfile
+session
 ui
 app"
 

@@ -5,9 +5,10 @@
 // transfers, releases with every button and modifier on every kind of cell, restores, saves,
 // typing into the log panes). The actions name cells only by kind ("an open cell", "any cell"),
 // so that a shortened list still means something: a Runner resolves each action against the
-// state it finds, carries it out on a puzzle::Program the way the windows do (a disabled window
-// or button does not react, a grid that is not editable takes no typing), writes the commands
-// of the script driver that do the same, and checks the program's invariants after it.
+// state it finds, carries it out through the session's one path of every action
+// (session::Session::Run, as the windows do: undo, check, modified state; a disabled window or
+// button does not react, a grid that is not editable takes no typing), writes the commands of
+// the script driver that do the same, and checks the program's invariants after it.
 // Shrink reduces a failing list to a short one that still fails the same way.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "forms/Program.h"
 #include "forms/StringGrid.h"
 #include "forms/Text.h"
+#include "session/Session.h"
 #include "test_support.h"
 
 #include <sys/stat.h>
@@ -179,11 +181,13 @@ inline void PrepareFolder(const std::string& dir) {
 class Runner {
 public:
     // Saves go to `dir`, which must exist and hold what PrepareFolder puts there.
-    explicit Runner(std::string dir) : dir_(std::move(dir)), p_(std::make_unique<puzzle::Program>()) {
+    explicit Runner(std::string dir)
+        : dir_(std::move(dir)), session_(std::make_unique<Session>()), p_(&session_->program()) {
         files_[dir_ + "/readonly.txt"] = ReadFile(dir_ + "/readonly.txt");
     }
 
     puzzle::Program& program() { return *p_; }
+    Session& whole() { return *session_; }
     const puzzle::Program& program() const { return *p_; }
     bool typed(int window) const { return typed_[window]; }
 
@@ -227,20 +231,25 @@ private:
 
     void Script(const std::string& line) { out_->script.push_back(line); }
 
-    // Runs a handler as a window does: a failure shows its message and the program goes on.
-    bool Run(const std::function<void()>& handler) {
-        try {
-            handler();
-            return true;
-        } catch (const puzzle::HandlerError& e) {
-            const std::string m = e.what();
-            out_->messages.push_back(m);
-            if (!AllowedMessage(m)) Fail("message: unexpected text \"" + m + "\"");
-        } catch (const std::exception& e) {
-            Fail(std::string("exception: ") + e.what());
+    // Runs a handler as a window does, through the session: a failure shows its message and the
+    // program goes on. `window` as in WindowName: its undo stack takes the step.
+    bool Run(int window, const std::function<void()>& handler) {
+        const Stack stack = window == 1 ? Stack::Composer : window == 2 ? Stack::Solver : Stack::None;
+        const RunResult result = session_->Run(stack, handler);
+        if (result.failure == RunResult::Failure::Handler) {
+            Message(result.message);
+        } else if (result.failure == RunResult::Failure::System) {
+            Fail("exception: " + result.message);
         }
-        return false;
+        return result.failure == RunResult::Failure::None;
     }
+    // A message the program shows.
+    void Message(const std::string& m) {
+        out_->messages.push_back(m);
+        if (!AllowedMessage(m)) Fail("message: unexpected text \"" + m + "\"");
+    }
+    // What a person types makes the work modified while it differs from its file.
+    void AfterTyping() { session_->WorkChanged(); }
 
     static bool EndsWith(const std::string& s, const std::string& tail) {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -290,9 +299,9 @@ private:
                (col < 0 ? std::string("none none") : std::to_string(col) + " " + std::to_string(row)) + " " +
                ButtonWord(a.button) + " " + ModsWord(a.shift));
         if (composer)
-            Run([&] { p_->Form2.StringGrid3MouseUp(a.button, a.shift, col, row); });
+            Run(w, [&] { session_->ComposerRelease(a.button, a.shift, col, row); });
         else
-            Run([&] { p_->Form3.StringGrid3MouseUp(a.button, a.shift, col, row); });
+            Run(w, [&] { session_->SolverRelease({a.button, a.shift}, col, row); });
     }
 
     void Save(bool solver, const Action& a) {
@@ -300,11 +309,12 @@ private:
         puzzle::EditBox& edit = solver ? p_->Form3.Edit6 : p_->Mainform.Edit3;
         if (solver && !p_->Form3.Form.Enabled) return;
         edit.Text = path;
+        AfterTyping();
         Script(std::string(solver ? "set solver.Edit6 " : "set main.Edit3 ") + ScriptText(path));
         Script(solver ? "click solver.Button3" : "click main.Button1");
         const puzzle::LogPane& pane = Pane(solver ? 2 : 0);
         const std::size_t messages = out_->messages.size();
-        const bool saved = Run([&] { solver ? p_->Form3.Button3Click() : p_->Mainform.Button1Click(); });
+        const bool saved = Run(solver ? 2 : 0, [&] { solver ? p_->Form3.Button3Click() : p_->Mainform.Button1Click(); });
         const bool regular = path.rfind(dir_ + "/saved", 0) == 0;
         if (saved) {
             // Nothing to write makes no failure, not even on a full device.
@@ -345,6 +355,7 @@ private:
         Script(std::string("type ") + WindowName(w) + ".Memo1 " + ScriptText(script));
         pane.ReplaceLines(last, last, replaced);
         typed_[w] = true;
+        AfterTyping();
     }
 
     void TypeInside(int w, const Action& a) {
@@ -370,6 +381,7 @@ private:
                std::to_string(at) + ": " + ScriptText(shown));
         pane.ReplaceLines(line, line, replaced);
         typed_[w] = true;
+        AfterTyping();
     }
 
     void Erase(int w, const Action& a) {
@@ -382,6 +394,7 @@ private:
                WindowName(w) + " pane deleted");
         pane.ReplaceLines(first, last, {std::string()});
         typed_[w] = true;
+        AfterTyping();
     }
 
     void TypeCell(puzzle::StringGrid& g, const char* name, const Action& a) {
@@ -391,6 +404,7 @@ private:
         Script(std::string("type main.") + name + " " + std::to_string(col) + " " + std::to_string(row) + " " +
                ScriptText(a.text1.utf8));
         g.SetCell(col, row, a.text1.bytes);
+        AfterTyping();
     }
 
     // The draws of one "permutiraj": a below A-1, x and y below R, 1001 times.
@@ -408,7 +422,7 @@ private:
             }
         Script(line);
         Script("click main.Button3");
-        Run([&] { m.Button3Click(); });
+        Run(0, [&] { m.Button3Click(); });
         if (!test_support::Draws(m).fault.empty()) Fail("permute: " + test_support::Draws(m).fault);
         typed_[0] = false; // the report starts with a cleared pane
     }
@@ -417,6 +431,7 @@ private:
         puzzle::TMainform& m = p_->Mainform;
         m.Edit1.Text = a.text1.bytes;
         m.Edit2.Text = a.text2.bytes;
+        AfterTyping();
         Script("set main.Edit1 " + ScriptText(a.text1.utf8));
         Script("set main.Edit2 " + ScriptText(a.text2.utf8));
         Script("click main.dimenzije");
@@ -424,7 +439,7 @@ private:
         std::int16_t perm0[10][10];
         std::copy(&m.PermTable[0][0], &m.PermTable[0][0] + 100, &perm0[0][0]);
         const int cols0 = m.StringGrid1.ColCount(), rows0 = m.StringGrid1.RowCount();
-        if (Run([&] { m.dimenzijeClick(); })) {
+        if (Run(0, [&] { session_->Dimensions(); })) {
             dimensionsDone_ = true;
             if (m.AttrCount < 2 || m.AttrCount > 7 || m.RecCount < 1 || m.RecCount > 9)
                 Fail("counts: \"dimenzije\" left A = " + std::to_string(m.AttrCount) + ", R = " + std::to_string(m.RecCount));
@@ -441,7 +456,7 @@ private:
         puzzle::TForm2& f = p_->Form2;
         if (!f.Form.Enabled) return;
         Script("click composer.Button1");
-        Run([&] { f.Button1Click(); });
+        Run(1, [&] { session_->ComposerStart(); });
         typed_[1] = false;
         sound_ = dimensionsDone_;
         std::copy(&p_->Mainform.PermTable[0][0], &p_->Mainform.PermTable[0][0] + 100, &hidden_[0][0]);
@@ -463,17 +478,17 @@ private:
         case Op::Permute: return Permute(a);
         case Op::GenericLabels:
             Script("click main.Button5");
-            Run([&] { m.Button5Click(); });
+            Run(0, [&] { m.Button5Click(); });
             return;
         case Op::OpenLabels:
             Script("click main.Button2");
-            Run([&] { m.Button2Click(); });
+            Run(0, [&] { m.Button2Click(); });
             return;
         case Op::TypeLabel: return TypeCell(m.StringGrid2, "StringGrid2", a);
         case Op::TypeValue: return TypeCell(m.StringGrid1, "StringGrid1", a);
         case Op::MainTransfer:
             Script("click main.Button4");
-            Run([&] { m.Button4Click(); });
+            Run(0, [&] { m.Button4Click(); });
             return;
         case Op::MainSave: return Save(false, a);
         case Op::ComposerStart: return ComposerStart();
@@ -481,38 +496,52 @@ private:
         case Op::ComposerShow:
             if (!f2.Form.Enabled) return;
             Script("click composer.Button2");
-            Run([&] { f2.Button2Click(); });
+            Run(1, [&] { f2.Button2Click(); });
             return;
         case Op::ComposerNewLine:
             if (!f2.Form.Enabled) return;
-            for (int i = 0; i < a.repeat; ++i) {
-                Script("click composer.Button3");
-                Run([&] { f2.Button3Click(); });
+            for (int i = 0; i < a.repeat; ++i) Script("click composer.Button3");
+            if (a.repeat <= 3) {
+                for (int i = 0; i < a.repeat; ++i) Run(1, [&] { f2.Button3Click(); });
+                return;
             }
+            // A long burst is one run of the session: each run copies the whole state for undo,
+            // which with a pane of tens of thousands of lines would make the burst's time grow
+            // with the square of its length. Each press still tells its own failure.
+            Run(1, [&] {
+                for (int i = 0; i < a.repeat; ++i) {
+                    try {
+                        f2.Button3Click();
+                    } catch (const puzzle::HandlerError& e) {
+                        Message(e.Message());
+                    }
+                }
+            });
             return;
         case Op::ComposerCount:
             if (!f2.Form.Enabled) return;
             Script("set composer.Edit3 " + ScriptText(a.text1.utf8));
             f2.Edit3.Text = a.text1.bytes;
+            AfterTyping();
             return;
         case Op::SolverStart:
             if (!f3.Form.Enabled) return;
             Script("click solver.Button1");
-            Run([&] { f3.Button1Click(); });
+            Run(2, [&] { f3.Button1Click(); });
             typed_[2] = false;
             transferred_ = false;
             return;
         case Op::SolverTransfer:
             if (!f3.Form.Enabled) return;
             Script("click solver.Button2");
-            Run([&] { f3.Button2Click(); });
+            Run(2, [&] { session_->SolverTransfer(); });
             transferred_ = true;
             return;
         case Op::SolverRelease: return Release(2, a);
         case Op::SolverRestore:
             if (!f3.Form.Enabled) return;
             Script("click solver.Button4");
-            Run([&] { f3.Button4Click(); });
+            Run(2, [&] { f3.Button4Click(); });
             return;
         case Op::SolverSave: return Save(true, a);
         case Op::TypePane: return TypeAtEnd(a.window, a.lines);
@@ -662,7 +691,8 @@ private:
     }
 
     std::string dir_;
-    std::unique_ptr<puzzle::Program> p_;
+    std::unique_ptr<Session> session_;
+    puzzle::Program* p_;
     Outcome* out_ = nullptr;
     std::string failure_;
     bool dimensionsDone_ = false; // a "dimenzije" has succeeded

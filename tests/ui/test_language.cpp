@@ -197,6 +197,35 @@ TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
     EXPECT_EQ(main.status(), QStringLiteral("Shranjeno"));
 }
 
+// A status line joined from several texts (a release under an assumption, which names its level)
+// is said again in the new language; a switch there and back gives it and every caption, menu and
+// tooltip of the windows exactly as they were.
+TEST_F(LanguageTest, AStatusLineOfSeveralTextsFollowsASwitchThereAndBack) {
+    app.show();
+    app.program().Mainform.Edit1.Text = "3";
+    app.program().Mainform.Edit2.Text = "3";
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("dimenzije")), Qt::LeftButton);
+    QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton); // "XY"
+    QTest::mouseClick(app.solver().findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    ui::StringGridView* grid = app.solver().panel()->grid();
+    // Ctrl with the right button assumes a no: in the first block, value A against value a.
+    QTest::mouseClick(grid, Qt::RightButton, Qt::ControlModifier, grid->cellRect(1, 1).center());
+    QApplication::processEvents();
+    const QString slovenian = QStringLiteral("Vpisano NE v (A, a). Nivo predpostavke 1.");
+    ASSERT_EQ(app.solver().status(), slovenian);
+    const auto before = InterfaceTexts(app);
+
+    Switch(Language::English);
+    EXPECT_EQ(app.solver().status(), QStringLiteral("Wrote NE in (A, a). Assumption level 1."));
+    Switch(Language::Slovenian);
+    EXPECT_EQ(app.solver().status(), slovenian);
+    EXPECT_EQ(InterfaceTexts(app), before);
+    // A plain text shown after it is no longer said again.
+    app.solver().showStatus(QStringLiteral("Shranjeno"));
+    Switch(Language::English);
+    EXPECT_EQ(app.solver().status(), QStringLiteral("Shranjeno"));
+}
+
 QString FirstSentence(const QString& text) { return text.left(text.indexOf(QStringLiteral(". ")) + 1); }
 
 // Slovenian nouns take four forms after a number: 1 (and 101, 201 ...), 2 (102 ...), 3 and 4
