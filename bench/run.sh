@@ -32,7 +32,8 @@ pin=()
 if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then pin=(taskset -c "${BENCH_CPUS:-0,1}"); fi
 starts=20
 suggests=100
-[ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20
+clues=20
+[ ${#quick[@]} -gt 0 ] && starts=5 && suggests=20 && clues=5
 
 generator=$("${pin[@]}" "$bin/bench_generator" "${quick[@]}")
 exact=$("${pin[@]}" "$bin/bench_exact" "${quick[@]}")
@@ -46,6 +47,7 @@ windows() {
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" session 1 2>>"$bin/windows.log"
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" startup "$bin/bench_startup" "$starts" 2>>"$bin/windows.log"
   "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" suggest "$suggests" 2>>"$bin/windows.log"
+  "$@" env QT_QPA_PLATFORM="$platform" "$bin/bench_windows" clues "$clues" 2>>"$bin/windows.log"
 }
 : >"$bin/windows.log"
 rows=$(windows offscreen "${pin[@]}")

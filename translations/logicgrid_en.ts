@@ -4,6 +4,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>&amp;Da</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Shrani</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Zavrzi</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Zapri</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
         <source>V redu</source>
         <translation>OK</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "forms/Text.h"
 #include "ui/Cp1250.h"
+#include "ui/Dialogs.h"
 #include "ui/Document.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
@@ -150,6 +151,7 @@ void App::run(QWidget* window, puzzle::UndoHistory::Stack stack, const std::func
 void App::showMessage(QWidget* window, const QString& failure) {
     QMessageBox box(QMessageBox::Critical, title(), failure, QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText); // a typed path or label is shown as it stands
+    WordButtons(box);
     box.exec();
 }
 

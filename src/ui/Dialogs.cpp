@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -37,6 +38,17 @@ QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
     return ok;
 }
 
+void WordButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, QString> words[] = {
+        {QMessageBox::Ok, QObject::tr("V redu")},       {QMessageBox::Cancel, QObject::tr("Prekliči")},
+        {QMessageBox::Yes, QObject::tr("&Da")},         {QMessageBox::No, QObject::tr("&Ne")},
+        {QMessageBox::Save, QObject::tr("&Shrani")},    {QMessageBox::Discard, QObject::tr("&Zavrzi")},
+        {QMessageBox::Close, QObject::tr("&Zapri")},
+    };
+    for (const auto& [which, text] : words)
+        if (QAbstractButton* button = box.button(which)) button->setText(text);
+}
+
 QLabel* AddMessageLine(QDialog* dialog, QBoxLayout* layout) {
     auto* line = new QLabel(dialog);
     line->setObjectName(QStringLiteral("message"));
@@ -57,6 +69,7 @@ void ShowMessage(QLabel* line, const QString& text, bool fault) {
 void ShowRefusal(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    WordButtons(box);
     box.exec();
 }
 
@@ -123,6 +136,7 @@ QMessageBox::StandardButton Dialogs::ask(QWidget* parent, const QString& title, 
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    WordButtons(box);
     const int chosen = box.exec();
     return chosen == 0 ? QMessageBox::Cancel : static_cast<QMessageBox::StandardButton>(chosen);
 }

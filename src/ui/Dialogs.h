@@ -43,6 +43,10 @@ struct DialogScript {
     std::function<void(const QString&)> questionAsked;
 };
 
+// Words a message box's standard buttons in the program's language: Qt words them through its own
+// catalogue, which the program does not ship, so they would stay English in Slovenian.
+void WordButtons(QMessageBox& box);
+
 // Where a file chooser starts: at the suggested path when it is absolute (beside the work's file),
 // else in the folder of the file chosen last, else in the user's documents.
 QString StartPath(const QString& suggested, const QString& lastFolder);

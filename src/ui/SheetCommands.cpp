@@ -64,12 +64,14 @@ void SheetCommands::warnIfNothingToSolve(const Sheet& sheet) {
                        "pogoje v oknu sestavljanje."),
                     QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
+    WordButtons(box);
     box.exec();
 }
 
 void SheetCommands::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, App::title(), text, QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
+    WordButtons(box);
     box.exec();
 }
 
