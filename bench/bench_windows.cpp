@@ -163,7 +163,9 @@ bool ShownGridIsFresh(ui::GridWindow& w) {
     QApplication::processEvents();
     const QPoint at = grid->mapTo(&w, QPoint(0, 0));
     const QImage shown = w.screen()->grabWindow(w.winId(), at.x(), at.y(), grid->width(), grid->height()).toImage();
-    const QImage fresh = grid->grab().toImage();
+    // The window's own rendering of the same rectangle: the grid with what is drawn over it (the
+    // labels over its header row and column), every widget painted whole.
+    const QImage fresh = w.grab(QRect(at, grid->size())).toImage();
     if (shown.isNull() || shown.size() != fresh.size()) return true; // the platform cannot tell
     return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
 }

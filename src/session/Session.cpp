@@ -94,6 +94,7 @@ void Session::WorkChanged() { modified_ = !puzzle::SameState(*saved_, *program_,
 
 void Session::TakeOver(const puzzle::Program& from, const puzzle::ComposerCheckState& check) {
     puzzle::AssignState(*program_, from);
+    ++works_;
     check_ = check;
     history_.Clear();
     MarkSaved();

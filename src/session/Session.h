@@ -12,6 +12,7 @@
 #include "puzzle/Undo.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,9 @@ public:
     bool Modified() const { return modified_; }
     // New or Open: the work becomes `from` with its check, without undo, as saved.
     void TakeOver(const puzzle::Program& from, const puzzle::ComposerCheckState& check);
+    // Counts the take-overs: a grid's revision tells its changes only within one work, since a
+    // work that is opened brings the revisions it was made with.
+    std::uint64_t works() const { return works_; }
 
 private:
     std::unique_ptr<puzzle::Program> program_;
@@ -87,6 +91,7 @@ private:
     // closed and shown again, leaves the work unmodified, as QUndoStack's clean state does.
     std::unique_ptr<puzzle::StateCopy> saved_;
     bool modified_ = false;
+    std::uint64_t works_ = 0;
 };
 
 } // namespace session

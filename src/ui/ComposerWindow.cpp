@@ -167,6 +167,22 @@ void ComposerWindow::changeEvent(QEvent* event) {
 void ComposerWindow::showClues() {
     const wording::Language language =
         CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
+    const auto mix = [](std::size_t h, const std::string& text) { return h * 1000003u ^ std::hash<std::string>{}(text); };
+    ClueListSource source{app_.session().works(), form_.LogicGrid().Revision(), form_.ColumnLabels().Revision(),
+                          form_.RowLabels().Revision(), form_.AttrCount, form_.RecCount, 0, form_.ListingMode,
+                          check_.highlighted, language == wording::Language::English, form_.Relational, {}, {}, {}, {}};
+    if (form_.ListingMode)
+        for (const std::string& line : form_.Proof().Lines()) source.proof = mix(source.proof, line);
+    if (form_.Mainform) {
+        source.names = form_.Mainform->AttrNames;
+        source.numbers = form_.Mainform->AttrNumbers;
+    }
+    if (check_.highlighted) {
+        source.redundantClues = check_.last.redundantClues;
+        source.redundant = check_.last.redundant;
+    }
+    if (clueListSource_ == source) return;
+    clueListSource_ = std::move(source);
     std::vector<QString> sentences;
     for (const std::string& s : puzzle::CompositionSentences(form_, language)) sentences.push_back(ToDisplay(s));
     // The clues that the last "preveri" found the others to imply, while its highlights stand.

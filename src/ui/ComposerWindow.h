@@ -6,7 +6,9 @@
 #include "generator/RelationalGenerate.h"
 #include "puzzle/ComposerCheck.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,22 @@ private:
     QWidget* differingKey_ = nullptr;
     QWidget* redundantKey_ = nullptr;
     bool shownHighlights_ = false;
+    // What the clue list was last made from: a refresh that finds all of it as it was (every
+    // action of the other windows) leaves the list alone instead of wording the whole
+    // composition again.
+    struct ClueListSource {
+        std::uint64_t work = 0, grid = 0, columnLabels = 0, rowLabels = 0; // the grids' revisions
+        int attributes = 0, records = 0;
+        std::size_t proof = 0; // while listing, the proof's lines, which name the listed clues
+        bool listing = false, highlighted = false, english = false;
+        std::vector<engine::PuzzleClue> relational;
+        std::vector<std::string> names;
+        std::vector<std::vector<std::int64_t>> numbers;
+        std::vector<int> redundantClues;
+        puzzle::CellList redundant;
+        bool operator==(const ClueListSource&) const = default;
+    };
+    std::optional<ClueListSource> clueListSource_;
     std::vector<std::pair<QAction*, engine::ClueKind>> suggestKinds_;
     std::vector<std::pair<QAction*, int>> suggestLevels_; // 0: any
     std::vector<std::pair<QAction*, int>> suggestFacts_;  // percent
