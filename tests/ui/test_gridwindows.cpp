@@ -6,6 +6,7 @@
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
 #include "ui/App.h"
+#include "ui/Document.h"
 #include "view_test_support.h"
 
 #include <QAbstractButton>
@@ -457,3 +458,49 @@ TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
 }
 
 } // namespace
+
+// New and Open show and hide the grid windows as the work says and leave a maximized one as it is.
+TEST(Windows, NewKeepsAMaximizedGridWindowMaximized) {
+    auto app = Started(3, 3);
+    app->composer().showMaximized();
+    app->solver().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(app->composer().isMaximized());
+    app->session().MarkSaved(); // nothing to ask about
+    app->document().newWork();
+    QApplication::processEvents();
+    EXPECT_TRUE(app->composer().isVisible());
+    EXPECT_TRUE(app->composer().isMaximized());
+    EXPECT_TRUE(app->solver().isMaximized());
+}
+
+// On every screen both grid windows lie on it with their title bars in view, the composer's
+// grid start (its header row and column and the first cells) is not under the solver, and most
+// of each window shows.
+TEST(Windows, GridWindowsLeaveEachOthersTitleAndGridStartInView) {
+    const QSize designed(780, 720);
+    const int titleBar = 48;
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080), QSize(2560, 1440)}) {
+        const QRect screen(QPoint(0, 0), size);
+        const int left = 8 + 684 + 20; // beside the main window's first width
+        const ui::GridWindowPlaces p = ui::PlaceGridWindows(screen, left, 8, designed);
+        const auto frameOf = [&](const QRect& client) { return client.adjusted(0, 0, 4, titleBar); };
+        const QRect composer = frameOf(p.composer), solver = frameOf(p.solver);
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(screen.contains(composer)) << "the composer lies on the screen";
+        EXPECT_TRUE(screen.contains(solver)) << "the solver lies on the screen";
+        EXPECT_GE(composer.left(), left) << "the main window stays in view";
+        EXPECT_GE(p.composer.width(), 480);
+        EXPECT_GE(p.composer.height(), 400);
+        EXPECT_EQ(p.composer.size(), p.solver.size());
+        // The composer's title bar and its grid start: 160 x 160 pixels under its menu bar.
+        const QRect composerStart(composer.left(), composer.top(), 160, titleBar + 160);
+        EXPECT_FALSE(solver.intersects(composerStart));
+        const QRect hidden = composer.intersected(solver);
+        const double shown = 1.0 - double(hidden.width()) * hidden.height() / (double(composer.width()) * composer.height());
+        EXPECT_GT(shown, 0.45) << "most of the composer shows";
+        if (size.width() >= 2 * (780 + 16) + left) {
+            EXPECT_FALSE(hidden.isValid()) << "side by side where they fit";
+        }
+    }
+}
