@@ -123,7 +123,9 @@ void App::bringBack(Which which) {
     if (which == Which::Main) session_->WorkChanged();
     else session_->SetShown(SessionWindow(which), true);
     document_->showModified();
-    w->showNormal();
+    // A minimized window comes back; a maximized one stays maximized.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
     w->raise();
     w->activateWindow();
 }

@@ -459,8 +459,9 @@ TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
 
 } // namespace
 
-// New and Open show and hide the grid windows as the work says and leave a maximized one as it is.
-TEST(Windows, NewKeepsAMaximizedGridWindowMaximized) {
+// New shows and hides the grid windows as the work says, and it and the window menu leave a
+// maximized one maximized.
+TEST(Windows, NewAndTheWindowMenuKeepAMaximizedGridWindowMaximized) {
     auto app = Started(3, 3);
     app->composer().showMaximized();
     app->solver().showMaximized();
@@ -471,6 +472,17 @@ TEST(Windows, NewKeepsAMaximizedGridWindowMaximized) {
     QApplication::processEvents();
     EXPECT_TRUE(app->composer().isVisible());
     EXPECT_TRUE(app->composer().isMaximized());
+    EXPECT_TRUE(app->solver().isMaximized());
+    // So does the window menu, for a window shown, closed or minimized.
+    app->bringBack(ui::App::Which::Composer);
+    EXPECT_TRUE(app->composer().isMaximized());
+    app->solver().close();
+    app->bringBack(ui::App::Which::Solver);
+    EXPECT_TRUE(app->solver().isVisible());
+    EXPECT_TRUE(app->solver().isMaximized());
+    app->solver().setWindowState(app->solver().windowState() | Qt::WindowMinimized);
+    app->bringBack(ui::App::Which::Solver);
+    EXPECT_FALSE(app->solver().isMinimized());
     EXPECT_TRUE(app->solver().isMaximized());
 }
 
