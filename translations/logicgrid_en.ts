@@ -1837,6 +1837,10 @@
         <translation>Cell %1 is not a clue that can be listed.</translation>
     </message>
     <message>
+        <source>Uganka ima s temi pogoji že eno samo rešitev; »predlagaj« ne doda ničesar, %1.</source>
+        <translation>These conditions already leave the puzzle one solution; “suggest” adds nothing, %1.</translation>
+    </message>
+    <message>
         <source>Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.</source>
         <translation>Every cell is decided already; “show NO-YES” lists the conditions.</translation>
     </message>
