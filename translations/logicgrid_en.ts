@@ -1150,6 +1150,10 @@
         <source>%1 in %2</source>
         <translation>%1 and %2</translation>
     </message>
+    <message>
+        <source>Pritisni »zacni«</source>
+        <translation>Press “start”</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>

@@ -516,3 +516,32 @@ TEST(Windows, GridWindowsLeaveEachOthersTitleAndGridStartInView) {
         }
     }
 }
+
+// Before a window's first "zacni" its empty grid says what to press; the text lets the pointer
+// through to the grid, and the grid shows once started.
+TEST(EmptyGrid, SaysWhatToPressUntilTheFirstStart) {
+    ui::App app;
+    app.show();
+    app.program().Mainform.Edit1.Text = "3";
+    app.program().Mainform.Edit2.Text = "3";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    QApplication::processEvents();
+    for (ui::GridWindow* w : {static_cast<ui::GridWindow*>(&app.composer()), static_cast<ui::GridWindow*>(&app.solver())}) {
+        ui::LogicGridPanel* panel = w->panel();
+        auto* text = panel->findChild<QLabel*>(QStringLiteral("placeholder"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->text(), QString::fromUtf8("Pritisni »zacni«"));
+        EXPECT_EQ(text->geometry(), panel->rect()) << "over the whole grid with its headers";
+        // The last cell: the solver's auxiliary grid lies over the first ones.
+        ui::StringGridView* grid = panel->grid();
+        const QRect cell = grid->cellRect(grid->model().ColCount() - 1, grid->model().RowCount() - 1).translated(grid->pos());
+        EXPECT_EQ(panel->childAt(cell.center()), grid) << "a click goes to the grid";
+    }
+    Click(&app.solver(), "Button1");
+    Click(&app.composer(), "Button1");
+    QApplication::processEvents();
+    for (ui::GridWindow* w : {static_cast<ui::GridWindow*>(&app.composer()), static_cast<ui::GridWindow*>(&app.solver())})
+        EXPECT_FALSE(w->panel()->findChild<QLabel*>(QStringLiteral("placeholder"))->isVisible());
+}
