@@ -1170,6 +1170,10 @@
         <source>%1 in %2</source>
         <translation>%1 and %2</translation>
     </message>
+    <message>
+        <source>Pritisni »zacni«</source>
+        <translation>Press “start”</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -1855,6 +1859,10 @@
     <message>
         <source>Celica %1 ni pogoj, ki bi ga bilo mogoče izpisati.</source>
         <translation>Cell %1 is not a clue that can be listed.</translation>
+    </message>
+    <message>
+        <source>Uganka ima s temi pogoji že eno samo rešitev; »predlagaj« ne doda ničesar, %1.</source>
+        <translation>These conditions already leave the puzzle one solution; “suggest” adds nothing, %1.</translation>
     </message>
     <message>
         <source>Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.</source>

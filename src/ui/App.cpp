@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <csignal>
 
 namespace ui {
@@ -73,25 +74,42 @@ App::~App() {
     delete main_;
 }
 
-void App::placeWindows() {
-    // Before the windows are first shown, so that the window manager takes the places as asked:
-    // the main window at the left of the screen, the composer and the solver beside it, the
-    // solver a little lower when they overlap, so that both title bars stay in view.
-    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
-    const int frame = 12; // a window manager's borders, about
-    const QPoint mainAt(screen.left() + 8, screen.top() + 8);
-    main_->move(mainAt);
-    const int beside = mainAt.x() + main_->width() + frame + 8;
+GridWindowPlaces PlaceGridWindows(const QRect& screen, int left, int top, QSize designed) {
+    const int frame = 12;    // a window manager's borders, about
+    const int titleBar = 48; // its title bar with the window's menu bar, about
     // On a small screen they take the room there is beside the main window ("auto" zoom fits
     // the grid to it), down to a width that still shows a grid beside the controls.
-    for (GridWindow* w : std::initializer_list<GridWindow*>{composer_, solver_})
-        w->resize(std::clamp(screen.right() - beside - frame, 480, w->width()),
-                  std::clamp(screen.bottom() - mainAt.y() - 48 - 3 * frame, 400, w->height()));
-    composer_->move(beside, mainAt.y());
-    if (screen.right() - beside >= composer_->width() + solver_->width() + 2 * frame + 8)
-        solver_->move(beside + composer_->width() + frame + 8, mainAt.y());
-    else
-        solver_->move(std::max(beside, std::min(beside + 48, screen.right() - solver_->width() - frame)), mainAt.y() + 48);
+    const int width = std::clamp(screen.right() - left - frame, 480, designed.width());
+    const int room = screen.bottom() - top - frame; // from the top of a frame to the screen's bottom
+    GridWindowPlaces places;
+    if (screen.right() - left >= 2 * width + 2 * frame + 8) {
+        const int height = std::clamp(room - titleBar - 2 * frame, 400, designed.height());
+        places.composer = QRect(left, top, width, height);
+        places.solver = QRect(left + width + frame + 8, top, width, height);
+        return places;
+    }
+    // They overlap: the solver comes lower, its frame ending at the screen's bottom, so that the
+    // composer's title bar, its menu, its first grid rows and its top controls stay in view, and
+    // as far to the right as the screen lets it.
+    const int height = std::clamp(room * 5 / 8, 400, designed.height());
+    const int down = std::max(2 * titleBar, room - height - titleBar);
+    const int right = std::clamp(screen.right() - left - frame - width, 0, down);
+    places.composer = QRect(left, top, width, height);
+    places.solver = QRect(left + right, top + down, width, height);
+    return places;
+}
+
+void App::placeWindows() {
+    // Before the windows are first shown, so that the window manager takes the places as asked:
+    // the main window at the left of the screen, the composer and the solver beside it.
+    const QRect screen = main_->screen() ? main_->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const QPoint mainAt(screen.left() + 8, screen.top() + 8);
+    main_->move(mainAt);
+    const GridWindowPlaces places = PlaceGridWindows(screen, mainAt.x() + main_->width() + 20, mainAt.y(), composer_->size());
+    composer_->resize(places.composer.size());
+    composer_->move(places.composer.topLeft());
+    solver_->resize(places.solver.size());
+    solver_->move(places.solver.topLeft());
 }
 
 void App::show() {
@@ -106,7 +124,9 @@ void App::bringBack(Which which) {
     if (which == Which::Main) session_->WorkChanged();
     else session_->SetShown(SessionWindow(which), true);
     document_->showModified();
-    w->showNormal();
+    // A minimized window comes back; a maximized one stays maximized.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
     w->raise();
     w->activateWindow();
 }

@@ -9,6 +9,7 @@
 #include "forms/Program.h"
 #include "session/Session.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,14 @@ class QWidget;
 namespace ui {
 
 class Document;
+
+// Where the composer and the solver open beside the main window (frames from `left`, `top`):
+// side by side where the screen has room, otherwise overlapping so that both title bars and the
+// composer's grid start stay in view. The sizes are the client areas'; `designed` is their first size.
+struct GridWindowPlaces {
+    QRect composer, solver;
+};
+GridWindowPlaces PlaceGridWindows(const QRect& screen, int left, int top, QSize designed);
 
 // The program: its state and its three windows, created in the order main, composer, solver.
 class App {

@@ -356,6 +356,9 @@ std::optional<generator::RelationalOptions> ComposerWindow::suggestChoices() con
 }
 
 void ComposerWindow::suggest() {
+    // Clues that already leave one solution need no more: the open cells are the author's to pick.
+    if (!form_.ListingMode && form_.OpenCount > 0 && puzzle::CountComposerSolutions(form_) == 1)
+        return showStatus(StatusTexts::suggest({SuggestOutcome::Kind::AlreadyUnique}, form_));
     const std::optional<generator::RelationalOptions> choices = suggestChoices();
     const SuggestOutcome outcome = choices ? RunRelationalSuggest(this, form_, *choices) : RunSuggest(this, form_);
     app_.session().ComposerPicked();

@@ -6,6 +6,7 @@
 #include "ui/StringGridView.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -162,6 +163,13 @@ LogicGridPanel::LogicGridPanel(puzzle::Named<puzzle::StringGrid> grid, puzzle::N
     labels2_->setWithheld(true);
     connect(grid_, &StringGridView::hovered, this, [this](int col, int row) { setPointerCell({col, row}); });
     grid_->setCellToolTip([this](int col, int row) { return cellToolTip(col, row); });
+    // Over the grid before its first start; the clicks go through to the grid beneath.
+    placeholder_ = new QLabel(this);
+    placeholder_->setObjectName(QStringLiteral("placeholder"));
+    placeholder_->setAlignment(Qt::AlignCenter);
+    placeholder_->setAutoFillBackground(true);
+    placeholder_->setForegroundRole(QPalette::PlaceholderText);
+    placeholder_->setAttribute(Qt::WA_TransparentForMouseEvents);
     refresh();
 }
 
@@ -338,6 +346,22 @@ void LogicGridPanel::refresh() {
     }
     setFixedSize(right, bottom);
     placeFrozen();
+    showPlaceholder();
+}
+
+void LogicGridPanel::showPlaceholder() {
+    // Before the first start every cell is empty: the grid's bare lines would look broken.
+    if (gridModel_.Revision() != placeholderRevision_) {
+        placeholderRevision_ = gridModel_.Revision();
+        bool empty = true;
+        for (int c = 0; c < gridModel_.ColCount() && empty; ++c)
+            for (int r = 0; r < gridModel_.RowCount() && empty; ++r) empty = gridModel_.Cell(c, r).empty();
+        placeholder_->setVisible(empty);
+    }
+    if (!placeholder_->isVisibleTo(this)) return;
+    placeholder_->setText(tr("Pritisni »zacni«"));
+    placeholder_->setGeometry(rect());
+    placeholder_->raise();
 }
 
 void LogicGridPanel::placeFrozen() {

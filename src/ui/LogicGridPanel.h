@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +62,8 @@ private:
     // Upright height of the header row that shows the column labels.
     int labelHeaderHeight() const;
     void placeFrozen();
+    // "Pritisni »zacni«" over the grid while all its cells are empty.
+    void showPlaceholder();
 
     puzzle::StringGrid& gridModel_;
     StringGridView* grid_;
@@ -85,6 +89,8 @@ private:
     bool headerCodes_ = false;
     int headerHeight_ = 0; // of the label header row, measured with labelsWidth_
     QPoint pointer_{-1, -1};
+    QLabel* placeholder_;
+    std::uint64_t placeholderRevision_ = ~0ull;
     friend class FrozenBand;
 };
 

@@ -96,6 +96,9 @@ QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::Compos
         if (f.OpenCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
         return tr("»predlagaj« je izbral %n pogojev; %1.", nullptr, outcome.picks).arg(StillOpen(f.OpenCount));
     case SuggestOutcome::Kind::Cancelled: return tr("»predlagaj« je preklican; mreža je ostala, kot je bila.");
+    case SuggestOutcome::Kind::AlreadyUnique:
+        return tr("Uganka ima s temi pogoji že eno samo rešitev; »predlagaj« ne doda ničesar, %1.")
+            .arg(StillOpen(f.OpenCount));
     case SuggestOutcome::Kind::NotStarted: break;
     }
     if (f.ListingMode) return tr("Pogoji se že izpisujejo; novo sestavo začne »zacni«.");

@@ -15,7 +15,8 @@ namespace ui {
 
 // What the command did, for the status line.
 struct SuggestOutcome {
-    enum class Kind { NotStarted, Cancelled, Finished } kind = Kind::NotStarted;
+    // AlreadyUnique: the clues already leave one solution, and nothing was searched.
+    enum class Kind { NotStarted, Cancelled, Finished, AlreadyUnique } kind = Kind::NotStarted;
     int picks = 0; // the picks made, when finished (with relational clues: the clues added)
     int level = 0; // with relational clues: the whole puzzle's level, as the explaining solver rates it
 };

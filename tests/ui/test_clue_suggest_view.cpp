@@ -99,6 +99,29 @@ TEST(SuggestRunner, TheStatusLineSaysWhatTheProposalDid) {
     EXPECT_EQ(app.composer().status(), QString::fromUtf8("Pogoji se že izpisujejo; novo sestavo začne »zacni«."));
 }
 
+// At 2 x 1 the one cell is open, yet the puzzle has one solution with no clue at all, as "preveri"
+// says: "predlagaj" then adds nothing, with or without relational kinds, and says why.
+TEST(SuggestRunner, AddsNothingWhenTheCluesAlreadyLeaveOneSolution) {
+    ui::App app;
+    Start(app, 2, 1);
+    puzzle::TForm2& f = app.program().Form2;
+    ASSERT_EQ(f.OpenCount, 1);
+    auto* button = app.composer().findChild<QPushButton*>(QStringLiteral("Suggest"));
+    ASSERT_NE(button, nullptr);
+    for (bool relational : {false, true}) {
+        if (relational) app.composer().findChild<QAction*>(QStringLiteral("SuggestDifferent"))->trigger();
+        const std::vector<std::string> log = f.Memo1.Lines();
+        button->click();
+        EXPECT_EQ(f.OpenCount, 1);
+        EXPECT_EQ(f.StepCount, 0);
+        EXPECT_EQ(f.Memo1.Lines(), log);
+        EXPECT_EQ(app.composer().status(),
+                  QString::fromUtf8("Uganka ima s temi pogoji že eno samo rešitev; »predlagaj« ne doda ničesar, "
+                                    "%1 še 1 %2.")
+                      .arg(Form(1, "odprta je", "odprti sta", "odprte so", "odprtih je"), Form(1, "celica", "celici", "celice", "celic")));
+    }
+}
+
 // "prik. NE-DA" says why it did nothing while cells are open, and how to go on once it lists.
 TEST(SuggestRunner, ListingSaysHowManyCluesAreLeft) {
     ui::App app;

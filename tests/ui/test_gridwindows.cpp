@@ -6,6 +6,7 @@
 #include "ui/SolverTools.h"
 #include "ui/StringGridView.h"
 #include "ui/App.h"
+#include "ui/Document.h"
 #include "view_test_support.h"
 
 #include <QAbstractButton>
@@ -457,3 +458,90 @@ TEST(Windows, ComposerAndSolverOpenBesideTheMainWindow) {
 }
 
 } // namespace
+
+// New shows and hides the grid windows as the work says, and it and the window menu leave a
+// maximized one maximized.
+TEST(Windows, NewAndTheWindowMenuKeepAMaximizedGridWindowMaximized) {
+    auto app = Started(3, 3);
+    app->composer().showMaximized();
+    app->solver().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(app->composer().isMaximized());
+    app->session().MarkSaved(); // nothing to ask about
+    app->document().newWork();
+    QApplication::processEvents();
+    EXPECT_TRUE(app->composer().isVisible());
+    EXPECT_TRUE(app->composer().isMaximized());
+    EXPECT_TRUE(app->solver().isMaximized());
+    // So does the window menu, for a window shown, closed or minimized.
+    app->bringBack(ui::App::Which::Composer);
+    EXPECT_TRUE(app->composer().isMaximized());
+    app->solver().close();
+    app->bringBack(ui::App::Which::Solver);
+    EXPECT_TRUE(app->solver().isVisible());
+    EXPECT_TRUE(app->solver().isMaximized());
+    app->solver().setWindowState(app->solver().windowState() | Qt::WindowMinimized);
+    app->bringBack(ui::App::Which::Solver);
+    EXPECT_FALSE(app->solver().isMinimized());
+    EXPECT_TRUE(app->solver().isMaximized());
+}
+
+// On every screen both grid windows lie on it with their title bars in view, the composer's
+// grid start (its header row and column and the first cells) is not under the solver, and most
+// of each window shows.
+TEST(Windows, GridWindowsLeaveEachOthersTitleAndGridStartInView) {
+    const QSize designed(780, 720);
+    const int titleBar = 48;
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080), QSize(2560, 1440)}) {
+        const QRect screen(QPoint(0, 0), size);
+        const int left = 8 + 684 + 20; // beside the main window's first width
+        const ui::GridWindowPlaces p = ui::PlaceGridWindows(screen, left, 8, designed);
+        const auto frameOf = [&](const QRect& client) { return client.adjusted(0, 0, 4, titleBar); };
+        const QRect composer = frameOf(p.composer), solver = frameOf(p.solver);
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(screen.contains(composer)) << "the composer lies on the screen";
+        EXPECT_TRUE(screen.contains(solver)) << "the solver lies on the screen";
+        EXPECT_GE(composer.left(), left) << "the main window stays in view";
+        EXPECT_GE(p.composer.width(), 480);
+        EXPECT_GE(p.composer.height(), 400);
+        EXPECT_EQ(p.composer.size(), p.solver.size());
+        // The composer's title bar and its grid start: 160 x 160 pixels under its menu bar.
+        const QRect composerStart(composer.left(), composer.top(), 160, titleBar + 160);
+        EXPECT_FALSE(solver.intersects(composerStart));
+        const QRect hidden = composer.intersected(solver);
+        const double shown = 1.0 - double(hidden.width()) * hidden.height() / (double(composer.width()) * composer.height());
+        EXPECT_GT(shown, 0.45) << "most of the composer shows";
+        if (size.width() >= 2 * (780 + 16) + left) {
+            EXPECT_FALSE(hidden.isValid()) << "side by side where they fit";
+        }
+    }
+}
+
+// Before a window's first "zacni" its empty grid says what to press; the text lets the pointer
+// through to the grid, and the grid shows once started.
+TEST(EmptyGrid, SaysWhatToPressUntilTheFirstStart) {
+    ui::App app;
+    app.show();
+    app.program().Mainform.Edit1.Text = "3";
+    app.program().Mainform.Edit2.Text = "3";
+    app.refreshAll();
+    Click(&app.mainWindow(), "dimenzije");
+    QApplication::processEvents();
+    for (ui::GridWindow* w : {static_cast<ui::GridWindow*>(&app.composer()), static_cast<ui::GridWindow*>(&app.solver())}) {
+        ui::LogicGridPanel* panel = w->panel();
+        auto* text = panel->findChild<QLabel*>(QStringLiteral("placeholder"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->text(), QString::fromUtf8("Pritisni »zacni«"));
+        EXPECT_EQ(text->geometry(), panel->rect()) << "over the whole grid with its headers";
+        // The last cell: the solver's auxiliary grid lies over the first ones.
+        ui::StringGridView* grid = panel->grid();
+        const QRect cell = grid->cellRect(grid->model().ColCount() - 1, grid->model().RowCount() - 1).translated(grid->pos());
+        EXPECT_EQ(panel->childAt(cell.center()), grid) << "a click goes to the grid";
+    }
+    Click(&app.solver(), "Button1");
+    Click(&app.composer(), "Button1");
+    QApplication::processEvents();
+    for (ui::GridWindow* w : {static_cast<ui::GridWindow*>(&app.composer()), static_cast<ui::GridWindow*>(&app.solver())})
+        EXPECT_FALSE(w->panel()->findChild<QLabel*>(QStringLiteral("placeholder"))->isVisible());
+}
