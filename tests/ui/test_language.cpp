@@ -2,6 +2,9 @@
 // English translation, a switch while the windows are open changes all of them and back again
 // exactly, the choice is remembered in the settings, and the help menu's pages exist in both
 // languages. Nothing here reads the machine's locale or the user's settings.
+#include "puzzle_dialog_support.h"
+#include "ui/AttributeDialog.h"
+#include "ui/ClueEditor.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
 #include "ui/LogPaneView.h"
@@ -169,6 +172,45 @@ TEST_F(LanguageTest, SwitchingToEnglishShowsTheTranslationOfEachSlovenianText) {
         translated += text != slovenian.at(where);
     }
     EXPECT_GT(translated, 70);
+}
+
+// The two dialogs, open while the language changes: their captions, tooltips and titles follow
+// the switch there and back; their value names and the buttons' data stay.
+TEST_F(LanguageTest, AnOpenDialogFollowsTheSwitchThereAndBack) {
+    const auto texts = [](QWidget& dialog) {
+        std::map<QString, QString> shown{{QStringLiteral("title"), dialog.windowTitle()}};
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            const QString at = w->objectName() + QLatin1Char('/') + QString::number(reinterpret_cast<quintptr>(w));
+            if (!w->toolTip().isEmpty()) shown[at + QStringLiteral(" tip")] = w->toolTip();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shown[at + QStringLiteral(" text")] = b->text();
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) shown[at + QStringLiteral(" text")] = l->text();
+        }
+        return shown;
+    };
+    const auto expectFollows = [&](QWidget& dialog, const char* context, const char* title, const char* english) {
+        dialog.show();
+        const auto before = texts(dialog);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(title));
+        Switch(Language::English);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(english));
+        int translated = 0;
+        for (const auto& [where, text] : texts(dialog)) {
+            const QString source = before.at(where);
+            const QStringList candidates{QCoreApplication::translate(context, source.toUtf8().constData()),
+                                         QCoreApplication::translate("QObject", source.toUtf8().constData())};
+            // (A text with the counts of the puzzle filled in is a translation of the catalogue.)
+            EXPECT_TRUE(candidates.contains(text) || (text != source && ui::IsCatalogueTranslation(text)))
+                << where.toStdString() << ": " << text.toStdString();
+            translated += text != source;
+        }
+        EXPECT_GT(translated, 5) << context;
+        Switch(Language::Slovenian);
+        EXPECT_EQ(texts(dialog), before) << context;
+    };
+    ui::AttributeDialog attributes(Wines(), nullptr);
+    expectFollows(attributes, "ui::AttributeDialog", "Lastnosti", "Attributes");
+    ui::ClueEditor editor(Wines(), nullptr, [](const engine::PuzzleClue&) { return std::string("x"); }, nullptr, nullptr);
+    expectFollows(editor, "ui::ClueEditor", "Nov pogoj", "New clue");
 }
 
 TEST_F(LanguageTest, WindowsMadeWhileEnglishIsChosenAreEnglishFromTheStart) {
