@@ -63,8 +63,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
                  form.ProofControl(), form.PRINT1, form.SAVE1),
       form_(form), check_(app.session().composerCheck()) {
     setObjectName(QStringLiteral("composer"));
-    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); }, [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
-    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); },
+            [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); },
+            40);
     addButton(form.StartCommand(), [] { return tr("zacni"); },
               [] { return tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"); }, [this] {
                   app_.session().ComposerStart();

@@ -30,8 +30,10 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
                  form.StepsControl(), form.PRINT1, form.SAVE1),
       form_(form), help_(app.session().solverHelp()) {
     setObjectName(QStringLiteral("solver"));
-    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); }, [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
-    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); },
+            [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); },
+            40);
     addButton(form.StartCommand(), [] { return tr("zacni"); },
               [] { return tr("Začne reševati uganko iz glavnega okna na prazni mreži"); }, [this, &form] {
                   form.Start();
@@ -47,7 +49,8 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
               });
     addEdit(form.ContradictionIndicator(), {},
             [] { return tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"); }, 80);
-    addEdit(form.Level(), [] { return tr("nivo"); }, [] { return tr("Nivo predpostavke: koliko predpostavk je odprtih"); }, 40);
+    addEdit(form.Level(), [] { return tr("nivo"); }, [] { return tr("Nivo predpostavke: koliko predpostavk je odprtih"); },
+            40);
     addButton(form.RestoreCommand(), [] { return tr("obnovi"); }, [] { return tr("Pobriše oznake opuščenih predpostavk"); },
               [this, &form] {
                   form.Restore();
