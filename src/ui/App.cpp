@@ -47,8 +47,10 @@ App::App(DialogScript* dialogScript) : dialogs_(dialogScript), session_(std::mak
         const auto& lines = main_->logPane()->model().Lines();
         if (line < 0 || line >= static_cast<int>(lines.size())) return;
         const int named = composer_->pointAtLine(lines[static_cast<std::size_t>(line)], line);
-        main_->showStatus(named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
-                                    : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line));
+        main_->showWording([named, line] {
+            return named > 0 ? QObject::tr("celice vrstice %1 so označene na mreži sestavljanja").arg(line)
+                             : QObject::tr("vrstica %1 ne imenuje nobene celice mreže").arg(line);
+        });
     });
     document_ = new Document(*this);
     document_->addFileCommands(main_->fileMenu());

@@ -1,5 +1,6 @@
 #include "ui/AttributeDialog.h"
 
+#include "ui/Language.h"
 #include "ui/Cp1250.h"
 #include "labels/LabelNumbers.h"
 #include "ui/PuzzleCaptions.h"
@@ -56,11 +57,8 @@ QString AttributeChoiceProblem(const engine::Puzzle& puzzle, const AttributeChoi
 }
 
 AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) : QDialog(parent), puzzle_(puzzle) {
-    setWindowTitle(tr("Lastnosti"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(tr("Ime lastnosti stoji v stavkih pogojev. Urejena lastnost ima za vsako vrednost "
-                                "svoje število; pogoji »manj«, »razlika« in »narazen« primerjajo po njih."),
-                             this);
+    auto* intro = new QLabel(this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -68,8 +66,16 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     layout->addLayout(grid);
-    grid->addWidget(new QLabel(tr("ime"), this), 0, 1);
-    auto* numbersHeader = new QLabel(tr("števila vrednosti (nad vsakim njegova oznaka)"), this);
+    auto* nameHeader = new QLabel(this);
+    grid->addWidget(nameHeader, 0, 1);
+    auto* numbersHeader = new QLabel(this);
+    SetTexts(this, [this, intro, nameHeader, numbersHeader] {
+        setWindowTitle(tr("Lastnosti"));
+        intro->setText(tr("Ime lastnosti stoji v stavkih pogojev. Urejena lastnost ima za vsako vrednost "
+                          "svoje število; pogoji »manj«, »razlika« in »narazen« primerjajo po njih."));
+        nameHeader->setText(tr("ime"));
+        numbersHeader->setText(tr("števila vrednosti (nad vsakim njegova oznaka)"));
+    });
     grid->addWidget(numbersHeader, 0, 3, 1, puzzle.records);
 
     const int R = puzzle.records;
@@ -78,19 +84,19 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
         const int labelRow = 1 + 2 * a, fieldRow = labelRow + 1;
         const QString suffix = QString::number(a);
         Row row;
-        grid->addWidget(new QLabel(tr("%1.").arg(a + 1), this), fieldRow, 0);
+        auto* numberCaption = new QLabel(this);
+        SetTexts(numberCaption, [numberCaption, a] { numberCaption->setText(tr("%1.").arg(a + 1)); });
+        grid->addWidget(numberCaption, fieldRow, 0);
 
         row.name = new QLineEdit(this);
         row.name->setObjectName(QStringLiteral("name") + suffix);
         row.name->setPlaceholderText(AttributeCaption({}, a));
-        row.name->setToolTip(tr("Ime lastnosti, kot ga pišejo stavki pogojev (na primer »cena«)"));
         if (at < puzzle.names.size()) row.name->setText(ToDisplay(puzzle.names[at]));
         row.name->setMinimumWidth(120);
         grid->addWidget(row.name, fieldRow, 1);
 
-        row.ordered = new QCheckBox(tr("urejena"), this);
+        row.ordered = new QCheckBox(this);
         row.ordered->setObjectName(QStringLiteral("ordered") + suffix);
-        row.ordered->setToolTip(tr("Vrednosti imajo števila, po katerih pogoji primerjajo"));
         grid->addWidget(row.ordered, fieldRow, 2);
 
         std::vector<std::string> labels = at < puzzle.labels.size() ? puzzle.labels[at] : std::vector<std::string>{};
@@ -106,21 +112,27 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
             number->setObjectName(QStringLiteral("number%1_%2").arg(a).arg(v));
             number->setAlignment(Qt::AlignRight);
             number->setFixedWidth(72);
-            number->setToolTip(tr("Število vrednosti %1").arg(Quoted(caption)));
+            SetTexts(number, [number, caption] { number->setToolTip(tr("Število vrednosti %1").arg(Quoted(caption))); });
             grid->addWidget(number, fieldRow, 3 + v);
             row.numbers.push_back(number);
         }
 
-        row.fromLabels = new QPushButton(tr("iz oznak"), this);
+        row.fromLabels = new QPushButton(this);
         row.fromLabels->setObjectName(QStringLiteral("fromLabels") + suffix);
-        row.fromLabels->setToolTip(row.labelNumbers.empty()
-                                       ? tr("Oznake te lastnosti nimajo vsaka svojega števila")
-                                       : tr("Vpiše števila, ki jih imajo oznake vrednosti"));
         row.fromLabels->setAutoDefault(false);
         grid->addWidget(row.fromLabels, fieldRow, 3 + R);
-        row.positions = new QPushButton(tr("položaji 1–%1").arg(R), this);
+        row.positions = new QPushButton(this);
         row.positions->setObjectName(QStringLiteral("positions") + suffix);
-        row.positions->setToolTip(tr("Vpiše števila 1 do %1: položaje, na primer hiš v vrsti").arg(R));
+        SetTexts(row.name, [row, R] {
+            row.name->setToolTip(tr("Ime lastnosti, kot ga pišejo stavki pogojev (na primer »cena«)"));
+            row.ordered->setText(tr("urejena"));
+            row.ordered->setToolTip(tr("Vrednosti imajo števila, po katerih pogoji primerjajo"));
+            row.fromLabels->setText(tr("iz oznak"));
+            row.fromLabels->setToolTip(row.labelNumbers.empty() ? tr("Oznake te lastnosti nimajo vsaka svojega števila")
+                                                                : tr("Vpiše števila, ki jih imajo oznake vrednosti"));
+            row.positions->setText(tr("položaji 1–%1").arg(R));
+            row.positions->setToolTip(tr("Vpiše števila 1 do %1: položaje, na primer hiš v vrsti").arg(R));
+        });
         row.positions->setAutoDefault(false);
         grid->addWidget(row.positions, fieldRow, 4 + R);
 
@@ -148,7 +160,7 @@ AttributeDialog::AttributeDialog(const engine::Puzzle& puzzle, QWidget* parent) 
 
     message_ = AddMessageLine(this, layout);
     ok_ = AddOkCancel(this, layout);
-    showProblem();
+    SetTexts(message_, [this] { showProblem(); }); // the problem in the language of the moment
 }
 
 void AttributeDialog::fill(const Row& row, const std::vector<std::int64_t>& numbers) {

@@ -1,5 +1,6 @@
 #include "ui/ClueEditor.h"
 
+#include "ui/Language.h"
 #include "ui/Cp1250.h"
 #include "ui/Dialogs.h"
 #include "labels/LabelNumbers.h"
@@ -102,7 +103,6 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
                        ClueRefusal refusal, QWidget* parent)
     : QDialog(parent), puzzle_(puzzle), sentence_(std::move(sentence)), refusal_(std::move(refusal)),
       values_(new QStandardItemModel(this)) {
-    setWindowTitle(clue ? tr("Spremeni pogoj") : tr("Nov pogoj"));
 
     // "—" for no choice, then each attribute's values, a line between two attributes.
     auto* none = new QStandardItem(QStringLiteral("—"));
@@ -126,11 +126,10 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    auto* kindCaption = new QLabel(tr("vrsta pogoja"), this);
+    auto* kindCaption = new QLabel(this);
     grid->addWidget(kindCaption, 0, 0);
     kindBox_ = new QComboBox(this);
     kindBox_->setObjectName(QStringLiteral("kind"));
-    kindBox_->setToolTip(tr("Kaj pogoj pove o izbranih vrednostih"));
     bool anyNumbers = false;
     for (const auto& numbers : puzzle_.numbers) anyNumbers = anyNumbers || !numbers.empty();
     auto* kinds = qobject_cast<QStandardItemModel*>(kindBox_->model());
@@ -155,7 +154,6 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     byRow_ = addRow(grid, "byRow");
     by_ = new QComboBox(byRow_.fields);
     by_->setObjectName(QStringLiteral("by"));
-    by_->setToolTip(tr("Urejena lastnost, po katere številih pogoj primerja"));
     for (int a = 0; a < static_cast<int>(puzzle_.numbers.size()); ++a)
         if (!puzzle_.numbers[static_cast<std::size_t>(a)].empty()) by_->addItem(AttributeCaption(puzzle_, a), a);
     byRow_.fields->layout()->addWidget(by_);
@@ -180,7 +178,14 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     for (const Row& row : {aRow_, byRow_, amountRow_, bRow_})
         static_cast<QHBoxLayout*>(row.fields->layout())->addStretch(1);
 
-    auto* sentenceCaption = new QLabel(tr("Pogoj se bo glasil:"), this);
+    auto* sentenceCaption = new QLabel(this);
+    SetTexts(this, [this, change = clue != nullptr, kindCaption, sentenceCaption] {
+        setWindowTitle(change ? tr("Spremeni pogoj") : tr("Nov pogoj"));
+        kindCaption->setText(tr("vrsta pogoja"));
+        kindBox_->setToolTip(tr("Kaj pogoj pove o izbranih vrednostih"));
+        by_->setToolTip(tr("Urejena lastnost, po katere številih pogoj primerja"));
+        sentenceCaption->setText(tr("Pogoj se bo glasil:"));
+    });
     layout->addWidget(sentenceCaption);
     sentenceText_ = new QLabel(this);
     sentenceText_->setObjectName(QStringLiteral("sentence"));
@@ -199,11 +204,14 @@ ClueEditor::ClueEditor(const engine::Puzzle& puzzle, const PuzzleClue* clue, Clu
     ok_ = AddOkCancel(this, layout);
 
     if (clue) fill(*clue);
-    showKind();
     connect(kindBox_, &QComboBox::currentIndexChanged, this, [this] { showKind(), update(); });
     connect(by_, &QComboBox::currentIndexChanged, this, &ClueEditor::update);
     connect(amount_, &QSpinBox::valueChanged, this, &ClueEditor::update);
-    update();
+    // The row captions and the problem in the language of the moment.
+    SetTexts(this, [this] {
+        showKind();
+        update();
+    });
     setMinimumWidth(560);
 }
 
@@ -221,7 +229,7 @@ ClueEditor::Row ClueEditor::addRow(QGridLayout* grid, const char* name) {
 }
 
 std::vector<QComboBox*> ClueEditor::addValueBoxes(QWidget* row, const QString& name, int count, int perLine,
-                                                   const QString& tip) {
+                                                   Text tip) {
     delete row->layout();
     auto* lines = new QGridLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -230,7 +238,7 @@ std::vector<QComboBox*> ClueEditor::addValueBoxes(QWidget* row, const QString& n
         auto* box = new QComboBox(row);
         box->setObjectName(name + QString::number(i + 1));
         box->setModel(values_);
-        box->setToolTip(tip);
+        SetTexts(box, [box, tip] { box->setToolTip(tip()); });
         connect(box, &QComboBox::currentIndexChanged, this, &ClueEditor::update);
         lines->addWidget(box, i / perLine, i % perLine);
         boxes.push_back(box);
@@ -242,18 +250,22 @@ std::vector<QComboBox*> ClueEditor::addValueBoxes(QWidget* row, const QString& n
 void ClueEditor::buildBoxes(ClueKind kind) {
     if (kind == ClueKind::Either && options_.empty()) {
         options_ = addValueBoxes(optionsRow_.fields, QStringLiteral("option"), 4, 2,
-                                 tr("Možnost; »—« pusti prazno (potrebni sta vsaj dve)"));
+                                 [] { return tr("Možnost; »—« pusti prazno (potrebni sta vsaj dve)"); });
     } else if (kind == ClueKind::Pair && first_.empty()) { // "of F0 and F1, one is with S0, the other with S1"
         first_ = {addValueBox(firstRow_.fields, QStringLiteral("first1"))};
-        firstRow_.fields->layout()->addWidget(new QLabel(tr("in"), firstRow_.fields));
+        auto* andCaption = new QLabel(firstRow_.fields);
+        SetTexts(andCaption, [andCaption] { andCaption->setText(tr("in")); });
+        firstRow_.fields->layout()->addWidget(andCaption);
         first_.push_back(addValueBox(firstRow_.fields, QStringLiteral("first2")));
         second_ = {addValueBox(secondRow_.fields, QStringLiteral("second1"))};
-        secondRow_.fields->layout()->addWidget(new QLabel(tr("drugi z"), secondRow_.fields));
+        auto* other = new QLabel(secondRow_.fields);
+        SetTexts(other, [other] { other->setText(tr("drugi z")); });
+        secondRow_.fields->layout()->addWidget(other);
         second_.push_back(addValueBox(secondRow_.fields, QStringLiteral("second2")));
         for (const Row& row : {firstRow_, secondRow_}) static_cast<QHBoxLayout*>(row.fields->layout())->addStretch(1);
     } else if (kind == ClueKind::Different && different_.empty()) {
         different_ = addValueBoxes(differentRow_.fields, QStringLiteral("value"), puzzle_.records, 3,
-                                   tr("Vrednost; »—« pusti prazno (potrebni sta vsaj dve)"));
+                                   [] { return tr("Vrednost; »—« pusti prazno (potrebni sta vsaj dve)"); });
     } else {
         return;
     }
@@ -267,7 +279,7 @@ QComboBox* ClueEditor::addValueBox(QWidget* row, const QString& name) {
     auto* box = new QComboBox(row);
     box->setObjectName(name);
     box->setModel(values_);
-    box->setToolTip(tr("Vrednost, ki jo pogoj imenuje (vtipkajte začetek oznake)"));
+    SetTexts(box, [box] { box->setToolTip(tr("Vrednost, ki jo pogoj imenuje (vtipkajte začetek oznake)")); });
     connect(box, &QComboBox::currentIndexChanged, this, &ClueEditor::update);
     auto* line = static_cast<QHBoxLayout*>(row->layout());
     line->addWidget(box);

@@ -2,6 +2,7 @@
 // will read. It opens empty for a new clue or with a clue to change.
 #pragma once
 
+#include "ui/Language.h"
 #include "engine/ClueCheck.h"
 #include "engine/Puzzle.h"
 #include "ui/Dialogs.h"
@@ -50,7 +51,7 @@ private:
     Row addRow(QGridLayout* grid, const char* name);
     QComboBox* addValueBox(QWidget* row, const QString& name);
     // `count` boxes NAME1, NAME2 ... in lines of `perLine`, in place of the row's fields.
-    std::vector<QComboBox*> addValueBoxes(QWidget* row, const QString& name, int count, int perLine, const QString& tip);
+    std::vector<QComboBox*> addValueBoxes(QWidget* row, const QString& name, int count, int perLine, Text tip);
     // Makes the boxes of the kind's own rows, the first time the kind is chosen.
     void buildBoxes(engine::ClueKind kind);
     void fill(const engine::PuzzleClue& clue);

@@ -1,5 +1,6 @@
 #include "ui/ClueListView.h"
 
+#include "ui/Language.h"
 #include <algorithm>
 
 namespace ui {
@@ -14,7 +15,7 @@ ClueListView::ClueListView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("Clues"));
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setToolTip(tr("Vsi pogoji sestavljanja; dvojni klik spremeni izbrani odnosni pogoj"));
+    SetTexts(this, [this] { setToolTip(tr("Vsi pogoji sestavljanja; dvojni klik spremeni izbrani odnosni pogoj")); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit changeRequested(row(item)); });
 }
 

@@ -30,7 +30,7 @@ const QColor kDiffering(0xB0, 0x30, 0xE0, 110);
 const QColor kRedundant(0x10, 0x50, 0xF0);
 
 // One entry of the legend: a cell drawn with the highlight, and what it means.
-QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, const QString& text) {
+QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QColor& color, Text text) {
     auto* key = new QWidget(parent);
     auto* layout = new QHBoxLayout(key);
     layout->setContentsMargins(0, 0, 6, 0);
@@ -50,7 +50,9 @@ QWidget* LegendKey(QWidget* parent, StringGridView::HighlightKind kind, const QC
     auto* swatch = new QLabel(key);
     swatch->setPixmap(cell);
     layout->addWidget(swatch);
-    layout->addWidget(new QLabel(text, key));
+    auto* caption = new QLabel(key);
+    SetTexts(caption, [caption, text] { caption->setText(text()); });
+    layout->addWidget(caption);
     return key;
 }
 
@@ -61,29 +63,37 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
                  form.ProofControl(), form.PRINT1, form.SAVE1),
       form_(form), check_(app.session().composerCheck()) {
     setObjectName(QStringLiteral("composer"));
-    setWindowTitle(tr("sestavljanje"));
-    addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
-    addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
-    addButton(form.StartCommand(), tr("zacni"), [this] {
-        app_.session().ComposerStart();
-        showWording([A = form_.AttrCount, R = form_.RecCount, typedA = form_.Mainform->AttrCount,
-                     typedR = form_.Mainform->RecCount] { return StatusTexts::started(A, R, typedA, typedR); });
-    })->setToolTip(tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"));
-    addEdit(form.CluesToListControl(), {}, 60)->setToolTip(tr("Število pogojev, ki jih je še treba izpisati"));
-    addButton(form.ListCommand(), tr("prik. NE-DA"), [this] {
-        puzzle::ListComposition(form_);
-        showStatus(StatusTexts::listing(form_));
-    })->setToolTip(tr("Pusti v mreži le namige NE in DA ter začne pogoje"));
-    addButton(form.NewLineCommand(), tr("nova vrstica"), [&form] { form.NewLine(); })
-        ->setToolTip(tr("Začne novo oštevilčeno vrstico pogojev"));
-    addButton({"Check", checkCommand_}, tr("preveri"), [this] { app_.session().ComposerCheck(); })
-        ->setToolTip(tr("Preveri, ali namigi na mreži določajo eno samo rešitev"));
-    addButton({"Suggest", suggest_}, tr("predlagaj"), [this] { suggest(); })
-        ->setToolTip(tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"));
+    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); },
+            [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); },
+            40);
+    addButton(form.StartCommand(), [] { return tr("zacni"); },
+              [] { return tr("Začne sestavljati uganko iz glavnega okna; Y kaže celice rešitve"); }, [this] {
+                  app_.session().ComposerStart();
+                  showWording([A = form_.AttrCount, R = form_.RecCount, typedA = form_.Mainform->AttrCount,
+                               typedR = form_.Mainform->RecCount] { return StatusTexts::started(A, R, typedA, typedR); });
+              });
+    addEdit(form.CluesToListControl(), {}, [] { return tr("Število pogojev, ki jih je še treba izpisati"); }, 60);
+    addButton(form.ListCommand(), [] { return tr("prik. NE-DA"); },
+              [] { return tr("Pusti v mreži le namige NE in DA ter začne pogoje"); }, [this] {
+                  puzzle::ListComposition(form_);
+                  showWording([at = StatusTexts::at(form_)] { return StatusTexts::listing(at); });
+              });
+    addButton(form.NewLineCommand(), [] { return tr("nova vrstica"); },
+              [] { return tr("Začne novo oštevilčeno vrstico pogojev"); }, [&form] { form.NewLine(); });
+    addButton({"Check", checkCommand_}, [] { return tr("preveri"); },
+              [] { return tr("Preveri, ali namigi na mreži določajo eno samo rešitev"); },
+              [this] { app_.session().ComposerCheck(); });
+    addButton({"Suggest", suggest_}, [] { return tr("predlagaj"); },
+              [] { return tr("Dokonča sestavljanje: predlaga namige in jih izbere, dokler ni odločena vsa mreža"); },
+              [this] { suggest(); });
     addSuggestChoices();
-    panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
-                                  "ga doda pogoju"));
-    memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
+    SetTexts(this, [this] {
+        setWindowTitle(tr("sestavljanje"));
+        panel_->grid()->setToolTip(tr("Klik na odprto celico jo izbere za namig; po »prik. NE-DA« klik na namig "
+                                      "ga doda pogoju"));
+        memo_->setToolTip(tr("Dokaz: izbrani namigi in vsi njihovi sklepi, nato pogoji"));
+    });
 
     // The exact solver's answer stays in view under its button, in full, with a legend while the
     // grid shows its highlights; the status line below is left to what the last command did (in
@@ -98,9 +108,10 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     legend_->setObjectName(QStringLiteral("checkLegend"));
     auto* legendLayout = new QVBoxLayout(legend_);
     legendLayout->setContentsMargins(0, 0, 0, 0);
-    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering, tr("drugačno v drugi rešitvi"));
+    differingKey_ = LegendKey(legend_, StringGridView::HighlightKind::Tint, kDiffering,
+                              [] { return tr("drugačno v drugi rešitvi"); });
     redundantKey_ = LegendKey(legend_, StringGridView::HighlightKind::Outline, kRedundant,
-                              tr("odvečen namig (druge ga že določajo)"));
+                              [] { return tr("odvečen namig (druge ga že določajo)"); });
     for (QLabel* text : legend_->findChildren<QLabel*>()) text->setWordWrap(true);
     legendLayout->addWidget(differingKey_);
     legendLayout->addWidget(redundantKey_);
@@ -115,14 +126,20 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     cluesLayout->setContentsMargins(0, 0, 0, 0);
     cluesLayout->setSpacing(2);
     auto* clueHead = new QHBoxLayout;
-    clueHead->addWidget(new QLabel(tr("pogoji"), clues));
+    auto* caption = new QLabel(clues);
+    clueHead->addWidget(caption);
     clueHead->addStretch(1);
-    auto* add = new QPushButton(tr("nov pogoj"), clues);
+    auto* add = new QPushButton(clues);
     add->setObjectName(QStringLiteral("AddClue"));
-    add->setToolTip(tr("Doda odnosni pogoj (je, ni, ali, par, različni, manj, razlika, narazen)"));
-    auto* remove = new QPushButton(tr("odstrani"), clues);
+    auto* remove = new QPushButton(clues);
     remove->setObjectName(QStringLiteral("RemoveClue"));
-    remove->setToolTip(tr("Odstrani izbrani odnosni pogoj in vse, kar je sledilo le iz njega"));
+    SetTexts(clues, [caption, add, remove] {
+        caption->setText(tr("pogoji"));
+        add->setText(tr("nov pogoj"));
+        add->setToolTip(tr("Doda odnosni pogoj (je, ni, ali, par, različni, manj, razlika, narazen)"));
+        remove->setText(tr("odstrani"));
+        remove->setToolTip(tr("Odstrani izbrani odnosni pogoj in vse, kar je sledilo le iz njega"));
+    });
     clueHead->addWidget(add);
     clueHead->addWidget(remove);
     cluesLayout->addLayout(clueHead);
@@ -161,7 +178,9 @@ void ComposerWindow::refresh() {
 
 void ComposerWindow::changeEvent(QEvent* event) {
     GridWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && clueList_) showClues();
+    if (event->type() != QEvent::LanguageChange || !clueList_) return;
+    showCheck();
+    showClues();
 }
 
 void ComposerWindow::showClues() {
@@ -201,7 +220,7 @@ void ComposerWindow::showClues() {
 void ComposerWindow::editClue(int index) {
     const bool change = index >= 0;
     if (change && index >= static_cast<int>(form_.Relational.size())) {
-        showStatus(tr("Spremeniti je mogoče odnosne pogoje; namige izbira klik na mreži."));
+        showWording([] { return tr("Spremeniti je mogoče odnosne pogoje; namige izbira klik na mreži."); });
         return;
     }
     app_.run(this, [this, index, change] {
@@ -223,7 +242,10 @@ void ComposerWindow::editClue(int index) {
 void ComposerWindow::removeClue() {
     const int index = clueList_->chosen();
     if (index < 0 || index >= static_cast<int>(form_.Relational.size())) {
-        showStatus(index < 0 ? tr("Najprej izberite pogoj v seznamu.") : tr("Odstraniti je mogoče odnosne pogoje; izbiro namiga vzame nazaj razveljavitev."));
+        showWording([none = index < 0] {
+            return none ? tr("Najprej izberite pogoj v seznamu.")
+                        : tr("Odstraniti je mogoče odnosne pogoje; izbiro namiga vzame nazaj razveljavitev.");
+        });
         return;
     }
     app_.run(this, [this, index] {
@@ -278,42 +300,54 @@ void ComposerWindow::showCheck() {
 void ComposerWindow::addSuggestChoices() {
     auto* button = new QToolButton(controls_);
     button->setObjectName(QStringLiteral("SuggestChoices"));
-    button->setText(tr("možnosti predloga"));
-    button->setToolTip(tr("Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane vrste "
-                          "izbere namige v mreži"));
+    SetTexts(button, [button] {
+        button->setText(tr("možnosti predloga"));
+        button->setToolTip(tr("Vrste pogojev, težavnost in delež dejstev, ki jih predlaga »predlagaj«; brez izbrane "
+                              "vrste izbere namige v mreži"));
+    });
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("SuggestChoicesMenu"));
     struct Choice {
         const char* name;
         int value;
-        QString text, tip;
+        const char *text, *tip; // translated when shown
     };
     const auto add = [](QMenu* to, const Choice& c) {
-        QAction* a = to->addAction(c.text);
+        QAction* a = to->addAction(QString());
         a->setObjectName(QString::fromLatin1(c.name));
-        a->setToolTip(c.tip);
+        SetTexts(to, [a, c] {
+            a->setText(tr(c.text));
+            a->setToolTip(tr(c.tip));
+        });
         a->setCheckable(true);
         return a;
     };
     using engine::ClueKind;
     const Choice kinds[] = {
-        {"SuggestIs", int(ClueKind::Is), tr("je"), tr("Pogoji »x je y«: vrednosti sta v istem zapisu")},
-        {"SuggestNot", int(ClueKind::Not), tr("ni"), tr("Pogoji »x ni y«: vrednosti nista v istem zapisu")},
-        {"SuggestEither", int(ClueKind::Either), tr("ali"), tr("Pogoji »x je y ali z«: natanko ena od možnosti")},
-        {"SuggestPair", int(ClueKind::Pair), tr("par"), tr("Pogoji »od x in y je eden z, drugi w«")},
-        {"SuggestDifferent", int(ClueKind::Different), tr("različni"), tr("Pogoji »x, y in z so vsi v različnih zapisih«")},
-        {"SuggestLess", int(ClueKind::Less), tr("manj"), tr("Pogoji »x ima manjše število kot y« (potrebujejo števila)")},
-        {"SuggestDifference", int(ClueKind::Difference), tr("razlika"),
-         tr("Pogoji »x ima število za n večje kot y« (potrebujejo števila)")},
-        {"SuggestApart", int(ClueKind::Apart), tr("narazen"), tr("Pogoji »števili x in y sta n narazen« (potrebujejo števila)")},
+        {"SuggestIs", int(ClueKind::Is), QT_TR_NOOP("je"), QT_TR_NOOP("Pogoji »x je y«: vrednosti sta v istem zapisu")},
+        {"SuggestNot", int(ClueKind::Not), QT_TR_NOOP("ni"), QT_TR_NOOP("Pogoji »x ni y«: vrednosti nista v istem zapisu")},
+        {"SuggestEither", int(ClueKind::Either), QT_TR_NOOP("ali"), QT_TR_NOOP("Pogoji »x je y ali z«: natanko ena od možnosti")},
+        {"SuggestPair", int(ClueKind::Pair), QT_TR_NOOP("par"), QT_TR_NOOP("Pogoji »od x in y je eden z, drugi w«")},
+        {"SuggestDifferent", int(ClueKind::Different), QT_TR_NOOP("različni"), QT_TR_NOOP("Pogoji »x, y in z so vsi v različnih zapisih«")},
+        {"SuggestLess", int(ClueKind::Less), QT_TR_NOOP("manj"), QT_TR_NOOP("Pogoji »x ima manjše število kot y« (potrebujejo števila)")},
+        {"SuggestDifference", int(ClueKind::Difference), QT_TR_NOOP("razlika"),
+         QT_TR_NOOP("Pogoji »x ima število za n večje kot y« (potrebujejo števila)")},
+        {"SuggestApart", int(ClueKind::Apart), QT_TR_NOOP("narazen"), QT_TR_NOOP("Pogoji »števili x in y sta n narazen« (potrebujejo števila)")},
     };
-    menu->addSection(tr("vrste pogojev"))->setToolTip(tr("Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži"));
+    QAction* section = menu->addSection(QString());
+    SetTexts(menu, [section] {
+        section->setText(tr("vrste pogojev"));
+        section->setToolTip(tr("Vrste pogojev, ki jih sme predlagati; brez izbrane izbere namige v mreži"));
+    });
     for (const Choice& c : kinds) suggestKinds_.emplace_back(add(menu, c), ClueKind(c.value));
-    const auto exclusive = [&](const QString& title, const QString& tip, std::initializer_list<Choice> choices, int checked,
+    const auto exclusive = [&](const char* title, const char* tip, std::initializer_list<Choice> choices, int checked,
                                std::vector<std::pair<QAction*, int>>& out) {
-        QMenu* sub = menu->addMenu(title);
-        sub->menuAction()->setToolTip(tip);
+        QMenu* sub = menu->addMenu(QString());
+        SetTexts(sub, [sub, title, tip] {
+            sub->setTitle(tr(title));
+            sub->menuAction()->setToolTip(tr(tip));
+        });
         auto* group = new QActionGroup(sub);
         for (const Choice& c : choices) {
             QAction* a = add(sub, c);
@@ -322,21 +356,21 @@ void ComposerWindow::addSuggestChoices() {
             out.emplace_back(a, c.value);
         }
     };
-    exclusive(tr("težavnost"), tr("Težavnost cele uganke, kot jo oceni reševanje po pravilih"),
-              {{"SuggestLevel0", 0, tr("poljubna"), tr("Katerakoli težavnost, čim manj pogojev")},
-               {"SuggestLevel1", 1, tr("1 – preprosta"), tr("Le pravila mreže in pogoji, ki dajo celice same")},
-               {"SuggestLevel2", 2, tr("2 – lahka"), tr("Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže")},
-               {"SuggestLevel3", 3, tr("3 – srednja"), tr("Pogoji ob mreži večkrat ali ob tretji lastnosti")},
-               {"SuggestLevel4", 4, tr("4 – težka"), tr("Dva pogoja skupaj, enkrat ali dvakrat")},
-               {"SuggestLevel5", 5, tr("5 – najtežja"), tr("Dva pogoja skupaj trikrat ali večkrat")}},
+    exclusive(QT_TR_NOOP("težavnost"), QT_TR_NOOP("Težavnost cele uganke, kot jo oceni reševanje po pravilih"),
+              {{"SuggestLevel0", 0, QT_TR_NOOP("poljubna"), QT_TR_NOOP("Katerakoli težavnost, čim manj pogojev")},
+               {"SuggestLevel1", 1, QT_TR_NOOP("1 – preprosta"), QT_TR_NOOP("Le pravila mreže in pogoji, ki dajo celice same")},
+               {"SuggestLevel2", 2, QT_TR_NOOP("2 – lahka"), QT_TR_NOOP("Pogoji ob vrsticah svojih vrednosti, največ trikrat ob oznakah mreže")},
+               {"SuggestLevel3", 3, QT_TR_NOOP("3 – srednja"), QT_TR_NOOP("Pogoji ob mreži večkrat ali ob tretji lastnosti")},
+               {"SuggestLevel4", 4, QT_TR_NOOP("4 – težka"), QT_TR_NOOP("Dva pogoja skupaj, enkrat ali dvakrat")},
+               {"SuggestLevel5", 5, QT_TR_NOOP("5 – najtežja"), QT_TR_NOOP("Dva pogoja skupaj trikrat ali večkrat")}},
               0, suggestLevels_);
-    const QString factsTip = tr("Delež dejstev (je, ni) med predlaganimi pogoji");
-    exclusive(tr("delež dejstev"), factsTip,
-              {{"SuggestFacts0", 0, tr("brez"), factsTip},
-               {"SuggestFacts25", 25, tr("četrtina"), factsTip},
-               {"SuggestFacts50", 50, tr("polovica"), factsTip},
-               {"SuggestFacts75", 75, tr("tri četrtine"), factsTip},
-               {"SuggestFacts100", 100, tr("le dejstva"), factsTip}},
+    const char* const factsTip = QT_TR_NOOP("Delež dejstev (je, ni) med predlaganimi pogoji");
+    exclusive(QT_TR_NOOP("delež dejstev"), factsTip,
+              {{"SuggestFacts0", 0, QT_TR_NOOP("brez"), factsTip},
+               {"SuggestFacts25", 25, QT_TR_NOOP("četrtina"), factsTip},
+               {"SuggestFacts50", 50, QT_TR_NOOP("polovica"), factsTip},
+               {"SuggestFacts75", 75, QT_TR_NOOP("tri četrtine"), factsTip},
+               {"SuggestFacts100", 100, QT_TR_NOOP("le dejstva"), factsTip}},
               25, suggestFacts_);
     button->setMenu(menu);
     controls_->layout()->addWidget(button);
@@ -362,7 +396,7 @@ void ComposerWindow::suggest() {
     const std::optional<generator::RelationalOptions> choices = suggestChoices();
     const SuggestOutcome outcome = choices ? RunRelationalSuggest(this, form_, *choices) : RunSuggest(this, form_);
     app_.session().ComposerPicked();
-    showStatus(StatusTexts::suggest(outcome, form_));
+    showWording([outcome, at = StatusTexts::at(form_)] { return StatusTexts::suggest(outcome, at); });
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Language.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
@@ -30,8 +32,12 @@ QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setText(QObject::tr("V redu"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Prekliči"));
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    // After the box's own, which it sets again on a switch before its children hear of it.
+    SetTexts(buttons, [ok, cancel] {
+        ok->setText(QObject::tr("V redu"));
+        cancel->setText(QObject::tr("Prekliči"));
+    });
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "ui/Document.h"
 
+#include "ui/Language.h"
 #include "ui/Dialogs.h"
 #include "files/ReadFile.h"
 #include "ui/LogPaneView.h"
@@ -98,24 +99,29 @@ bool Document::modified() const { return session_.Modified(); }
 void Document::addFileCommands(QMenu* fileMenu) {
     // The document's commands come first, as in every editor.
     QAction* first = fileMenu->actions().isEmpty() ? nullptr : fileMenu->actions().first();
-    const auto add = [&](const char* name, const QString& text, const QString& tip, QKeySequence::StandardKey key,
-                         auto slot) {
-        auto* action = new QAction(text, fileMenu);
+    const auto add = [&](const char* name, const char* text, const char* tip, QKeySequence::StandardKey key, auto slot) {
+        auto* action = new QAction(fileMenu);
         action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(tip);
+        SetTexts(fileMenu, [action, text, tip] {
+            action->setText(tr(text));
+            action->setToolTip(tr(tip));
+        });
         action->setShortcut(key);
         // Not every platform has a Save As key; Ctrl+Shift+S is the common one.
         if (action->shortcut().isEmpty() && key == QKeySequence::SaveAs) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         connect(action, &QAction::triggered, this, slot);
         fileMenu->insertAction(first, action);
     };
-    add("New", tr("&Novo"), tr("Začne novo delo v vseh treh oknih"), QKeySequence::New, [this] { newWork(); });
-    add("Open", tr("&Odpri ..."), tr("Odpre shranjeno delo vseh treh oken"), QKeySequence::Open, [this] { open(); });
-    add("Save", tr("&Shrani"), tr("Shrani delo vseh treh oken v njegovo datoteko"), QKeySequence::Save,
+    add("New", QT_TR_NOOP("&Novo"), QT_TR_NOOP("Začne novo delo v vseh treh oknih"), QKeySequence::New,
+        [this] { newWork(); });
+    add("Open", QT_TR_NOOP("&Odpri ..."), QT_TR_NOOP("Odpre shranjeno delo vseh treh oken"), QKeySequence::Open,
+        [this] { open(); });
+    add("Save", QT_TR_NOOP("&Shrani"), QT_TR_NOOP("Shrani delo vseh treh oken v njegovo datoteko"), QKeySequence::Save,
         [this] { save(); });
-    add("SaveAs", tr("Shrani &kot ..."), tr("Shrani delo vseh treh oken v novo datoteko"), QKeySequence::SaveAs,
-        [this] { saveAs(); });
-    recent_ = new QMenu(tr("&Nedavne datoteke"), fileMenu);
+    add("SaveAs", QT_TR_NOOP("Shrani &kot ..."), QT_TR_NOOP("Shrani delo vseh treh oken v novo datoteko"),
+        QKeySequence::SaveAs, [this] { saveAs(); });
+    recent_ = new QMenu(fileMenu);
+    SetTexts(recent_, [this] { recent_->setTitle(tr("&Nedavne datoteke")); });
     recent_->setObjectName(QStringLiteral("recentMenu"));
     recent_->menuAction()->setObjectName(QStringLiteral("Recent"));
     fileMenu->insertMenu(first, recent_);
@@ -131,17 +137,22 @@ bool Document::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Document::addEditMenu(QMainWindow* window, puzzle::UndoHistory::Stack stack) {
-    QMenu* menu = window->menuBar()->addMenu(tr("&Urejanje"));
+    QMenu* menu = window->menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("editMenu"));
     menu->setToolTipsVisible(true);
-    undo_[stack] = menu->addAction(tr("&Razveljavi"), this, [this, stack] { undo(stack, false); });
-    undo_[stack]->setObjectName(QStringLiteral("Undo"));
-    undo_[stack]->setToolTip(tr("Prekliče zadnje dejanje tega okna"));
-    undo_[stack]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_[stack] = menu->addAction(tr("&Uveljavi znova"), this, [this, stack] { undo(stack, true); });
-    redo_[stack]->setObjectName(QStringLiteral("Redo"));
-    redo_[stack]->setToolTip(tr("Znova naredi preklicano dejanje tega okna"));
-    redo_[stack]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QAction* undoAction = undo_[stack] = menu->addAction(QString(), this, [this, stack] { this->undo(stack, false); });
+    undoAction->setObjectName(QStringLiteral("Undo"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoAction = redo_[stack] = menu->addAction(QString(), this, [this, stack] { this->undo(stack, true); });
+    redoAction->setObjectName(QStringLiteral("Redo"));
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    SetTexts(menu, [menu, undoAction, redoAction] {
+        menu->setTitle(tr("&Urejanje"));
+        undoAction->setText(tr("&Razveljavi"));
+        undoAction->setToolTip(tr("Prekliče zadnje dejanje tega okna"));
+        redoAction->setText(tr("&Uveljavi znova"));
+        redoAction->setToolTip(tr("Znova naredi preklicano dejanje tega okna"));
+    });
     updateCommands();
 }
 
@@ -185,7 +196,7 @@ void Document::newWork() {
     stamp_ = {};
     updateTitle();
     showState();
-    app_.mainWindow().showStatus(tr("Novo delo."));
+    app_.mainWindow().showWording([] { return tr("Novo delo."); });
 }
 
 void Document::open() {
@@ -222,7 +233,7 @@ bool Document::openFile(const QString& path) {
     updateTitle();
     addRecent(path);
     showState();
-    app_.mainWindow().showStatus(tr("Odprto: %1").arg(name));
+    app_.mainWindow().showWording([name] { return tr("Odprto: %1").arg(name); });
     return true;
 }
 
@@ -269,7 +280,7 @@ bool Document::saveTo(const QString& path) {
     session_.MarkSaved();
     updateTitle();
     addRecent(path);
-    app_.mainWindow().showStatus(tr("Shranjeno: %1").arg(name));
+    app_.mainWindow().showWording([name] { return tr("Shranjeno: %1").arg(name); });
     return true;
 }
 

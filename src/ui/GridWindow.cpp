@@ -73,24 +73,32 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
                        puzzle::Named<puzzle::LogPane> memo, puzzle::Command& print, puzzle::Command& save)
     : app_(app), state_(state) {
     setFont(FormFont());
-    QAction* printAction = menuBar()->addAction(tr("PRINT"));
+    QAction* printAction = menuBar()->addAction(QString());
     printAction->setObjectName(QStringLiteral("PRINT1"));
-    printAction->setToolTip(tr("Natisne to okno"));
-    QAction* saveAction = menuBar()->addAction(tr("SAVE"));
+    QAction* saveAction = menuBar()->addAction(QString());
     saveAction->setObjectName(QStringLiteral("SAVE1")); // carries no command
-    saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
     actions_ = {{printAction, &print}, {saveAction, &save}};
     // It saves nothing, as designed; the status line says where saving is.
     connect(saveAction, &QAction::triggered, this, [this] {
-        showStatus(tr("SAVE ne shrani ničesar: delo shrani »Shrani« v meniju »Datoteka« glavnega okna (Ctrl+S), "
-                      "dokaz reševanja gumb »shrani« okna reševanja"));
+        showWording([] {
+            return tr("SAVE ne shrani ničesar: delo shrani »Shrani« v meniju »Datoteka« glavnega okna (Ctrl+S), "
+                      "dokaz reševanja gumb »shrani« okna reševanja");
+        });
     });
     connect(printAction, &QAction::triggered, this, [this] { app_.run(this, [this] { app_.print(centralWidget()); }); });
-    QMenu* view = menuBar()->addMenu(tr("&Pogled"));
-    headerCodes_ = view->addAction(tr("&Kode v glavah mreže"));
+    QMenu* view = menuBar()->addMenu(QString());
+    headerCodes_ = view->addAction(QString());
     headerCodes_->setObjectName(QStringLiteral("HeaderCodes"));
     headerCodes_->setCheckable(true);
-    headerCodes_->setToolTip(tr("Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak"));
+    SetTexts(menuBar(), [this, printAction, saveAction, view] {
+        printAction->setText(tr("PRINT"));
+        printAction->setToolTip(tr("Natisne to okno"));
+        saveAction->setText(tr("SAVE"));
+        saveAction->setToolTip(tr("Ne naredi ničesar; shranjuje gumb »shrani«"));
+        view->setTitle(tr("&Pogled"));
+        headerCodes_->setText(tr("&Kode v glavah mreže"));
+        headerCodes_->setToolTip(tr("Glave mreže kažejo kode vrednosti z oznakami nad in ob mreži namesto oznak"));
+    });
     connect(headerCodes_, &QAction::toggled, this, [](bool codes) {
         ViewSettings().setValue(QLatin1String(kHeaderCodesKey), codes);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -173,16 +181,22 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     zoom_ = new QSpinBox;
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setRange(0, 8);
-    zoom_->setSpecialValueText(tr("auto"));
     zoom_->setPrefix(QStringLiteral("x"));
-    zoom_->setToolTip(tr("Povečava mreže; »auto« prilagodi mrežo velikosti okna"));
+    SetTexts(zoom_, [this] {
+        zoom_->setSpecialValueText(tr("auto"));
+        zoom_->setToolTip(tr("Povečava mreže; »auto« prilagodi mrežo velikosti okna"));
+    });
     connect(zoom_, &QSpinBox::valueChanged, this, [this](int value) { panel_->setZoom(value); });
     resize(780, 720); // fits a portrait A4 page when printed at its size in inches
 }
 
-QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, const QString& caption,
+QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, Text caption, Text tip,
                                    std::function<void()> handler) {
-    auto* b = new QPushButton(caption, controls_);
+    auto* b = new QPushButton(controls_);
+    SetTexts(b, [b, caption, tip] {
+        b->setText(caption());
+        b->setToolTip(tip());
+    });
     b->setObjectName(QString::fromLatin1(command.name));
     controls_->layout()->addWidget(b);
     commands_.emplace_back(b, &command.control);
@@ -190,7 +204,7 @@ QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, const
     return b;
 }
 
-EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label, int width) {
+EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, Text label, Text tip, int width) {
     auto* row = new QWidget(controls_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -198,7 +212,12 @@ EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, const QString
     e->setObjectName(QString::fromLatin1(edit.name));
     e->setFixedWidth(width);
     layout->addWidget(e);
-    if (!label.isEmpty()) layout->addWidget(new QLabel(label, row));
+    if (tip) SetTexts(e, [e, tip] { e->setToolTip(tip()); });
+    if (label) {
+        auto* caption = new QLabel(row);
+        SetTexts(caption, [caption, label] { caption->setText(label()); });
+        layout->addWidget(caption);
+    }
     layout->addStretch(1);
     controls_->layout()->addWidget(row);
     edits_.push_back(e);
@@ -206,7 +225,9 @@ EditView* GridWindow::addEdit(puzzle::Named<puzzle::EditBox> edit, const QString
 }
 
 void GridWindow::addZoom() {
-    controls_->layout()->addWidget(new QLabel(tr("povecava"), controls_));
+    auto* label = new QLabel(controls_);
+    SetTexts(label, [label] { label->setText(tr("povecava")); });
+    controls_->layout()->addWidget(label);
     controls_->layout()->addWidget(zoom_);
     static_cast<QVBoxLayout*>(controls_->layout())->addStretch(1);
 }
@@ -251,7 +272,7 @@ void GridWindow::refresh() {
     setEnabled(state_.Enabled);
     // Until the main window's "dimenzije" the window is disabled; its status line says why.
     if (!state_.Enabled && !waitingNoteShown_) {
-        showStatus(StatusTexts::waitingForDimensions());
+        showWording(&StatusTexts::waitingForDimensions);
         waitingNoteShown_ = true;
     } else if (state_.Enabled && waitingNoteShown_) {
         if (status() == StatusTexts::waitingForDimensions()) showStatus(QString());
@@ -324,10 +345,10 @@ QStringList GridWindow::pointAtCells(const std::vector<puzzle::NamedCell>& cells
 int GridWindow::pointAtLine(const std::string& line, int lineNumber) {
     const std::vector<puzzle::NamedCell> cells = cellsOfLine(line);
     const QStringList names = pointAtCells(cells);
-    if (cells.empty())
-        showStatus(tr("vrstica %1 ne imenuje nobene celice mreže").arg(lineNumber));
-    else
-        showStatus(tr("vrstica %1 imenuje celice: %2").arg(lineNumber).arg(names.join(QStringLiteral(", "))));
+    showWording([lineNumber, names = names.join(QStringLiteral(", ")), none = cells.empty()] {
+        return none ? tr("vrstica %1 ne imenuje nobene celice mreže").arg(lineNumber)
+                    : tr("vrstica %1 imenuje celice: %2").arg(lineNumber).arg(names);
+    });
     return static_cast<int>(cells.size());
 }
 

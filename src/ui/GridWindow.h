@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/WindowViews.h"
+#include "ui/Language.h"
 #include "forms/Program.h"
 #include "ui/LogicGridPanel.h"
 #include "puzzle/LogCells.h"
@@ -71,8 +72,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks over the grid's cells that come from the window's state, not from the cells' texts.
     virtual void showMarksOfState() {}
-    QPushButton* addButton(puzzle::Named<puzzle::Command> command, const QString& caption, std::function<void()> handler);
-    EditView* addEdit(puzzle::Named<puzzle::EditBox> edit, const QString& label = {}, int width = 60);
+    // A button, and an edit with a label after it (none when `label` is empty); their texts are
+    // set again on every switch of the language.
+    QPushButton* addButton(puzzle::Named<puzzle::Command> command, Text caption, Text tip, std::function<void()> handler);
+    EditView* addEdit(puzzle::Named<puzzle::EditBox> edit, Text label, Text tip, int width = 60);
     // The zoom box, last of the controls.
     void addZoom();
     // Mouse releases on the logic grid go to the window's handler.

@@ -86,18 +86,23 @@ void ShowAbout(QWidget* parent) {
 
 void AddProgramMenus(QMainWindow* window, const QString& guide) {
     AddLanguageMenu(window->menuBar());
-    QMenu* help = window->menuBar()->addMenu(Help::tr("&Pomoč"));
+    QMenu* help = window->menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("helpMenu"));
     help->setToolTipsVisible(true);
-    QAction* contents = help->addAction(Help::tr("&Navodila za to okno"));
+    QAction* contents = help->addAction(QString());
     contents->setObjectName(QStringLiteral("Guide"));
     contents->setShortcut(QKeySequence::HelpContents);
-    contents->setToolTip(Help::tr("Kaj naredi vsak gumb, polje in klik v tem oknu"));
     QObject::connect(contents, &QAction::triggered, window, [window, guide] { ShowGuide(window, guide); });
-    QAction* about = help->addAction(Help::tr("&O programu"));
+    QAction* about = help->addAction(QString());
     about->setObjectName(QStringLiteral("About"));
-    about->setToolTip(Help::tr("Različica programa in licenca"));
     QObject::connect(about, &QAction::triggered, window, [window] { ShowAbout(window); });
+    SetTexts(help, [help, contents, about] {
+        help->setTitle(Help::tr("&Pomoč"));
+        contents->setText(Help::tr("&Navodila za to okno"));
+        contents->setToolTip(Help::tr("Kaj naredi vsak gumb, polje in klik v tem oknu"));
+        about->setText(Help::tr("&O programu"));
+        about->setToolTip(Help::tr("Različica programa in licenca"));
+    });
 }
 
 } // namespace ui

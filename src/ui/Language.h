@@ -3,14 +3,17 @@
 // words in every language.
 //
 // Switching while the windows are open shows every caption, menu and tooltip in the new language
-// at once: each text that came from tr() is looked up by what it shows now and translated anew,
-// so a window needs no code of its own for it.
+// at once: Qt sends QEvent::LanguageChange to every window, and the code that set a text with tr()
+// sets it again (SetTexts, or a window's own retranslate()).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QMenuBar;
+class QWidget;
 
 namespace ui {
 
@@ -27,13 +30,21 @@ Language StartLanguage();
 // `uiLanguages` the system's languages, most wanted first (QLocale::uiLanguages).
 Language ChooseLanguage(const QString& stored, const QStringList& uiLanguages);
 
-// From now on every text that tr() gives is known to SetLanguage; the windows' owner calls it
-// before it creates them.
+// Installs the catalogue of the current language; the windows' owner calls it before it creates
+// them.
 void WatchTexts();
 
 // Shows the interface in `language` from now on; open windows change at once.
 void SetLanguage(Language language);
 Language CurrentLanguage();
+
+// A text in the language of the moment: a function that calls tr().
+using Text = std::function<QString()>;
+
+// Calls `setTexts` now and again on every switch of the language, as long as `owner` lives:
+// `setTexts` sets the captions, tooltips, titles and menu texts that `owner` (or the window it
+// is part of) shows with tr(). Texts that are data (edits, grids, logs) are never set here.
+void SetTexts(QWidget* owner, std::function<void()> setTexts);
 
 // While off, a choice in the language menu is not remembered, and StartLanguage ignores what the
 // settings hold (the script driver runs in Slovenian whatever the machine's user chose). On by
@@ -45,7 +56,7 @@ void SetLanguageRemembered(bool remembered);
 void AddLanguageMenu(QMenuBar* bar);
 
 // Whether `text`, shown now, is a translation that the English catalogue holds (as opposed to a
-// Slovenian source text shown because the catalogue lacks it), its %1, %2 ... filled in or not.
+// Slovenian source text shown because the catalogue lacks it).
 bool IsCatalogueTranslation(const QString& text);
 
 } // namespace ui

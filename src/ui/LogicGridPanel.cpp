@@ -1,5 +1,6 @@
 #include "ui/LogicGridPanel.h"
 
+#include "ui/Language.h"
 #include "forms/Layout.h"
 #include "ui/Cp1250.h"
 #include "ui/GridPainter.h"
@@ -152,12 +153,12 @@ LogicGridPanel::LogicGridPanel(puzzle::Named<puzzle::StringGrid> grid, puzzle::N
     labels1_ = new StringGridView(labels1.control, StringGridView::Style::Plain, topBand_);
     labels1_->setObjectName(QString::fromLatin1(labels1.name));
     labels1_->setElideLongTexts(true);
-    labels1_->setToolTip(tr("Oznake vrednosti v stolpcih mreže"));
+    SetTexts(labels1_, [this] { labels1_->setToolTip(tr("Oznake vrednosti v stolpcih mreže")); });
     leftBand_ = new FrozenBand(*this, FrozenBand::Part::Column, this);
     labels2_ = new StringGridView(labels2.control, StringGridView::Style::Plain, leftBand_);
     labels2_->setObjectName(QString::fromLatin1(labels2.name));
     labels2_->setElideLongTexts(true);
-    labels2_->setToolTip(tr("Oznake vrednosti v vrsticah mreže"));
+    SetTexts(labels2_, [this] { labels2_->setToolTip(tr("Oznake vrednosti v vrsticah mreže")); });
     cornerBand_ = new FrozenBand(*this, FrozenBand::Part::Corner, this);
     labels1_->setWithheld(true); // until the codes are chosen
     labels2_->setWithheld(true);
@@ -170,6 +171,7 @@ LogicGridPanel::LogicGridPanel(puzzle::Named<puzzle::StringGrid> grid, puzzle::N
     placeholder_->setAutoFillBackground(true);
     placeholder_->setForegroundRole(QPalette::PlaceholderText);
     placeholder_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetTexts(placeholder_, [this] { placeholder_->setText(tr("Pritisni »zacni«")); });
     refresh();
 }
 
@@ -359,7 +361,6 @@ void LogicGridPanel::showPlaceholder() {
         placeholder_->setVisible(empty);
     }
     if (!placeholder_->isVisibleTo(this)) return;
-    placeholder_->setText(tr("Pritisni »zacni«"));
     placeholder_->setGeometry(rect());
     placeholder_->raise();
 }

@@ -24,8 +24,8 @@ namespace ui {
 
 namespace {
 
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -34,23 +34,21 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
 
 MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form) {
     setObjectName(QStringLiteral("main"));
-    setWindowTitle(tr("Program lentova"));
+    setWindowTitle(tr("Program lentova")); // the document's title from the start on (Document)
     setFont(FormFont());
 
-    fileMenu_ = menuBar()->addMenu(tr("&Datoteka"));
+    fileMenu_ = menuBar()->addMenu(QString());
     fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-    QAction* quit = fileMenu_->addAction(tr("&Izhod"));
-    quit->setObjectName(QStringLiteral("Quit"));
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setToolTip(tr("Konča program"));
+    quit_ = fileMenu_->addAction(QString());
+    quit_->setObjectName(QStringLiteral("Quit"));
+    quit_->setShortcut(QKeySequence::Quit);
     fileMenu_->setToolTipsVisible(true);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(quit_, &QAction::triggered, this, &QWidget::close);
 
     auto* central = new QWidget(this);
     top_ = new QWidget(central);
-    const auto button = [&](puzzle::Named<puzzle::Command> command, const QString& caption, QRect place,
-                            std::function<void()> handler) {
-        auto* b = new QPushButton(caption, top_);
+    const auto button = [&](puzzle::Named<puzzle::Command> command, QRect place, std::function<void()> handler) {
+        auto* b = new QPushButton(top_);
         b->setObjectName(QString::fromLatin1(command.name));
         b->setGeometry(place);
         commands_.emplace_back(b, &command.control);
@@ -63,26 +61,19 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
         e->setGeometry(place);
         edits_.push_back(e);
     };
-    MakeLabel("Label1", tr("lastnosti"), top_)->setGeometry(56, 8, 60, 16);
-    MakeLabel("Label2", tr("zapisi"), top_)->setGeometry(56, 32, 50, 16);
+    MakeLabel("Label1", top_)->setGeometry(56, 8, 60, 16);
+    MakeLabel("Label2", top_)->setGeometry(56, 32, 50, 16);
     edit(form.AttributeCount(), {24, 0, 28, 24});
     edit(form.RecordCount(), {24, 24, 28, 24});
     edit(form.ReportPath(), {312, 8, 185, 24});
     edit(form.ComplementCounter(), {24, 56, 41, 24});
-    edits_[0]->setToolTip(tr("Število lastnosti (2 do 7)"));
-    edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
-    edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
-    edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
-    button(form.Dimensions(), tr("dimenzije"), {120, 8, 89, 33}, [this] {
+    button(form.Dimensions(), {120, 8, 89, 33}, [this] {
         showWording([used = app_.session().Dimensions()] { return StatusTexts::counts(used); });
-    })->setToolTip(tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
-    button(form.Print(), tr("izpis"), {216, 8, 89, 33}, [this] { app_.print(centralWidget()); })
-        ->setToolTip(tr("Natisne to okno"));
-    button(form.PermuteCommand(), tr("permutiraj"), {72, 48, 89, 33}, [&form] { form.Permute(); })
-        ->setToolTip(tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
-    button(form.TransferCommand(), tr("prenos"), {168, 48, 89, 33}, [&form] { form.TransferProof(); })
-        ->setToolTip(tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
-    button(form.SaveCommand(), tr("shrani"), {264, 48, 89, 33}, [this, &form] {
+    });
+    button(form.Print(), {216, 8, 89, 33}, [this] { app_.print(centralWidget()); });
+    button(form.PermuteCommand(), {72, 48, 89, 33}, [&form] { form.Permute(); });
+    button(form.TransferCommand(), {168, 48, 89, 33}, [&form] { form.TransferProof(); });
+    button(form.SaveCommand(), {264, 48, 89, 33}, [this, &form] {
         try {
             form.SaveReport();
         } catch (const puzzle::HandlerError& e) {
@@ -99,17 +90,12 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
             form.ReportPath().control.Text = FromDisplay(path);
             form.SaveReport();
         }
-    })
-        ->setToolTip(tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
-    button(form.OpenLabelsCommand(), tr("resevanje"), {360, 48, 89, 33}, [&form] { form.OpenLabels(); })
-        ->setToolTip(tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
-    button(form.GenericLabelsCommand(), tr("XY"), {456, 48, 33, 33}, [&form] { form.GenericLabels(); })
-        ->setToolTip(tr("Napolni tabelo oznak s splošnimi oznakami"));
-    attributes_ = new QPushButton(tr("Lastnosti..."), top_);
+    });
+    button(form.OpenLabelsCommand(), {360, 48, 89, 33}, [&form] { form.OpenLabels(); });
+    button(form.GenericLabelsCommand(), {456, 48, 33, 33}, [&form] { form.GenericLabels(); });
+    attributes_ = new QPushButton(top_);
     attributes_->setObjectName(QStringLiteral("Attributes"));
     attributes_->setGeometry(496, 48, 89, 33);
-    attributes_->setToolTip(
-        tr("Poimenuje lastnosti in urejenim lastnostim da števila vrednosti (razveljavi se v oknu sestavljanja)"));
     // Names and numbers belong to the clues composed with them: a step of the composer's undo.
     connect(attributes_, &QPushButton::clicked, this,
             [this] { app_.run(this, puzzle::UndoHistory::Composer, [this] { editAttributes(); }); });
@@ -118,12 +104,10 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     valueTable_->setObjectName(QString::fromLatin1(form.ValueTableControl().name));
     valueTable_->setMinimumCellSize(80, 18);
     valueTable_->setElideLongTexts(true);
-    valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
     labelGrid_ = new StringGridView(form.LabelTable(), StringGridView::Style::Plain, top_);
     labelGrid_->setObjectName(QString::fromLatin1(form.LabelTableControl().name));
     labelGrid_->setMinimumCellSize(80, 18);
     labelGrid_->setElideLongTexts(true);
-    labelGrid_->setToolTip(tr("Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje"));
     grids_ = {valueTable_, labelGrid_};
 
     // The permutation grid is docked to the right edge, the log pane to the bottom.
@@ -133,7 +117,6 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     permGrid_->setObjectName(QString::fromLatin1(form.PermutationGridControl().name));
     permGrid_->setCellSize(11, 11);
     permGrid_->setTextPixelSize(10);
-    permGrid_->setToolTip(tr("Skriti vrstni red vrednosti vsake lastnosti"));
     grids_.push_back(permGrid_);
 
     // The tables scroll when the window is small and widen when it is large; the log pane takes
@@ -150,7 +133,6 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     memo_ = new LogPaneView(form.Report(), splitter);
     memo_->setObjectName(QString::fromLatin1(form.ReportControl().name));
     memo_->setMinimumHeight(80);
-    memo_->setToolTip(tr("Dnevnik: poročilo o rešitvi in preneseni dokaz"));
 
     auto* upper = new QHBoxLayout(upperPart);
     upper->setContentsMargins(0, 0, 0, 0);
@@ -178,6 +160,7 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
                         named(form.GenericLabelsCommand().name), attributes_, valueTable_, labelGrid_, memo_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     permGrid_->setFocusPolicy(Qt::NoFocus);
+    retranslate();
     refresh();
 
     // The first size shows the tables whole at their designed cell size up to the largest counts
@@ -190,6 +173,40 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
                         statusBar()->sizeHint().height());
     const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
     resize(std::min(fit.width(), room.width() - 24), std::min(fit.height(), room.height() - 48));
+}
+
+void MainWindow::retranslate() {
+    fileMenu_->setTitle(tr("&Datoteka"));
+    quit_->setText(tr("&Izhod"));
+    quit_->setToolTip(tr("Konča program"));
+    const auto set = [this](const char* name, const QString& text, const QString& tip) {
+        QWidget* w = top_->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (auto* caption = qobject_cast<QLabel*>(w)) caption->setText(text);
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(text);
+        w->setToolTip(tip);
+    };
+    set("Label1", tr("lastnosti"), QString());
+    set("Label2", tr("zapisi"), QString());
+    edits_[0]->setToolTip(tr("Število lastnosti (2 do 7)"));
+    edits_[1]->setToolTip(tr("Število zapisov, vrednosti vsake lastnosti (1 do 9)"));
+    edits_[2]->setToolTip(tr("Datoteka, v katero »shrani« zapiše poročilo"));
+    edits_[3]->setToolTip(tr("Število izpeljav s pravilom komplementa"));
+    set(form_.Dimensions().name, tr("dimenzije"), tr("Prevzame števili lastnosti in zapisov ter pripravi tabele"));
+    set(form_.Print().name, tr("izpis"), tr("Natisne to okno"));
+    set(form_.PermuteCommand().name, tr("permutiraj"),
+        tr("Izžreba skriti vrstni red vrednosti in zapiše poročilo o rešitvi"));
+    set(form_.TransferCommand().name, tr("prenos"), tr("Doda dokaz in pogoje iz okna sestavljanja v dnevnik"));
+    set(form_.SaveCommand().name, tr("shrani"), tr("Shrani dnevnik v datoteko iz polja zgoraj desno"));
+    set(form_.OpenLabelsCommand().name, tr("resevanje"),
+        tr("Odpre tabelo oznak za vpis oznak uganke, ki jo boste reševali"));
+    set(form_.GenericLabelsCommand().name, tr("XY"), tr("Napolni tabelo oznak s splošnimi oznakami"));
+    attributes_->setText(tr("Lastnosti..."));
+    attributes_->setToolTip(
+        tr("Poimenuje lastnosti in urejenim lastnostim da števila vrednosti (razveljavi se v oknu sestavljanja)"));
+    valueTable_->setToolTip(tr("Tabela vrednosti: vsaka vrstica je en zapis skrite rešitve"));
+    labelGrid_->setToolTip(tr("Oznake vrednosti, pod katerimi jih kažeta sestavljanje in reševanje"));
+    permGrid_->setToolTip(tr("Skriti vrstni red vrednosti vsake lastnosti"));
+    memo_->setToolTip(tr("Dnevnik: poročilo o rešitvi in preneseni dokaz"));
 }
 
 void MainWindow::placeGrids() {
@@ -242,7 +259,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) rewordStatus();
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslate();
+    rewordStatus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -35,6 +36,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The captions, tooltips and titles in the language of the moment.
+    void retranslate();
     void placeGrids();
     // "Lastnosti...": the attribute dialog, whose names and numbers become part of the work.
     void editAttributes();
@@ -42,6 +45,7 @@ private:
     App& app_;
     puzzle::MainForm& form_;
     QMenu* fileMenu_ = nullptr;
+    QAction* quit_ = nullptr;
     QPushButton* attributes_ = nullptr;
     QWidget* top_ = nullptr;
     QScrollArea* topArea_ = nullptr;

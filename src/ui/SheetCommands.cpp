@@ -1,5 +1,6 @@
 #include "ui/SheetCommands.h"
 
+#include "ui/Language.h"
 #include "ui/Sentences.h"
 
 #include "ui/Cp1250.h"
@@ -27,30 +28,36 @@ using sheets::Sheet;
 
 SheetCommands::SheetCommands(App& app, QWidget* window, QMenu* menu, QAction* before)
     : QObject(window), app_(app), window_(window) {
-    const auto add = [&](const char* name, const QString& text, const QString& tip,
+    const auto add = [&](const char* name, const char* text, const char* tip,
                          void (SheetCommands::*command)(Sheet::Kind), Sheet::Kind kind) {
-        auto* action = new QAction(text, menu);
+        auto* action = new QAction(menu);
         action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(tip);
+        SetTexts(menu, [action, text, tip] {
+            action->setText(tr(text));
+            action->setToolTip(tr(tip));
+        });
         menu->insertAction(before, action);
         connect(action, &QAction::triggered, this, [this, command, kind] { (this->*command)(kind); });
     };
-    add("ExportPuzzle", tr("Izvozi &uganko (PDF)..."), tr("Zapiše list z uganko v datoteko PDF"),
+    add("ExportPuzzle", QT_TR_NOOP("Izvozi &uganko (PDF)..."), QT_TR_NOOP("Zapiše list z uganko v datoteko PDF"),
         &SheetCommands::exportSheet, Sheet::Kind::Puzzle);
-    add("ExportSolution", tr("Izvozi &rešitev (PDF)..."), tr("Zapiše list z rešitvijo in dokazom v datoteko PDF"),
+    add("ExportSolution", QT_TR_NOOP("Izvozi &rešitev (PDF)..."), QT_TR_NOOP("Zapiše list z rešitvijo in dokazom v datoteko PDF"),
         &SheetCommands::exportSheet, Sheet::Kind::Solution);
     menu->insertSeparator(before);
-    add("PreviewPuzzle", tr("Predogled uganke..."), tr("Pokaže list z uganko, kot bo natisnjen"),
+    add("PreviewPuzzle", QT_TR_NOOP("Predogled uganke..."), QT_TR_NOOP("Pokaže list z uganko, kot bo natisnjen"),
         &SheetCommands::preview, Sheet::Kind::Puzzle);
-    add("PreviewSolution", tr("Predogled rešitve..."), tr("Pokaže list z rešitvijo, kot bo natisnjen"),
+    add("PreviewSolution", QT_TR_NOOP("Predogled rešitve..."), QT_TR_NOOP("Pokaže list z rešitvijo, kot bo natisnjen"),
         &SheetCommands::preview, Sheet::Kind::Solution);
-    add("PrintPuzzle", tr("Natisni uganko"), tr("Natisne list z uganko na privzetem tiskalniku"),
+    add("PrintPuzzle", QT_TR_NOOP("Natisni uganko"), QT_TR_NOOP("Natisne list z uganko na privzetem tiskalniku"),
         &SheetCommands::print, Sheet::Kind::Puzzle);
-    add("PrintSolution", tr("Natisni rešitev"), tr("Natisne list z rešitvijo na privzetem tiskalniku"),
+    add("PrintSolution", QT_TR_NOOP("Natisni rešitev"), QT_TR_NOOP("Natisne list z rešitvijo na privzetem tiskalniku"),
         &SheetCommands::print, Sheet::Kind::Solution);
-    withProof_ = new QAction(tr("Rešitev z dokazom"), menu);
+    withProof_ = new QAction(menu);
     withProof_->setObjectName(QStringLiteral("SolutionProof"));
-    withProof_->setToolTip(tr("Ali list z rešitvijo vsebuje tudi dokaz sestavljalca"));
+    SetTexts(menu, [this] {
+        withProof_->setText(tr("Rešitev z dokazom"));
+        withProof_->setToolTip(tr("Ali list z rešitvijo vsebuje tudi dokaz sestavljalca"));
+    });
     withProof_->setCheckable(true);
     withProof_->setChecked(true);
     menu->insertAction(before, withProof_);
@@ -143,8 +150,9 @@ void SheetCommands::exportSheet(Sheet::Kind kind) {
                       .arg(path, SystemErrorText(why.errnum)));
         return;
     }
-    app_.mainWindow().showStatus(puzzle ? tr("Uganka je izvožena v %1.").arg(path)
-                                        : tr("Rešitev je izvožena v %1.").arg(path));
+    app_.mainWindow().showWording([puzzle, path] {
+        return puzzle ? tr("Uganka je izvožena v %1.").arg(path) : tr("Rešitev je izvožena v %1.").arg(path);
+    });
     warnIfNothingToSolve(sheet);
 }
 
@@ -181,7 +189,7 @@ void SheetCommands::print(Sheet::Kind kind) {
     if (!painter.begin(&printer)) return showError(printerRefusedText());
     PaintSheet(painter, printer, sheet);
     if (!painter.end()) return showError(printerRefusedText());
-    app_.mainWindow().showStatus(tr("List je poslan v tisk."));
+    app_.mainWindow().showWording([] { return tr("List je poslan v tisk."); });
     warnIfNothingToSolve(sheet);
 }
 

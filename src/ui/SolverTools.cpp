@@ -69,7 +69,8 @@ SolverTools::SolverTools(QWidget* parent) : QWidget(parent), group_(new QButtonG
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(2);
-    layout->addWidget(new QLabel(tr("orodje (klik na mrežo):"), this), 0, 0, 1, 2);
+    caption_ = new QLabel(this);
+    layout->addWidget(caption_, 0, 0, 1, 2);
     int at = 0;
     for (const Entry& e : Entries()) {
         auto* b = new QPushButton(this);
@@ -83,7 +84,7 @@ SolverTools::SolverTools(QWidget* parent) : QWidget(parent), group_(new QButtonG
         else layout->addWidget(b, 1 + (at + 1) / 2, (at + 1) % 2);
         ++at;
     }
-    showTexts();
+    retranslate();
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on) return;
@@ -92,7 +93,8 @@ SolverTools::SolverTools(QWidget* parent) : QWidget(parent), group_(new QButtonG
     });
 }
 
-void SolverTools::showTexts() {
+void SolverTools::retranslate() {
+    caption_->setText(tr("orodje (klik na mrežo):"));
     for (const Entry& e : Entries()) {
         QAbstractButton* b = group_->button(static_cast<int>(e.tool));
         b->setText(e.caption);
@@ -102,7 +104,7 @@ void SolverTools::showTexts() {
 }
 
 void SolverTools::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showTexts();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 

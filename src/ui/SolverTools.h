@@ -8,6 +8,8 @@
 
 class QButtonGroup;
 
+class QLabel;
+
 namespace ui {
 
 class SolverTools : public QWidget {
@@ -31,8 +33,9 @@ protected:
 
 private:
     // The captions and tips in the language of the moment.
-    void showTexts();
+    void retranslate();
 
+    QLabel* caption_;
     QButtonGroup* group_;
     puzzle::MarkTool tool_ = puzzle::MarkTool::Plain;
 };

@@ -1,4 +1,5 @@
 #include "ui/SolverWindow.h"
+#include "ui/Language.h"
 
 #include "forms/Layout.h"
 #include "forms/SolverMoves.h"
@@ -29,57 +30,66 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
                  form.StepsControl(), form.PRINT1, form.SAVE1),
       form_(form), help_(app.session().solverHelp()) {
     setObjectName(QStringLiteral("solver"));
-    setWindowTitle(tr("resevanje"));
-    addEdit(form.AttributeCount(), tr("lastnosti"), 40)->setToolTip(tr("Število lastnosti, ki jih je vzel »zacni«"));
-    addEdit(form.RecordCount(), tr("zapisi"), 40)->setToolTip(tr("Število zapisov, ki jih je vzel »zacni«"));
-    addButton(form.StartCommand(), tr("zacni"), [this, &form] {
-        form.Start();
-        startSolving();
-        showWording([A = form.AttrCount, R = form.RecCount, typedA = form.Mainform->AttrCount, typedR = form.Mainform->RecCount] {
-            return StatusTexts::started(A, R, typedA, typedR);
-        });
-    })->setToolTip(tr("Začne reševati uganko iz glavnega okna na prazni mreži"));
-    addButton(form.TransferCommand(), tr("prenos"), [this] {
-        const puzzle::TransferFeedback transfer = app_.session().SolverTransfer();
-        startSolving();
-        showWording([transfer] { return StatusTexts::transfer(transfer); });
-    })->setToolTip(tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"));
-    addEdit(form.ContradictionIndicator(), {}, 80)
-        ->setToolTip(tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"));
-    addEdit(form.Level(), tr("nivo"), 40)->setToolTip(tr("Nivo predpostavke: koliko predpostavk je odprtih"));
-    addButton(form.RestoreCommand(), tr("obnovi"), [this, &form] {
-        form.Restore();
-        showStatus(tr("obnovi: oznake opuščenih predpostavk so pobrisane"));
-    })
-        ->setToolTip(tr("Pobriše oznake opuščenih predpostavk"));
-    addEdit(form.EntryState(), {}, 80)
-        ->setToolTip(tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"));
-    addEdit(form.EntryColumn(), tr("stolpec"), 40)->setToolTip(tr("Stolpec prve celice zadnjega prehodnega vpisa"));
-    QPushButton* cancel = addButton({"CancelEntry", cancelEntryCommand_}, tr("prekliči vpis"), [this] {
-        puzzle::CancelEntry(form_);
-        showStatus(tr("prehodni vpis preklican"));
+    addEdit(form.AttributeCount(), [] { return tr("lastnosti"); },
+            [] { return tr("Število lastnosti, ki jih je vzel »zacni«"); }, 40);
+    addEdit(form.RecordCount(), [] { return tr("zapisi"); }, [] { return tr("Število zapisov, ki jih je vzel »zacni«"); },
+            40);
+    addButton(form.StartCommand(), [] { return tr("zacni"); },
+              [] { return tr("Začne reševati uganko iz glavnega okna na prazni mreži"); }, [this, &form] {
+                  form.Start();
+                  startSolving();
+                  showWording([A = form.AttrCount, R = form.RecCount, typedA = form.Mainform->AttrCount,
+                               typedR = form.Mainform->RecCount] { return StatusTexts::started(A, R, typedA, typedR); });
+              });
+    addButton(form.TransferCommand(), [] { return tr("prenos"); },
+              [] { return tr("Prenese mrežo iz okna sestavljanja: po »prik. NE-DA« so to namigi"); }, [this] {
+                  const puzzle::TransferFeedback transfer = app_.session().SolverTransfer();
+                  startSolving();
+                  showWording([transfer] { return StatusTexts::transfer(transfer); });
+              });
+    addEdit(form.ContradictionIndicator(), {},
+            [] { return tr("Protislovje: »PROTIS.«, ko ga preverjanje najde, sicer »NEPROT.«"); }, 80);
+    addEdit(form.Level(), [] { return tr("nivo"); }, [] { return tr("Nivo predpostavke: koliko predpostavk je odprtih"); },
+            40);
+    addButton(form.RestoreCommand(), [] { return tr("obnovi"); }, [] { return tr("Pobriše oznake opuščenih predpostavk"); },
+              [this, &form] {
+                  form.Restore();
+                  showWording([] { return tr("obnovi: oznake opuščenih predpostavk so pobrisane"); });
+              });
+    addEdit(form.EntryState(), {}, [] { return tr("Prehodni vpis: prva celica, izbrana s Shift in desnim gumbom"); }, 80);
+    addEdit(form.EntryColumn(), [] { return tr("stolpec"); },
+            [] { return tr("Stolpec prve celice zadnjega prehodnega vpisa"); }, 40);
+    QPushButton* cancel = addButton({"CancelEntry", cancelEntryCommand_}, [] { return tr("prekliči vpis"); },
+                                    [] { return tr("Opusti čakajoči prehodni vpis (Esc)"); }, [this] {
+                                        puzzle::CancelEntry(form_);
+                                        showWording([] { return tr("prehodni vpis preklican"); });
+                                    });
+    // After each caption, which sets a shortcut of its own.
+    SetTexts(cancel, [cancel] { cancel->setShortcut(Qt::Key_Escape); });
+    addEdit(form.SolutionPath(), {}, [] { return tr("Datoteka, v katero »shrani« zapiše rešitev"); }, 200);
+    addButton(form.SaveCommand(), [] { return tr("shrani"); },
+              [] { return tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"); },
+              [&form] { form.SaveSolution(); });
+    addButton({"Hint", hintCommand_}, [] { return tr("namig"); },
+              [] { return tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"); }, [this] { hint(); });
+    addButton({"Progress", progressCommand_}, [] { return tr("preveri"); },
+              [] { return tr("Koliko oznak na mreži je napačnih glede na prenesene namige"); }, [this] { progress(); });
+    addButton({"ApplyHint", applyHintCommand_}, [] { return tr("uporabi namig"); },
+              [] { return tr("Naredi potezo namiga na mreži (en korak razveljavitve)"); }, [this] { applyHints(false); });
+    addButton({"ApplyRule", applyRuleCommand_}, [] { return tr("uporabi pravilo"); },
+              [] { return tr("Naredi vse zaporedne poteze pravila naslednjega namiga (en korak razveljavitve)"); },
+              [this] { applyHints(true); });
+    SetTexts(this, [this] {
+        setWindowTitle(tr("resevanje"));
+        panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
+                                      "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
+        memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
     });
-    cancel->setToolTip(tr("Opusti čakajoči prehodni vpis (Esc)"));
-    cancel->setShortcut(Qt::Key_Escape);
-    addEdit(form.SolutionPath(), {}, 200)->setToolTip(tr("Datoteka, v katero »shrani« zapiše rešitev"));
-    addButton(form.SaveCommand(), tr("shrani"), [&form] { form.SaveSolution(); })
-        ->setToolTip(tr("Doda seznam rešitve in shrani dokaz v datoteko iz polja zgoraj"));
-    addButton({"Hint", hintCommand_}, tr("namig"), [this] { hint(); })
-        ->setToolTip(tr("Naslednja poteza, ki jo pravila odločijo iz oznak na mreži"));
-    addButton({"Progress", progressCommand_}, tr("preveri"), [this] { progress(); })
-        ->setToolTip(tr("Koliko oznak na mreži je napačnih glede na prenesene namige"));
-    addButton({"ApplyHint", applyHintCommand_}, tr("uporabi namig"), [this] { applyHints(false); })
-        ->setToolTip(tr("Naredi potezo namiga na mreži (en korak razveljavitve)"));
-    addButton({"ApplyRule", applyRuleCommand_}, tr("uporabi pravilo"), [this] { applyHints(true); })
-        ->setToolTip(tr("Naredi vse zaporedne poteze pravila naslednjega namiga (en korak razveljavitve)"));
-    panel_->grid()->setToolTip(tr("Ctrl ali Alt z levim gumbom: dano NE ali DA; z desnim: predpostavka. "
-                                  "Shift z levim: komplement; levi: da-pogoj; Shift z desnim: prehodni vpis"));
-    memo_->setToolTip(tr("Dokaz reševanja, korak za korakom"));
     addZoom();
 
     auto* overlay = new StringGridView(form.OverlayControl().control, StringGridView::Style::Plain, panel_);
     overlay->setObjectName(QString::fromLatin1(form.OverlayControl().name));
-    overlay->setToolTip(tr("Pomožna mreža reševanja"));
+    SetTexts(overlay, [overlay] { overlay->setToolTip(tr("Pomožna mreža reševanja")); });
     panel_->setOverlay(overlay);
 
     StringGridView* grid = panel_->grid();
@@ -107,7 +117,9 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     clues_ = new QListWidget;
     clues_->setObjectName(QStringLiteral("Clues"));
     clues_->setWordWrap(true);
-    clues_->setToolTip(tr("Pogoji uganke: klik pokaže celice pogoja na mreži, kljukica ga odkljuka kot porabljenega"));
+    SetTexts(clues_, [this] {
+        clues_->setToolTip(tr("Pogoji uganke: klik pokaže celice pogoja na mreži, kljukica ga odkljuka kot porabljenega"));
+    });
     auto* besideSteps = new QSplitter(Qt::Horizontal);
     besideSteps->setChildrenCollapsible(false);
     delete statusColumn_->replaceWidget(memo_, besideSteps);
@@ -218,7 +230,9 @@ void SolverWindow::pointAtClue(int number) {
     if (number < 1 || number > static_cast<int>(clues.size())) return;
     const QStringList names =
         pointAtCells(puzzle::CellsOfClue(clues[static_cast<std::size_t>(number - 1)], form_.AttrCount, form_.RecCount));
-    showStatus(tr("pogoj %1 imenuje celice: %2").arg(number).arg(names.join(QStringLiteral(", "))));
+    showWording([number, names = names.join(QStringLiteral(", "))] {
+        return tr("pogoj %1 imenuje celice: %2").arg(number).arg(names);
+    });
 }
 
 std::vector<puzzle::NamedCell> SolverWindow::cellsOfLine(const std::string& line) const {
@@ -353,12 +367,12 @@ void SolverWindow::applyHints(bool wholeRule) {
     hintsUsed_ += applied.steps;
     const engine::Decision& d = applied.first.step;
     const QString mark = engine::IsYes(d.mark) ? QStringLiteral("da") : QStringLiteral("ne");
-    if (applied.steps == 1)
-        showStatus(tr("uporabljen namig: %1 v %2 – %3").arg(mark, cellName(d.cell.col, d.cell.row), ruleWord(d.rule)));
-    else
-        showStatus(tr("uporabljeno pravilo %1: %2, prvi %3 v %4")
-                       .arg(ruleWord(applied.rule), tr("%n korakov", nullptr, applied.steps), mark,
-                            cellName(d.cell.col, d.cell.row)));
+    showWording([mark, cell = cellName(d.cell.col, d.cell.row), rule = d.rule, wholeRule = applied.rule,
+                 steps = applied.steps] {
+        if (steps == 1) return tr("uporabljen namig: %1 v %2 – %3").arg(mark, cell, ruleWord(rule));
+        return tr("uporabljeno pravilo %1: %2, prvi %3 v %4")
+            .arg(ruleWord(wholeRule), tr("%n korakov", nullptr, steps), mark, cell);
+    });
 }
 
 QString SolverWindow::ruleWord(engine::Rule rule) {

@@ -79,30 +79,34 @@ QString StatusTexts::composerRelease(const puzzle::ReleaseFeedback& fb, const Re
     return text;
 }
 
-QString StatusTexts::listing(const puzzle::ComposerForm& f) {
-    if (f.AttrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
-    if (!f.ListingMode)
-        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1.").arg(StillOpen(f.OpenCount));
-    return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
-        .arg(QString::fromLatin1(f.CluesToList().Text.c_str()));
+StatusTexts::ComposerAt StatusTexts::at(const puzzle::ComposerForm& f) {
+    return {f.AttrCount, f.OpenCount, f.ListingMode, QString::fromLatin1(f.CluesToList().Text.c_str())};
 }
 
-QString StatusTexts::suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& f) {
+QString StatusTexts::listing(const ComposerAt& f) {
+    if (f.attrCount == 0) return tr("»prik. NE-DA« potrebuje mrežo: najprej »zacni«.");
+    if (!f.listingMode)
+        return tr("»prik. NE-DA« izpiše pogoje, ko so vse celice odločene; %1.").arg(StillOpen(f.openCount));
+    return tr("Za izpis ostaja pogojev: %1. »nova vrstica« začne nov pogoj, klik na pogoj ga doda vanj.")
+        .arg(f.cluesToList);
+}
+
+QString StatusTexts::suggest(const SuggestOutcome& outcome, const ComposerAt& f) {
     switch (outcome.kind) {
     case SuggestOutcome::Kind::Finished:
         if (outcome.level > 0)
             return tr("»predlagaj« je dodal %n pogojev; uganka je rešljiva brez ugibanja, težavnost %1.", nullptr, outcome.picks)
                 .arg(outcome.level);
-        if (f.OpenCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
-        return tr("»predlagaj« je izbral %n pogojev; %1.", nullptr, outcome.picks).arg(StillOpen(f.OpenCount));
+        if (f.openCount == 0) return tr("»predlagaj« je izbral %n pogojev. Vse celice so odločene.", nullptr, outcome.picks);
+        return tr("»predlagaj« je izbral %n pogojev; %1.", nullptr, outcome.picks).arg(StillOpen(f.openCount));
     case SuggestOutcome::Kind::Cancelled: return tr("»predlagaj« je preklican; mreža je ostala, kot je bila.");
     case SuggestOutcome::Kind::AlreadyUnique:
         return tr("Uganka ima s temi pogoji že eno samo rešitev; »predlagaj« ne doda ničesar, %1.")
-            .arg(StillOpen(f.OpenCount));
+            .arg(StillOpen(f.openCount));
     case SuggestOutcome::Kind::NotStarted: break;
     }
-    if (f.ListingMode) return tr("Pogoji se že izpisujejo; novo sestavo začne »zacni«.");
-    if (f.AttrCount > 0 && f.OpenCount <= 0) return tr("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.");
+    if (f.listingMode) return tr("Pogoji se že izpisujejo; novo sestavo začne »zacni«.");
+    if (f.attrCount > 0 && f.openCount <= 0) return tr("Vse celice so že odločene; »prik. NE-DA« izpiše pogoje.");
     return tr("»predlagaj« potrebuje mrežo s skrito rešitvijo: najprej »zacni«.");
 }
 

@@ -27,8 +27,20 @@ public:
     static QString counts(const puzzle::CountsUsed& used);
     static QString composerRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place);
     static QString solverRelease(const puzzle::ReleaseFeedback& fb, const ReleasePlace& place, puzzle::Gesture gesture);
-    static QString listing(const puzzle::ComposerForm& composer);
-    static QString suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& composer);
+    // What "prik. NE-DA" and "predlagaj" read of the composer, as it was when they ran.
+    struct ComposerAt {
+        int attrCount = 0;
+        int openCount = 0;
+        bool listingMode = false;
+        QString cluesToList; // the count of clues still to list, as its edit shows it
+    };
+    static ComposerAt at(const puzzle::ComposerForm& composer);
+    static QString listing(const puzzle::ComposerForm& composer) { return listing(at(composer)); }
+    static QString listing(const ComposerAt& composer);
+    static QString suggest(const SuggestOutcome& outcome, const puzzle::ComposerForm& composer) {
+        return suggest(outcome, at(composer));
+    }
+    static QString suggest(const SuggestOutcome& outcome, const ComposerAt& composer);
     static QString transfer(const puzzle::TransferFeedback& t);
     static QString started(int A, int R, int typedA, int typedR);
     static QString waitingForDimensions();

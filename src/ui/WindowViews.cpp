@@ -1,6 +1,7 @@
 #include "ui/WindowViews.h"
 
 #include "ui/App.h"
+#include "ui/Language.h"
 #include "ui/LogPaneView.h"
 #include "ui/Widgets.h"
 
@@ -55,20 +56,28 @@ void WindowViews::rewordStatus() {
 QString WindowViews::status() const { return status_ ? status_->text() : QString(); }
 
 void WindowViews::addWindowMenu(QMainWindow* window, App& app) {
-    QMenu* menu = window->menuBar()->addMenu(QObject::tr("&Okna"));
+    QMenu* menu = window->menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("windowMenu"));
     menu->setToolTipsVisible(true);
-    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key, App::Which which) {
-        QAction* action = menu->addAction(caption);
+    const auto add = [&](const char* name, const QKeySequence& key, App::Which which) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(QObject::tr("Pokaže to okno pred drugimi, tudi če je bilo zaprto"));
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, window, [&app, which] { app.bringBack(which); });
+        return action;
     };
-    add("ShowMain", QObject::tr("&Glavno okno"), QKeySequence(Qt::ALT | Qt::Key_1), App::Which::Main);
-    add("ShowComposer", QObject::tr("&Sestavljanje"), QKeySequence(Qt::ALT | Qt::Key_2), App::Which::Composer);
-    add("ShowSolver", QObject::tr("&Reševanje"), QKeySequence(Qt::ALT | Qt::Key_3), App::Which::Solver);
+    QAction* main = add("ShowMain", QKeySequence(Qt::ALT | Qt::Key_1), App::Which::Main);
+    QAction* composer = add("ShowComposer", QKeySequence(Qt::ALT | Qt::Key_2), App::Which::Composer);
+    QAction* solver = add("ShowSolver", QKeySequence(Qt::ALT | Qt::Key_3), App::Which::Solver);
+    SetTexts(menu, [menu, main, composer, solver] {
+        menu->setTitle(QObject::tr("&Okna"));
+        main->setText(QObject::tr("&Glavno okno"));
+        composer->setText(QObject::tr("&Sestavljanje"));
+        solver->setText(QObject::tr("&Reševanje"));
+        for (QAction* action : {main, composer, solver})
+            action->setToolTip(QObject::tr("Pokaže to okno pred drugimi, tudi če je bilo zaprto"));
+    });
 }
 
 } // namespace ui

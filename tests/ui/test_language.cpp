@@ -2,6 +2,9 @@
 // English translation, a switch while the windows are open changes all of them and back again
 // exactly, the choice is remembered in the settings, and the help menu's pages exist in both
 // languages. Nothing here reads the machine's locale or the user's settings.
+#include "puzzle_dialog_support.h"
+#include "ui/AttributeDialog.h"
+#include "ui/ClueEditor.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
 #include "ui/LogPaneView.h"
@@ -29,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -133,6 +138,81 @@ TEST_F(LanguageTest, SwitchingToEnglishAndBackGivesEveryTextExactlyAsItWas) {
     EXPECT_EQ(InterfaceTexts(app), before);
 }
 
+// Each text shown in English is the catalogue's translation of the Slovenian text that stood in
+// its place: not merely some English text, nor the translation of a neighbour's caption.
+TEST_F(LanguageTest, SwitchingToEnglishShowsTheTranslationOfEachSlovenianText) {
+    const char* const contexts[] = {"QObject",           "ui::Document",       "ui::GridWindow", "ui::Help",
+                                    "ui::Language",      "ui::MainWindow",     "ui::ComposerWindow",
+                                    "ui::SolverWindow",  "ui::SolverTools",    "ui::SheetCommands",
+                                    "ui::ClueListView",  "ui::LogicGridPanel", "ui::StatusTexts"};
+    // A tooltip may name its button's shortcut, which fills in its %1.
+    QStringList keys;
+    for (QMainWindow* window : Windows(app))
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (!b->shortcut().isEmpty()) keys << b->shortcut().toString(QKeySequence::NativeText);
+    const auto translation = [&](const char* context, const QString& slovenian) {
+        QString text = QCoreApplication::translate(context, slovenian.toUtf8().constData());
+        for (const QString& key : keys)
+            if (text == slovenian && slovenian.contains(key))
+                text = QCoreApplication::translate(context, QString(slovenian).replace(key, QStringLiteral("%1")).toUtf8().constData())
+                           .arg(key);
+        return text;
+    };
+    const auto slovenian = InterfaceTexts(app);
+    Switch(Language::English);
+    const auto english = InterfaceTexts(app);
+    ASSERT_EQ(english.size(), slovenian.size());
+    int translated = 0;
+    for (const auto& [where, text] : english) {
+        const QString source = slovenian.at(where);
+        const bool found = std::any_of(std::begin(contexts), std::end(contexts),
+                                       [&](const char* context) { return translation(context, source) == text; });
+        EXPECT_TRUE(found) << where.toStdString() << ": \"" << text.toStdString() << "\" does not translate \""
+                           << source.toStdString() << "\"";
+        translated += text != slovenian.at(where);
+    }
+    EXPECT_GT(translated, 70);
+}
+
+// The two dialogs, open while the language changes: their captions, tooltips and titles follow
+// the switch there and back; their value names and the buttons' data stay.
+TEST_F(LanguageTest, AnOpenDialogFollowsTheSwitchThereAndBack) {
+    const auto texts = [](QWidget& dialog) {
+        std::map<QString, QString> shown{{QStringLiteral("title"), dialog.windowTitle()}};
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            const QString at = w->objectName() + QLatin1Char('/') + QString::number(reinterpret_cast<quintptr>(w));
+            if (!w->toolTip().isEmpty()) shown[at + QStringLiteral(" tip")] = w->toolTip();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shown[at + QStringLiteral(" text")] = b->text();
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) shown[at + QStringLiteral(" text")] = l->text();
+        }
+        return shown;
+    };
+    const auto expectFollows = [&](QWidget& dialog, const char* context, const char* title, const char* english) {
+        dialog.show();
+        const auto before = texts(dialog);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(title));
+        Switch(Language::English);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(english));
+        int translated = 0;
+        for (const auto& [where, text] : texts(dialog)) {
+            const QString source = before.at(where);
+            const QStringList candidates{QCoreApplication::translate(context, source.toUtf8().constData()),
+                                         QCoreApplication::translate("QObject", source.toUtf8().constData())};
+            // (A text with the counts of the puzzle filled in is a translation of the catalogue.)
+            EXPECT_TRUE(candidates.contains(text) || (text != source && ui::IsCatalogueTranslation(text)))
+                << where.toStdString() << ": " << text.toStdString();
+            translated += text != source;
+        }
+        EXPECT_GT(translated, 5) << context;
+        Switch(Language::Slovenian);
+        EXPECT_EQ(texts(dialog), before) << context;
+    };
+    ui::AttributeDialog attributes(Wines(), nullptr);
+    expectFollows(attributes, "ui::AttributeDialog", "Lastnosti", "Attributes");
+    ui::ClueEditor editor(Wines(), nullptr, [](const engine::PuzzleClue&) { return std::string("x"); }, nullptr, nullptr);
+    expectFollows(editor, "ui::ClueEditor", "Nov pogoj", "New clue");
+}
+
 TEST_F(LanguageTest, WindowsMadeWhileEnglishIsChosenAreEnglishFromTheStart) {
     Switch(Language::English);
     ui::App second;
@@ -180,7 +260,8 @@ TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
     Switch(Language::Slovenian);
     EXPECT_EQ(main.status(), QStringLiteral("Mreža: 3 lastnosti, 1 zapis."));
     app.program().Form2.OpenCount = 102;
-    main.showStatus(ui::StatusTexts::suggest({ui::SuggestOutcome::Kind::Finished, 3}, app.program().Form2));
+    // A status line follows the switch as the window worded it (showWording), never by its text.
+    main.showWording([&] { return ui::StatusTexts::suggest({ui::SuggestOutcome::Kind::Finished, 3}, app.program().Form2); });
     EXPECT_EQ(main.status(), QString::fromUtf8("»predlagaj« je izbral 3 pogoje; odprti sta še 102 celici."));
     Switch(Language::English);
     EXPECT_EQ(main.status(), QString::fromUtf8("“suggest” picked 3 clues; 102 cells are still open."));
@@ -188,7 +269,8 @@ TEST_F(LanguageTest, AStatusLineWithCountsOrNamesInItFollowsTheSwitch) {
     EXPECT_EQ(main.status(), QString::fromUtf8("»predlagaj« je izbral 3 pogoje; odprti sta še 102 celici."));
 
     // What fills a placeholder stays as it is, a "%2" in it too.
-    main.showStatus(QCoreApplication::translate("ui::Document", "Shranjeno: %1").arg(QStringLiteral("a%2b.logicgrid")));
+    main.showWording(
+        [] { return QCoreApplication::translate("ui::Document", "Shranjeno: %1").arg(QStringLiteral("a%2b.logicgrid")); });
     Switch(Language::English);
     EXPECT_EQ(main.status(), QStringLiteral("Saved: a%2b.logicgrid"));
     // A text that only looks like one stays.
