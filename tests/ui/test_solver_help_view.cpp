@@ -30,6 +30,20 @@ using Kind = ui::StringGridView::HighlightKind;
 using Layer = ui::GridWindow::Layer;
 using CellSet = std::set<std::pair<int, int>>;
 
+// A = 3, R = 3, "permutiraj" drawn and the solver started on an empty grid.
+ui::SolverWindow& StartSolver3x3(ui::App& app) {
+    app.show();
+    auto& main = app.program().Mainform;
+    main.Edit1.Text = "3";
+    main.Edit2.Text = "3";
+    for (const char* name : {"dimenzije", "Button5"})
+        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    ui::SolverWindow& solver = app.solver();
+    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QApplication::processEvents();
+    return solver;
+}
+
 class SolverHelpViewTest : public testing::Test {
 protected:
     // A = 3, R = 3 with the labels of "XY" and the clues NE(A,c) DA(B,2) NE(C,a) NE(C,b) DA(1,a)
@@ -196,15 +210,7 @@ TEST(SolverHelpView, ALineScrollsTheGridToItsCells) {
 // status line at the window's first size, in either language: it wraps rather than being cut.
 TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
     ui::App app;
-    app.show();
-    auto& main = app.program().Mainform;
-    main.Edit1.Text = "3";
-    main.Edit2.Text = "3";
-    for (const char* name : {"dimenzije", "Button5"})
-        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-    ui::SolverWindow& solver = app.solver();
-    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    QApplication::processEvents();
+    ui::SolverWindow& solver = StartSolver3x3(app);
     ui::StringGridView* grid = solver.panel()->grid();
     const auto release = [&](int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
         QTest::mouseClick(grid, button, mods, grid->cellRect(col, row).center());
@@ -237,15 +243,7 @@ TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
 
 TEST(SolverHelpView, AHintThatOnlyWithdrawnMarksWouldGiveAsksForObnovi) {
     ui::App app;
-    app.show();
-    auto& main = app.program().Mainform;
-    main.Edit1.Text = "3";
-    main.Edit2.Text = "3";
-    for (const char* name : {"dimenzije", "Button5"})
-        QTest::mouseClick(app.mainWindow().findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-    ui::SolverWindow& solver = app.solver();
-    QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    QApplication::processEvents();
+    ui::SolverWindow& solver = StartSolver3x3(app);
     ui::StringGridView* grid = solver.panel()->grid();
     // Assume DA(B,2), give DA(B,1) beside it: the assumption is withdrawn, DA(B,1) stays from its
     // level; its elimination is the only step, and the hint does not give it.
