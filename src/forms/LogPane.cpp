@@ -22,17 +22,17 @@ int CountBreaks(const std::string& s) {
 LogPane::LogPane(const std::string& text) { SetText(text); }
 
 int LogPane::Count() const {
-    return static_cast<int>(lines_.size()) - 1 + (lines_.back().empty() ? 0 : 1);
+    return static_cast<int>(lines_.lines.size()) - 1 + (lines_.lines.back().empty() ? 0 : 1);
 }
 
 std::string LogPane::Get(int i) const {
-    if (i < 0 || i >= static_cast<int>(lines_.size())) return "";
-    return Cut(lines_[i]);
+    if (i < 0 || i >= static_cast<int>(lines_.lines.size())) return "";
+    return Cut(lines_.lines[i]);
 }
 
 void LogPane::Put(int i, const std::string& s) {
-    if (i < 0 || i >= static_cast<int>(lines_.size())) return;
-    lines_[i] = Cut(s);
+    if (i < 0 || i >= static_cast<int>(lines_.lines.size())) return;
+    lines_.Change()[i] = Cut(s);
     MarkDirty(i);
     Resplit(i);
 }
@@ -40,8 +40,8 @@ void LogPane::Put(int i, const std::string& s) {
 void LogPane::Add(const std::string& text) {
     const std::string s = Cut(text);
     const int breaks = CountBreaks(s);
-    const int size = static_cast<int>(lines_.size());
-    const bool lastEmpty = lines_.back().empty();
+    const int size = static_cast<int>(lines_.lines.size());
+    const bool lastEmpty = lines_.lines.back().empty();
     int newCount;
     if (lastEmpty) {
         newCount = size + breaks;
@@ -51,76 +51,77 @@ void LogPane::Add(const std::string& text) {
         newCount = size + breaks + (tailEmpty ? 0 : 1);
     }
     if (newCount > MaxLines) throw HandlerError("Unable to insert a line");
+    lines_.Change();
     if (lastEmpty) {
-        lines_.back() = s;
-        lines_.emplace_back();
+        lines_.lines.back() = s;
+        lines_.lines.emplace_back();
         MarkDirty(size - 1);
         Resplit(size - 1);
     } else {
-        lines_.push_back(s);
+        lines_.lines.push_back(s);
         MarkDirty(size - 1);
         Resplit(size);
     }
 }
 
 void LogPane::Clear() {
-    lines_.assign(1, std::string());
+    lines_.Change().assign(1, std::string());
     MarkDirty(0);
 }
 
 std::string LogPane::Text() const {
     std::size_t length = 0;
-    for (const auto& line : lines_) length += line.size() + 2;
+    for (const auto& line : lines_.lines) length += line.size() + 2;
     std::string text;
     text.reserve(length);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
         if (i > 0) text += "\r\n";
-        text += lines_[i];
+        text += lines_.lines[i];
     }
     return text;
 }
 
 void LogPane::SetText(const std::string& text) {
-    lines_.assign(1, text);
+    lines_.Change().assign(1, text);
     Resplit(0);
     MarkDirty(0);
 }
 
 void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& newLines) {
-    const int size = static_cast<int>(lines_.size());
+    const int size = static_cast<int>(lines_.lines.size());
     first = std::clamp(first, 0, size - 1);
     last = std::clamp(last, first, size - 1);
-    lines_.erase(lines_.begin() + first, lines_.begin() + last + 1);
+    lines_.Change().erase(lines_.lines.begin() + first, lines_.lines.begin() + last + 1);
     if (newLines.empty())
-        lines_.insert(lines_.begin() + first, std::string());
+        lines_.lines.insert(lines_.lines.begin() + first, std::string());
     else
-        lines_.insert(lines_.begin() + first, newLines.begin(), newLines.end());
-    if (lines_.empty()) lines_.emplace_back();
+        lines_.lines.insert(lines_.lines.begin() + first, newLines.begin(), newLines.end());
+    if (lines_.lines.empty()) lines_.lines.emplace_back();
     // Typed bytes CR and LF next to each other make a line break: the line splits there, and the
     // view must show the pane again from it.
     const int end = first + std::max<int>(1, static_cast<int>(newLines.size()));
     for (int i = end - 1; i >= first; --i)
-        if (lines_[i].find("\r\n") != std::string::npos) {
+        if (lines_.lines[i].find("\r\n") != std::string::npos) {
             Resplit(i);
             MarkDirty(first);
         }
 }
 
 void LogPane::ReplaceTail(int keep, const std::vector<std::string>& tail) {
-    keep = std::clamp(keep, 0, static_cast<int>(lines_.size()));
-    lines_.resize(static_cast<std::size_t>(keep));
-    lines_.insert(lines_.end(), tail.begin(), tail.end());
-    if (lines_.empty()) lines_.emplace_back();
+    keep = std::clamp(keep, 0, static_cast<int>(lines_.lines.size()));
+    lines_.Change().resize(static_cast<std::size_t>(keep));
+    lines_.lines.insert(lines_.lines.end(), tail.begin(), tail.end());
+    if (lines_.lines.empty()) lines_.lines.emplace_back();
     MarkDirty(keep);
 }
 
 void LogPane::MarkDirty(int line) {
-    line = std::max(0, std::min(line, static_cast<int>(lines_.size()) - 1));
+    line = std::max(0, std::min(line, static_cast<int>(lines_.lines.size()) - 1));
     dirty_ = dirty_ < 0 ? line : std::min(dirty_, line);
 }
 
 void LogPane::Resplit(int line) {
-    std::string& s = lines_[line];
+    std::string& s = lines_.lines[line];
     const std::size_t p = s.find("\r\n");
     if (p == std::string::npos) return;
     std::vector<std::string> pieces;
@@ -130,8 +131,8 @@ void LogPane::Resplit(int line) {
         start = q + 2;
     }
     pieces.push_back(s.substr(start));
-    lines_.erase(lines_.begin() + line);
-    lines_.insert(lines_.begin() + line, pieces.begin(), pieces.end());
+    lines_.Change().erase(lines_.lines.begin() + line);
+    lines_.lines.insert(lines_.lines.begin() + line, pieces.begin(), pieces.end());
 }
 
 } // namespace puzzle

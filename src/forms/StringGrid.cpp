@@ -15,25 +15,25 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int defaultRowHe
       rows_(std::max(1, rows)) {}
 
 const std::string& StringGrid::Cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= storedCols_ || row >= storedRows_) return kEmpty;
-    return cells_[static_cast<std::size_t>(col) * storedRows_ + row];
+    if (col < 0 || row < 0 || col >= store_.cols || row >= store_.rows) return kEmpty;
+    return store_.cells[static_cast<std::size_t>(col) * store_.rows + row];
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || row < 0 || col > MaxIndex || row > MaxIndex) return;
-    if (col >= storedCols_ || row >= storedRows_) {
+    if (col >= store_.cols || row >= store_.rows) {
         if (text.empty()) return; // reads already give ""
-        const int newCols = std::max(storedCols_, col + 1);
-        const int newRows = std::max(storedRows_, row + 1);
+        const int newCols = std::max(store_.cols, col + 1);
+        const int newRows = std::max(store_.rows, row + 1);
         std::vector<std::string> grown(static_cast<std::size_t>(newCols) * newRows);
-        for (int c = 0; c < storedCols_; ++c)
-            for (int r = 0; r < storedRows_; ++r)
-                grown[static_cast<std::size_t>(c) * newRows + r] = std::move(cells_[static_cast<std::size_t>(c) * storedRows_ + r]);
-        cells_ = std::move(grown);
-        storedCols_ = newCols;
-        storedRows_ = newRows;
+        for (int c = 0; c < store_.cols; ++c)
+            for (int r = 0; r < store_.rows; ++r)
+                grown[static_cast<std::size_t>(c) * newRows + r] = std::move(store_.cells[static_cast<std::size_t>(c) * store_.rows + r]);
+        store_.cells = std::move(grown);
+        store_.cols = newCols;
+        store_.rows = newRows;
     }
-    std::string& cell = cells_[static_cast<std::size_t>(col) * storedRows_ + row];
+    std::string& cell = store_.cells[static_cast<std::size_t>(col) * store_.rows + row];
     // A cell holds one line. The bytes CR LF side by side, which only typing their stand-ins can
     // bring, are taken out: in a log line built from the cell they would split the line and so
     // shift every later line against its number.
@@ -47,6 +47,7 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
     const std::string_view cut = text.substr(0, MaxTextLength);
     if (cell == cut) return;
     cell.assign(cut);
+    store_.stamp = NewContentStamp();
     ++revision_;
 }
 

@@ -5,6 +5,8 @@
 // yields the stored text ("" when never written).
 #pragma once
 
+#include "forms/ContentStamp.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,11 +33,13 @@ public:
     void SetRowCount(int n);
 
     // Columns and rows of the stored texts: every cell beyond them reads "".
-    int StoredCols() const { return storedCols_; }
-    int StoredRows() const { return storedRows_; }
+    int StoredCols() const { return store_.cols; }
+    int StoredRows() const { return store_.rows; }
 
     // Bumped by every change of a cell or of a count, so that a view can tell what it must show.
     std::uint64_t Revision() const { return revision_; }
+    // Two grids with the same stamp store the same texts (puzzle::NewContentStamp).
+    std::uint64_t CellsStamp() const { return store_.stamp; }
 
     // Form settings and geometry in pixels as the windows lay them out.
     int FixedCols = 0;
@@ -52,9 +56,27 @@ public:
     bool Visible = true;
 
 private:
-    std::vector<std::string> cells_; // storedCols_ x storedRows_, column-major
-    int storedCols_ = 0;
-    int storedRows_ = 0;
+    // The stored texts; copying a store onto one with the same stamp copies nothing.
+    struct Store {
+        std::vector<std::string> cells; // cols x rows, column-major
+        int cols = 0;
+        int rows = 0;
+        std::uint64_t stamp = NewContentStamp();
+        Store() = default;
+        Store(const Store&) = default;
+        Store(Store&&) = default;
+        Store& operator=(Store&&) = default;
+        Store& operator=(const Store& o) {
+            if (stamp != o.stamp) {
+                cells = o.cells;
+                cols = o.cols;
+                rows = o.rows;
+                stamp = o.stamp;
+            }
+            return *this;
+        }
+    };
+    Store store_;
     int cols_;
     int rows_;
     std::uint64_t revision_ = 0;

@@ -85,7 +85,8 @@ struct Differ {
     void operator()(const StringGrid& before, StringGrid& now) const {
         const GridSettings b = GridSettings::Of(before), a = GridSettings::Of(now);
         std::vector<CellChange> cells;
-        const int cols = std::max(before.StoredCols(), now.StoredCols());
+        const bool sameCells = before.CellsStamp() == now.CellsStamp();
+        const int cols = sameCells ? 0 : std::max(before.StoredCols(), now.StoredCols());
         const int rows = std::max(before.StoredRows(), now.StoredRows());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r)
@@ -99,6 +100,7 @@ struct Differ {
 
     // Panes: the lines from the first that differs.
     void operator()(const LogPane& before, LogPane& now) const {
+        if (before.LinesStamp() == now.LinesStamp()) return;
         const auto& b = before.Lines();
         const auto& a = now.Lines();
         const std::size_t keep = static_cast<std::size_t>(std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first - b.begin());
@@ -136,13 +138,16 @@ struct Equal {
     }
     bool operator()(const StringGrid& a, const StringGrid& b) const {
         if (!(GridSettings::Of(a) == GridSettings::Of(b))) return false;
+        if (a.CellsStamp() == b.CellsStamp()) return true;
         const int cols = std::max(a.StoredCols(), b.StoredCols()), rows = std::max(a.StoredRows(), b.StoredRows());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r)
                 if (a.Cell(c, r) != b.Cell(c, r)) return false;
         return true;
     }
-    bool operator()(const LogPane& a, const LogPane& b) const { return a.Lines() == b.Lines(); }
+    bool operator()(const LogPane& a, const LogPane& b) const {
+        return a.LinesStamp() == b.LinesStamp() || a.Lines() == b.Lines();
+    }
 };
 
 template <class Form> struct FormEqual {

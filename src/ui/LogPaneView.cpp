@@ -2,6 +2,7 @@
 
 #include "ui/Cp1250.h"
 
+#include <QByteArrayView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -20,6 +21,8 @@ LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEd
     font.setPixelSize(12);
     setFont(font);
     document()->setUndoRedoEnabled(false);
+    for (QObject* child : children())
+        if (QByteArrayView(child->metaObject()->className()) == "QPlainTextEditControl") textControl_ = child;
     connect(document(), &QTextDocument::contentsChange, this, &LogPaneView::takeTyping);
     refresh();
 }
@@ -44,12 +47,22 @@ void LogPaneView::refresh() {
         if (i > static_cast<std::size_t>(from)) text += QChar('\n');
         text += ToDisplay(lines[i]);
     }
+    // Qt repaints the whole pane for every change of its text, which costs more than the rest of
+    // a click; what the program writes repaints only the lines from the first one it changed (and
+    // those that a scroll brings into sight).
+    const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     cursor.insertText(text);
+    if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     showing_ = false;
     model_.TakeDirty();
     if (from > 0) {
         // Keep the newest line in sight, as the pane grows at its end.
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+    if (quiet) {
+        const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
+        const int top = std::max(0, static_cast<int>(changed.top()));
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
     }
 }
 

@@ -40,6 +40,7 @@ private:
 
     puzzle::LogPane& model_;
     bool showing_ = false;
+    QObject* textControl_ = nullptr; // the text box's own control, whose repaint requests refresh holds back
 };
 
 } // namespace ui

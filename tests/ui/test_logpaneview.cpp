@@ -4,7 +4,10 @@
 #include "ui/LogPaneView.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -119,6 +122,63 @@ TEST(LogPaneView, ShowsThePaneExactlyAfterItsTailIsReplaced) {
         view.refresh();
         EXPECT_EQ(ShownLines(view), pane.Lines()) << k.what;
         EXPECT_EQ(pane.FirstDirtyLine(), -1) << k.what;
+    }
+}
+
+// What the window shows of the pane (its backing store, which only the repaints of changed areas
+// keep up to date) against the pane painted whole.
+bool ShowsAFreshPaint(ui::LogPaneView& view) {
+    QApplication::processEvents();
+    QWidget* viewport = view.viewport();
+    const QPoint at = viewport->mapTo(view.window(), QPoint(0, 0));
+    const QImage shown = view.screen()->grabWindow(view.window()->winId(), at.x(), at.y(), viewport->width(), viewport->height()).toImage();
+    const QImage fresh = viewport->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
+    LogPane pane("DOKAZ\r\n");
+    ui::LogPaneView view(pane);
+    view.resize(260, 140);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    int step = 0;
+    const auto add = [&](int lines) {
+        for (int i = 0; i < lines; ++i) {
+            ++step;
+            pane.Add(std::to_string(step) + ". ne(A,b)- iz " + std::to_string(step * 7) + ";");
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a line before the pane is full", [&] { add(1); }},
+        {"lines that fill it and scroll it", [&] { add(12); }},
+        {"one more line at the bottom", [&] { add(1); }},
+        {"the last line extended", [&] { pane.Put(pane.Count() - 1, pane.Get(pane.Count() - 1) + " in dalje"); }},
+        {"a line wider than the pane", [&] { pane.Add(std::string(80, 'w')); }},
+        {"the tail made shorter (an undo)", [&] { pane.ReplaceTail(6, {"6. da;", ""}); }},
+        {"the tail made longer again", [&] { add(20); }},
+        {"lines added while scrolled to the top", [&] {
+             view.verticalScrollBar()->setValue(0);
+             QApplication::processEvents();
+             add(3);
+         }},
+        {"lines added while scrolled sideways", [&] {
+             view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+             QApplication::processEvents();
+             add(2);
+         }},
+        {"the pane cleared", [&] { pane.Clear(); }},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        view.refresh();
+        EXPECT_EQ(ShownLines(view), pane.Lines()) << k.what;
+        EXPECT_TRUE(ShowsAFreshPaint(view)) << k.what;
     }
 }
 
