@@ -1,5 +1,6 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
+#include "forms/StringGrid.h"
 #include "forms/LogPane.h"
 #include "forms/LogFile.h"
 #include "../files/limited_child.h"
@@ -402,6 +403,56 @@ TEST_F(LogPaneSave, AWriteCutShortLeavesTheEarlierFileWhole) {
     EXPECT_EQ(ended, "exit 0") << "the save did not fail with \"Cannot write file\"";
     EXPECT_EQ(ReadFile(target), "earlier\r\n");
     EXPECT_EQ(Listing(), std::set<std::string>{"n1.txt"});
+}
+
+// Undo's copy skips a grid or pane whose content it already holds: every way of changing one must
+// make a copy assigned over it bring the old content back, and an assignment from a changed
+// original must bring the change.
+TEST(CopiedContent, AssignmentRestoresAfterEveryKindOfChange) {
+    const std::vector<std::function<void(LogPane&)>> paneChanges = {
+        [](LogPane& p) { p.Add("novo"); },
+        [](LogPane& p) { p.Put(0, "drugo"); },
+        [](LogPane& p) { p.Clear(); },
+        [](LogPane& p) { p.SetText("x\r\ny"); },
+        [](LogPane& p) { p.ReplaceLines(0, 0, {"tipkano"}); },
+        [](LogPane& p) { p.ReplaceTail(1, {"rep", ""}); },
+    };
+    for (std::size_t k = 0; k < paneChanges.size(); ++k) {
+        LogPane original("1. ne;\r\n2. da;\r\n");
+        LogPane copy = original;
+        paneChanges[k](original);
+        ASSERT_NE(original.Lines(), copy.Lines()) << k;
+        LogPane back = copy;
+        back = original;
+        EXPECT_EQ(back.Lines(), original.Lines()) << k;
+        original = copy;
+        EXPECT_EQ(original.Lines(), copy.Lines()) << k;
+    }
+    const std::vector<std::function<void(puzzle::StringGrid&)>> gridChanges = {
+        [](puzzle::StringGrid& g) { g.SetCell(1, 1, "ne"); },
+        [](puzzle::StringGrid& g) { g.SetCell(40, 3, "zunaj"); }, // grows the stored cells
+        [](puzzle::StringGrid& g) { g.SetCell(0, 0, ""); },
+    };
+    const auto sameCells = [](const puzzle::StringGrid& a, const puzzle::StringGrid& b) {
+        for (int c = 0; c < 41; ++c)
+            for (int r = 0; r < 4; ++r)
+                if (a.Cell(c, r) != b.Cell(c, r)) return false;
+        return true;
+    };
+    for (std::size_t k = 0; k < gridChanges.size(); ++k) {
+        puzzle::StringGrid original(4, 4);
+        original.SetCell(0, 0, "A");
+        const puzzle::StringGrid copy = original;
+        gridChanges[k](original);
+        ASSERT_FALSE(sameCells(original, copy)) << k;
+        puzzle::StringGrid back = copy;
+        back = original;
+        EXPECT_TRUE(sameCells(back, original)) << k;
+        original = copy;
+        EXPECT_TRUE(sameCells(original, copy)) << k;
+    }
+    // Grids made apart hold different stamps even when their content happens to agree.
+    EXPECT_NE(puzzle::StringGrid(2, 2).CellsStamp(), puzzle::StringGrid(2, 2).CellsStamp());
 }
 
 } // namespace
