@@ -381,13 +381,20 @@ void LogicGridPanel::placeFrozen() {
     cornerBand_->setGridAt({gridLeft_, gridTop_});
     // The header texts change only with a new start: the bands are painted again only then.
     const puzzle::StringGrid& g = gridModel_;
-    std::vector<std::string> headers;
-    headers.reserve(static_cast<std::size_t>(g.ColCount() + g.RowCount()) + 1);
-    for (int c = 0; c < g.ColCount(); ++c) headers.push_back(g.Cell(c, 0));
-    for (int r = 1; r < g.RowCount(); ++r) headers.push_back(g.Cell(0, r));
-    headers.push_back(g.Enabled ? "+" : "-");
-    headers.push_back(std::to_string(measuredLabels_)); // the labels the bands show
-    if (headers != shownHeaders_) {
+    const auto header = [&g](std::size_t i) -> const std::string& {
+        const int cols = g.ColCount();
+        return i < static_cast<std::size_t>(cols) ? g.Cell(static_cast<int>(i), 0) : g.Cell(0, static_cast<int>(i) - cols + 1);
+    };
+    const std::size_t count = static_cast<std::size_t>(g.ColCount() + g.RowCount() - 1);
+    const std::string state = std::string(g.Enabled ? "+" : "-") + std::to_string(measuredLabels_); // the labels the bands show
+    // Compared where they stand: this runs after every click, and they change only with a new start.
+    bool same = shownHeaders_.size() == count + 1 && shownHeaders_.back() == state;
+    for (std::size_t i = 0; same && i < count; ++i) same = shownHeaders_[i] == header(i);
+    if (!same) {
+        std::vector<std::string> headers;
+        headers.reserve(count + 1);
+        for (std::size_t i = 0; i < count; ++i) headers.push_back(header(i));
+        headers.push_back(state);
         shownHeaders_ = std::move(headers);
         topBand_->update();
         leftBand_->update();

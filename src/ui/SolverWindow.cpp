@@ -188,10 +188,18 @@ void SolverWindow::changeEvent(QEvent* event) {
 
 void SolverWindow::showClues() {
     if (!clues_) return;
-    const std::vector<engine::PuzzleClue> clues =
-        puzzle::SolverStarted(form_) ? puzzle::TransferredClues(form_) : std::vector<engine::PuzzleClue>{};
+    // Compared where they stand, not copied: this runs after every release.
+    const bool started = puzzle::SolverStarted(form_);
+    const bool same = !started ? shownClues_.empty()
+                      : !form_.Composition.empty()
+                          ? form_.Composition == shownClues_
+                          : std::equal(form_.Clues.begin(), form_.Clues.end(), shownClues_.begin(), shownClues_.end(),
+                                       [](const engine::Clue& c, const engine::PuzzleClue& shown) {
+                                           return engine::PuzzleClue::FromCell(c) == shown;
+                                       });
     const QSignalBlocker quiet(clues_); // setting the ticks is no person's tick
-    if (clues != shownClues_ || clues_->count() != static_cast<int>(clues.size())) {
+    if (!same || clues_->count() != static_cast<int>(shownClues_.size())) {
+        const std::vector<engine::PuzzleClue> clues = started ? puzzle::TransferredClues(form_) : std::vector<engine::PuzzleClue>{};
         clues_->clear();
         if (!clues.empty()) {
             const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
@@ -206,11 +214,11 @@ void SolverWindow::showClues() {
     }
     const auto& ticked = form_.TickedClues;
     for (int i = 0; i < clues_->count(); ++i) {
-        const bool on = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end();
-        clues_->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        const Qt::CheckState state = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end() ? Qt::Checked : Qt::Unchecked;
+        if (clues_->item(i)->checkState() != state) clues_->item(i)->setCheckState(state);
     }
-    const bool appears = clues_->isHidden() && !clues.empty();
-    clues_->setVisible(!clues.empty());
+    const bool appears = clues_->isHidden() && !shownClues_.empty();
+    clues_->setVisible(!shownClues_.empty());
     // A list that appears takes some of the grid's height, so that a few sentences show whole.
     if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")); appears && splitter) {
         const QList<int> sizes = splitter->sizes();

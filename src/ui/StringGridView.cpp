@@ -187,6 +187,7 @@ void StringGridView::refresh() {
 void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
     // Kept by cell, so that a list of hundreds (the solver's levels) costs a pass, not a tree.
     const int cols = model_.ColCount(), rows = model_.RowCount();
+    if (highlights == highlights_ && marksCount_ == QSize(cols, rows)) return; // most refreshes change none
     std::vector<CellMarks> at(highlights.empty() ? 0 : static_cast<std::size_t>(cols) * rows);
     for (const Highlight& h : highlights) {
         if (h.col < 0 || h.row < 0 || h.col >= cols || h.row >= rows) continue;

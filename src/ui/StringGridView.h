@@ -82,6 +82,7 @@ public:
         HighlightKind kind = HighlightKind::Tint;
         QColor color;
         int number = 0; // what a badge shows
+        bool operator==(const Highlight&) const = default;
     };
     // Replaces every highlight; an empty list clears them. Only cells whose marks changed are
     // painted again.
