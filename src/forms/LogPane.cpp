@@ -115,6 +115,11 @@ void LogPane::ReplaceTail(int keep, const std::vector<std::string>& tail) {
     MarkDirty(keep);
 }
 
+void LogPane::RestoreTail(int keep, const std::vector<std::string>& tail, std::uint64_t stamp) {
+    ReplaceTail(keep, tail);
+    lines_.stamp = stamp;
+}
+
 void LogPane::MarkDirty(int line) {
     line = std::max(0, std::min(line, static_cast<int>(lines_.lines.size()) - 1));
     dirty_ = dirty_ < 0 ? line : std::min(dirty_, line);

@@ -47,6 +47,9 @@ public:
     // hold no CR LF); the view shows the pane again from line `keep`. Restores a saved or earlier
     // pane, so the result must not be empty.
     void ReplaceTail(int keep, const std::vector<std::string>& tail);
+    // The same for undo, which knows the lines it restores to be those the pane held under
+    // `stamp`: the pane takes that stamp back, so that a view can show them again as it kept them.
+    void RestoreTail(int keep, const std::vector<std::string>& tail, std::uint64_t stamp);
 
     // Index of the first physical line changed by the program since the view last looked,
     // or -1 when nothing changed. The view calls TakeDirty() once it shows the text again.

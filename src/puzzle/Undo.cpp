@@ -107,8 +107,12 @@ struct Differ {
         if (keep == b.size() && keep == a.size()) return;
         std::vector<std::string> tailBefore(b.begin() + static_cast<std::ptrdiff_t>(keep), b.end());
         std::vector<std::string> tailAfter(a.begin() + static_cast<std::ptrdiff_t>(keep), a.end());
-        step.Add([pane = &now, keep = static_cast<int>(keep), tb = std::move(tailBefore), ta = std::move(tailAfter)](bool undo) {
-            pane->ReplaceTail(keep, undo ? tb : ta);
+        // A pane that nothing changed since (typing is no step) gets its lines back as they were,
+        // stamp and all; otherwise only its tail is put back, as new content.
+        step.Add([pane = &now, keep = static_cast<int>(keep), tb = std::move(tailBefore), ta = std::move(tailAfter),
+                  sb = before.LinesStamp(), sa = now.LinesStamp()](bool undo) {
+            if (pane->LinesStamp() == (undo ? sa : sb)) pane->RestoreTail(keep, undo ? tb : ta, undo ? sb : sa);
+            else pane->ReplaceTail(keep, undo ? tb : ta);
         }, false);
     }
 };

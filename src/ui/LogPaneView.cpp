@@ -8,11 +8,21 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// A change from a line below kKeepBelow that removes at least kKeepFrom lines (a new start) keeps
+// the pane's document for an undo.
+constexpr int kKeepBelow = 100;
+constexpr int kKeepFrom = 300;
+
+} // namespace
 
 LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -20,21 +30,60 @@ LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEd
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(12);
     setFont(font);
-    document()->setUndoRedoEnabled(false);
     for (QObject* child : children())
         if (QByteArrayView(child->metaObject()->className()) == "QPlainTextEditControl") textControl_ = child;
-    connect(document(), &QTextDocument::contentsChange, this, &LogPaneView::takeTyping);
+    setDocument(newDocument());
     refresh();
+}
+
+LogPaneView::~LogPaneView() {
+    setDocument(nullptr); // the text box lets go of the document before documents_ deletes it
+}
+
+QTextDocument* LogPaneView::newDocument() {
+    auto* doc = new QTextDocument(&documents_);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDefaultFont(font());
+    doc->setUndoRedoEnabled(false);
+    connect(doc, &QTextDocument::contentsChange, this, &LogPaneView::takeTyping);
+    return doc;
+}
+
+void LogPaneView::keep(QTextDocument* document, std::uint64_t stamp) {
+    kept_.push_back({stamp, document});
+    if (kept_.size() > 4) {
+        delete kept_.front().document;
+        kept_.erase(kept_.begin());
+    }
 }
 
 void LogPaneView::refresh() {
     const int first = model_.FirstDirtyLine();
     if (first < 0) return;
     const auto& lines = model_.Lines();
+    const std::uint64_t stamp = model_.LinesStamp();
+    const auto kept = std::find_if(kept_.begin(), kept_.end(), [stamp](const Kept& k) { return k.stamp == stamp; });
+    if (kept != kept_.end()) {
+        // Undo gave back lines that a kept document holds: it is shown again as it was.
+        QTextDocument* doc = kept->document;
+        kept_.erase(kept);
+        keep(document(), shownStamp_);
+        setDocument(doc);
+        shownStamp_ = stamp;
+        model_.TakeDirty();
+        if (first > 0) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        return;
+    }
+    int from = std::min(first, document()->blockCount() - 1);
+    const bool toEnd = from > 0;
+    if (from < kKeepBelow && document()->blockCount() - from >= kKeepFrom) {
+        // Most of a long pane goes: its document is kept, the pane is written into a new one.
+        keep(document(), shownStamp_);
+        setDocument(newDocument());
+        from = 0;
+    }
     showing_ = true;
     QTextCursor cursor(document());
-    const int blocks = document()->blockCount();
-    const int from = std::min(first, blocks - 1);
     cursor.setPosition(document()->findBlockByNumber(from).position());
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     // Undoing a restart puts back a pane of thousands of lines: the text is made in one piece.
@@ -55,10 +104,11 @@ void LogPaneView::refresh() {
     if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     showing_ = false;
     model_.TakeDirty();
-    if (from > 0) {
+    if (toEnd) {
         // Keep the newest line in sight, as the pane grows at its end.
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+    shownStamp_ = stamp;
     if (quiet) {
         const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
         const int top = std::max(0, static_cast<int>(changed.top()));
@@ -152,6 +202,7 @@ void LogPaneView::takeTyping(int position, int removed, int added) {
         for (QTextBlock t = document()->begin(); t.isValid(); t = t.next()) all.push_back(FromDisplay(t.text()));
         model_.ReplaceLines(0, static_cast<int>(model_.Lines().size()) - 1, all);
     }
+    shownStamp_ = model_.LinesStamp();
     emit typed();
 }
 

@@ -7,12 +7,16 @@
 
 #include <QPlainTextEdit>
 
+#include <cstdint>
+#include <vector>
+
 namespace ui {
 
 class LogPaneView : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit LogPaneView(puzzle::LogPane& model, QWidget* parent = nullptr);
+    ~LogPaneView() override;
 
     puzzle::LogPane& model() { return model_; }
 
@@ -37,10 +41,22 @@ protected:
 private:
     void takeTyping(int position, int removed, int added);
     void showSplitLines();
+    QTextDocument* newDocument();
+    // Keeps `document`, which holds the pane's lines of `stamp`, for an undo that brings them back.
+    void keep(QTextDocument* document, std::uint64_t stamp);
 
     puzzle::LogPane& model_;
     bool showing_ = false;
     QObject* textControl_ = nullptr; // the text box's own control, whose repaint requests refresh holds back
+    // A new start empties a pane of thousands of lines, and undoing it brings them back: the
+    // documents of the last few such panes are kept, each with the pane's stamp for its lines.
+    struct Kept {
+        std::uint64_t stamp;
+        QTextDocument* document;
+    };
+    QObject documents_; // owns every document, so that the text box deletes none when another is set
+    std::vector<Kept> kept_; // the newest last
+    std::uint64_t shownStamp_ = 0; // the stamp of the lines the shown document holds
 };
 
 } // namespace ui

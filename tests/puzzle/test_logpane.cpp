@@ -1,6 +1,8 @@
 // The log pane: a text of CR LF separated lines that the windows address by index, and its saving
 // to a file.
 #include "forms/StringGrid.h"
+#include "forms/Program.h"
+#include "puzzle/Undo.h"
 #include "forms/LogPane.h"
 #include "forms/LogFile.h"
 #include "../files/limited_child.h"
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <set>
 #include <string>
@@ -453,6 +456,38 @@ TEST(CopiedContent, AssignmentRestoresAfterEveryKindOfChange) {
     }
     // Grids made apart hold different stamps even when their content happens to agree.
     EXPECT_NE(puzzle::StringGrid(2, 2).CellsStamp(), puzzle::StringGrid(2, 2).CellsStamp());
+}
+
+// Undo gives a pane back its lines with their stamp only while nothing changed the pane since the
+// step (typing makes no step); otherwise it puts the old tail back as new content.
+TEST(CopiedContent, UndoGivesAPaneItsStampBackOnlyWhenUntouched) {
+    auto p = std::make_unique<puzzle::Program>();
+    LogPane& pane = p->Form3.Memo1;
+    pane.SetText("DOKAZ\r\n1. ne;\r\n2. da;\r\n");
+    puzzle::UndoHistory history;
+    const std::uint64_t before = pane.LinesStamp();
+    const std::vector<std::string> beforeLines = pane.Lines();
+    history.Begin(*p);
+    pane.Clear();
+    pane.Add("1. START");
+    ASSERT_TRUE(history.Commit(*p, puzzle::UndoHistory::Solver));
+    const std::uint64_t after = pane.LinesStamp();
+    const std::vector<std::string> afterLines = pane.Lines();
+
+    history.Undo(puzzle::UndoHistory::Solver);
+    EXPECT_EQ(pane.Lines(), beforeLines);
+    EXPECT_EQ(pane.LinesStamp(), before);
+    history.Redo(puzzle::UndoHistory::Solver);
+    EXPECT_EQ(pane.Lines(), afterLines);
+    EXPECT_EQ(pane.LinesStamp(), after);
+
+    pane.ReplaceLines(0, 0, {"x1. START"}); // typed
+    history.Undo(puzzle::UndoHistory::Solver);
+    EXPECT_NE(pane.LinesStamp(), before);
+    EXPECT_NE(pane.LinesStamp(), after);
+    history.Redo(puzzle::UndoHistory::Solver);
+    EXPECT_NE(pane.LinesStamp(), after);
+    EXPECT_EQ(pane.Lines(), afterLines); // the step's tail, as undo always put it
 }
 
 } // namespace

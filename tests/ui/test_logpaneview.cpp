@@ -182,6 +182,69 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
     }
 }
 
+// A new start empties a long pane and undo brings its lines back (with their stamp when nothing
+// changed the pane since): the view shows them again from the document it kept, and typing there
+// still reaches the pane.
+TEST(LogPaneView, APaneGivenBackByUndoShowsItsLinesAgain) {
+    std::vector<std::string> solved;
+    for (int i = 1; i <= 1500; ++i) solved.push_back(std::to_string(i) + ". da(A,b)- ker " + std::to_string(i - 1) + ";");
+    solved.push_back("");
+    LogPane pane("DOKAZ\r\n");
+    ui::LogPaneView view(pane);
+    view.resize(300, 160);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pane.ReplaceTail(1, solved);
+    view.refresh();
+    const std::uint64_t solvedStamp = pane.LinesStamp();
+    const std::vector<std::string> started = {"1. START", ""};
+
+    pane.ReplaceTail(1, started); // the new start
+    view.refresh();
+    const std::uint64_t startedStamp = pane.LinesStamp();
+    EXPECT_EQ(ShownLines(view), pane.Lines());
+    EXPECT_TRUE(ShowsAFreshPaint(view));
+
+    pane.RestoreTail(1, solved, solvedStamp); // its undo
+    view.refresh();
+    EXPECT_EQ(ShownLines(view), pane.Lines());
+    EXPECT_TRUE(ShowsAFreshPaint(view));
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest line in sight";
+
+    pane.RestoreTail(1, started, startedStamp); // redo
+    view.refresh();
+    EXPECT_EQ(ShownLines(view), pane.Lines());
+
+    // Typing into the started pane, then undo: the pane differs from what was kept for its stamp,
+    // so the lines are written again.
+    view.setFocus();
+    MoveTo(view, 1, 0);
+    QTest::keyClicks(&view, "x");
+    ASSERT_EQ(pane.Lines()[1], "x1. START");
+    std::vector<std::string> other = solved;
+    other[700] = "701. ne(A,b)- ker 700;";
+    pane.ReplaceTail(1, other);
+    view.refresh();
+    EXPECT_EQ(ShownLines(view), pane.Lines());
+    EXPECT_TRUE(ShowsAFreshPaint(view));
+
+    // After the kept document is shown again, typing goes into the pane as before.
+    pane.ReplaceTail(1, started);
+    view.refresh();
+    const std::uint64_t again = pane.LinesStamp();
+    pane.ReplaceTail(1, solved);
+    view.refresh();
+    const std::uint64_t solvedAgain = pane.LinesStamp();
+    pane.RestoreTail(1, started, again);
+    view.refresh();
+    pane.RestoreTail(1, solved, solvedAgain);
+    view.refresh();
+    MoveTo(view, 3, 0);
+    QTest::keyClicks(&view, "y");
+    EXPECT_EQ(pane.Lines()[3], "y" + solved[2]);
+    EXPECT_EQ(ShownLines(view), pane.Lines());
+}
+
 TEST(LogPaneView, TypedCharacterOutsideTheCodePageBecomesQuestionMark) {
     LogPane pane("");
     ui::LogPaneView view(pane);
