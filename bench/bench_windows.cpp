@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -156,18 +157,25 @@ double TimedCommand(ui::GridWindow& w, const char* name, PaintCounter& paints) {
     return Seconds(t0, t1);
 }
 
-// True when what the window shows of its logic grid equals a fresh paint of the whole grid, so
-// that painting only the changed cells left nothing stale.
-bool ShownGridIsFresh(ui::GridWindow& w) {
-    ui::StringGridView* grid = w.panel()->grid();
+// True when what the window shows of `part` equals a fresh paint of it, so that painting only the
+// changed cells (or lines) left nothing stale.
+bool ShownIsFresh(QWidget& window, QWidget* part) {
     QApplication::processEvents();
-    const QPoint at = grid->mapTo(&w, QPoint(0, 0));
-    const QImage shown = w.screen()->grabWindow(w.winId(), at.x(), at.y(), grid->width(), grid->height()).toImage();
-    // The window's own rendering of the same rectangle: the grid with what is drawn over it (the
-    // labels over its header row and column), every widget painted whole.
-    const QImage fresh = w.grab(QRect(at, grid->size())).toImage();
+    const QPoint at = part->mapTo(&window, QPoint(0, 0));
+    const QImage shown = window.screen()->grabWindow(window.winId(), at.x(), at.y(), part->width(), part->height()).toImage();
+    // The window's own rendering of the same rectangle: the part with what is drawn over it (the
+    // labels over the grid's header row and column), every widget painted whole.
+    const QImage fresh = window.grab(QRect(at, part->size())).toImage();
     if (shown.isNull() || shown.size() != fresh.size()) return true; // the platform cannot tell
     return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
+}
+
+bool ShownGridIsFresh(ui::GridWindow& w) { return ShownIsFresh(w, w.panel()->grid()); }
+
+// The same for the window's log pane.
+bool ShownPaneIsFresh(ui::GridWindow& w) {
+    auto* pane = w.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    return !pane || ShownIsFresh(w, pane->viewport());
 }
 
 // The bare Qt reference of a run: a plain widget that fills the rectangle it is asked to paint
@@ -325,12 +333,14 @@ int Session(std::uint32_t seed) {
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
-    // Painting only the changed cells must have left each grid as a whole repaint draws it (after
-    // the peak was read: the pictures take memory of their own).
+    // Painting only the changed cells and lines must have left each grid and pane as a whole
+    // repaint draws them (after the peak was read: the pictures take memory of their own).
     ShowWholeGrid(composer);
     if (!ShownGridIsFresh(composer)) Fail("the composer's grid shows stale cells");
+    if (!ShownPaneIsFresh(composer)) Fail("the composer's log pane shows stale lines");
     ShowWholeGrid(solver);
     if (!ShownGridIsFresh(solver)) Fail("the solver's grid shows stale cells");
+    if (!ShownPaneIsFresh(solver)) Fail("the solver's log pane shows stale lines");
 
     const std::string on = " (" + platform + ")";
     const auto times = [&](const std::vector<double>& v) {
