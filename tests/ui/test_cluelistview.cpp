@@ -1,0 +1,78 @@
+// The composer's clue list changes only the items whose text changed; after any sequence of
+// changes it must read exactly as a list made from scratch.
+#include "ui/ClueListView.h"
+
+#include <QApplication>
+#include <QBrush>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shown {
+    QString text, tip;
+    bool marked = false;
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> Items(const ui::ClueListView& list) {
+    std::vector<Shown> items;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem* it = list.item(i);
+        items.push_back({it->text(), it->toolTip(), it->data(Qt::ForegroundRole).isValid()});
+    }
+    return items;
+}
+
+std::vector<QString> Sentences(std::initializer_list<const char*> texts) {
+    std::vector<QString> out;
+    for (const char* t : texts) out.push_back(QString::fromUtf8(t));
+    return out;
+}
+
+TEST(ClueListView, EveryChangeReadsAsAListMadeAnew) {
+    struct Step {
+        const char* what;
+        std::vector<QString> sentences;
+        std::vector<int> redundant;
+    };
+    const std::vector<Step> steps = {
+        {"a first clue", Sentences({"Ana ni v rdeči hiši."}), {}},
+        {"a pick added at the end", Sentences({"Ana ni v rdeči hiši.", "Bor je v zeleni."}), {}},
+        {"a relational clue before the picks: all numbers move",
+         Sentences({"Ana je levo od Bora.", "Ana ni v rdeči hiši.", "Bor je v zeleni."}), {}},
+        {"\"preveri\" marks the second redundant", Sentences({"Ana je levo od Bora.", "Ana ni v rdeči hiši.", "Bor je v zeleni."}), {2}},
+        {"the mark moves to the third", Sentences({"Ana je levo od Bora.", "Ana ni v rdeči hiši.", "Bor je v zeleni."}), {3}},
+        {"a clue removed from the middle", Sentences({"Ana je levo od Bora.", "Bor je v zeleni."}), {}},
+        {"all gone", {}, {}},
+        {"back again", Sentences({"Cene ima psa."}), {1}},
+    };
+    ui::ClueListView list(nullptr);
+    for (const Step& s : steps) {
+        list.setClues(s.sentences, s.redundant);
+        ui::ClueListView fresh(nullptr);
+        fresh.setClues(s.sentences, s.redundant);
+        EXPECT_EQ(Items(list), Items(fresh)) << s.what;
+    }
+    // Worked by hand: the last step's one item.
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("1. Cene ima psa. (odveč)"));
+    EXPECT_TRUE(list.item(0)->data(Qt::ForegroundRole).isValid());
+}
+
+TEST(ClueListView, TheChosenClueStaysChosenWhileItIsThere) {
+    ui::ClueListView list(nullptr);
+    list.setClues(Sentences({"a", "b", "c"}), {});
+    list.choose(2);
+    list.setClues(Sentences({"a", "b", "c", "d"}), {});
+    EXPECT_EQ(list.chosen(), 2);
+    list.setClues(Sentences({"a", "b", "x", "d"}), {}); // its text changed, the place is kept
+    EXPECT_EQ(list.chosen(), 2);
+    list.setClues(Sentences({"a", "b"}), {}); // its place is gone
+    EXPECT_EQ(list.chosen(), -1);
+}
+
+} // namespace
