@@ -1,6 +1,15 @@
 #include "ui/ClueListView.h"
 
 #include "ui/Language.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <cmath>
 #include <algorithm>
 
 namespace ui {
@@ -9,12 +18,73 @@ namespace {
 
 const QColor kRedundantText(0x10, 0x50, 0xF0);
 
+// Paints each sentence from a layout kept per sentence and width. Qt's own delegate lays out every
+// wrapped sentence again for each paint and each layout of the list, and the list lays out all its
+// items after each added clue: with a long composition that cost more than the pick itself.
+class SentenceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int width = TextWidth(option);
+        const QStaticText& text = laidOut(index.data(Qt::DisplayRole).toString(), option.font, width);
+        return {width + 2 * kMargin, static_cast<int>(std::ceil(text.size().height())) + 2 * kPadding};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString sentence = item.text;
+        item.text.clear(); // the style draws the background, the selection and the focus
+        const QWidget* widget = item.widget;
+        (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawStaticText(item.rect.left() + kMargin, item.rect.top() + kPadding, laidOut(sentence, item.font, TextWidth(option)));
+        painter->restore();
+    }
+
+private:
+    static constexpr int kMargin = 3, kPadding = 1;
+
+    // The sentences wrap at the width the list shows them in.
+    static int TextWidth(const QStyleOptionViewItem& option) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        const int width = view ? view->viewport()->width() : option.rect.width();
+        return std::max(40, width - 2 * kMargin);
+    }
+
+    const QStaticText& laidOut(const QString& sentence, const QFont& font, int width) const {
+        if (font != font_ || laidOut_.size() > 4096) {
+            laidOut_.clear();
+            font_ = font;
+        }
+        const QString key = QString::number(width) + QLatin1Char(' ') + sentence;
+        auto found = laidOut_.find(key);
+        if (found == laidOut_.end()) {
+            QStaticText text(sentence);
+            text.setTextFormat(Qt::PlainText);
+            text.setTextWidth(width);
+            text.prepare(QTransform(), font);
+            found = laidOut_.insert(key, text);
+        }
+        return *found;
+    }
+
+    mutable QFont font_;
+    mutable QHash<QString, QStaticText> laidOut_;
+};
+
 } // namespace
 
 ClueListView::ClueListView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("Clues"));
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new SentenceDelegate(this));
     SetTexts(this, [this] { setToolTip(tr("Vsi pogoji sestavljanja; dvojni klik spremeni izbrani odnosni pogoj")); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit changeRequested(row(item)); });
 }
