@@ -9,8 +9,16 @@
 namespace puzzle {
 
 inline std::uint64_t NewContentStamp() {
-    static std::atomic<std::uint64_t> next{1}; // the generator's threads make grids too
-    return next.fetch_add(1, std::memory_order_relaxed);
+    // The generator's threads write grids too: each thread takes its stamps from a block of its
+    // own, so that they share no counter on every write.
+    constexpr std::uint64_t kBlock = 1u << 16;
+    static std::atomic<std::uint64_t> nextBlock{1};
+    thread_local std::uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = nextBlock.fetch_add(1, std::memory_order_relaxed) * kBlock;
+        end = next + kBlock;
+    }
+    return next++;
 }
 
 } // namespace puzzle
