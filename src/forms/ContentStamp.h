@@ -21,4 +21,34 @@ inline std::uint64_t NewContentStamp() {
     return next++;
 }
 
+// A value with its stamp. Copying it onto one with the same stamp copies nothing; every change
+// goes through Change, which takes a new stamp.
+template <class T> class Stamped {
+public:
+    Stamped() = default;
+    Stamped(const Stamped&) = default;
+    Stamped(Stamped&&) = default;
+    Stamped& operator=(Stamped&&) = default;
+    Stamped& operator=(const Stamped& o) {
+        if (stamp_ != o.stamp_) {
+            value_ = o.value_;
+            stamp_ = o.stamp_;
+        }
+        return *this;
+    }
+    const T& operator*() const { return value_; }
+    const T* operator->() const { return &value_; }
+    std::uint64_t Stamp() const { return stamp_; }
+    T& Change() {
+        stamp_ = NewContentStamp();
+        return value_;
+    }
+    // For undo, which knows the value to be the one that had `stamp`.
+    void RestoreStamp(std::uint64_t stamp) { stamp_ = stamp; }
+
+private:
+    T value_{};
+    std::uint64_t stamp_ = NewContentStamp();
+};
+
 } // namespace puzzle

@@ -22,16 +22,16 @@ int CountBreaks(const std::string& s) {
 LogPane::LogPane(const std::string& text) { SetText(text); }
 
 int LogPane::Count() const {
-    return static_cast<int>(lines_.lines.size()) - 1 + (lines_.lines.back().empty() ? 0 : 1);
+    return static_cast<int>(lines_->size()) - 1 + (lines_->back().empty() ? 0 : 1);
 }
 
 std::string LogPane::Get(int i) const {
-    if (i < 0 || i >= static_cast<int>(lines_.lines.size())) return "";
-    return Cut(lines_.lines[i]);
+    if (i < 0 || i >= static_cast<int>(lines_->size())) return "";
+    return Cut((*lines_)[i]);
 }
 
 void LogPane::Put(int i, const std::string& s) {
-    if (i < 0 || i >= static_cast<int>(lines_.lines.size())) return;
+    if (i < 0 || i >= static_cast<int>(lines_->size())) return;
     lines_.Change()[i] = Cut(s);
     MarkDirty(i);
     Resplit(i);
@@ -40,8 +40,8 @@ void LogPane::Put(int i, const std::string& s) {
 void LogPane::Add(const std::string& text) {
     const std::string s = Cut(text);
     const int breaks = CountBreaks(s);
-    const int size = static_cast<int>(lines_.lines.size());
-    const bool lastEmpty = lines_.lines.back().empty();
+    const int size = static_cast<int>(lines_->size());
+    const bool lastEmpty = lines_->back().empty();
     int newCount;
     if (lastEmpty) {
         newCount = size + breaks;
@@ -51,14 +51,14 @@ void LogPane::Add(const std::string& text) {
         newCount = size + breaks + (tailEmpty ? 0 : 1);
     }
     if (newCount > MaxLines) throw HandlerError("Unable to insert a line");
-    lines_.Change();
+    std::vector<std::string>& lines = lines_.Change();
     if (lastEmpty) {
-        lines_.lines.back() = s;
-        lines_.lines.emplace_back();
+        lines.back() = s;
+        lines.emplace_back();
         MarkDirty(size - 1);
         Resplit(size - 1);
     } else {
-        lines_.lines.push_back(s);
+        lines.push_back(s);
         MarkDirty(size - 1);
         Resplit(size);
     }
@@ -71,12 +71,12 @@ void LogPane::Clear() {
 
 std::string LogPane::Text() const {
     std::size_t length = 0;
-    for (const auto& line : lines_.lines) length += line.size() + 2;
+    for (const auto& line : (*lines_)) length += line.size() + 2;
     std::string text;
     text.reserve(length);
-    for (std::size_t i = 0; i < lines_.lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines_->size(); ++i) {
         if (i > 0) text += "\r\n";
-        text += lines_.lines[i];
+        text += (*lines_)[i];
     }
     return text;
 }
@@ -88,45 +88,47 @@ void LogPane::SetText(const std::string& text) {
 }
 
 void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& newLines) {
-    const int size = static_cast<int>(lines_.lines.size());
+    const int size = static_cast<int>(lines_->size());
     first = std::clamp(first, 0, size - 1);
     last = std::clamp(last, first, size - 1);
-    lines_.Change().erase(lines_.lines.begin() + first, lines_.lines.begin() + last + 1);
+    std::vector<std::string>& lines = lines_.Change();
+    lines.erase(lines.begin() + first, lines.begin() + last + 1);
     if (newLines.empty())
-        lines_.lines.insert(lines_.lines.begin() + first, std::string());
+        lines.insert(lines.begin() + first, std::string());
     else
-        lines_.lines.insert(lines_.lines.begin() + first, newLines.begin(), newLines.end());
-    if (lines_.lines.empty()) lines_.lines.emplace_back();
+        lines.insert(lines.begin() + first, newLines.begin(), newLines.end());
+    if (lines.empty()) lines.emplace_back();
     // Typed bytes CR and LF next to each other make a line break: the line splits there, and the
     // view must show the pane again from it.
     const int end = first + std::max<int>(1, static_cast<int>(newLines.size()));
     for (int i = end - 1; i >= first; --i)
-        if (lines_.lines[i].find("\r\n") != std::string::npos) {
+        if ((*lines_)[i].find("\r\n") != std::string::npos) {
             Resplit(i);
             MarkDirty(first);
         }
 }
 
 void LogPane::ReplaceTail(int keep, const std::vector<std::string>& tail) {
-    keep = std::clamp(keep, 0, static_cast<int>(lines_.lines.size()));
-    lines_.Change().resize(static_cast<std::size_t>(keep));
-    lines_.lines.insert(lines_.lines.end(), tail.begin(), tail.end());
-    if (lines_.lines.empty()) lines_.lines.emplace_back();
+    keep = std::clamp(keep, 0, static_cast<int>(lines_->size()));
+    std::vector<std::string>& lines = lines_.Change();
+    lines.resize(static_cast<std::size_t>(keep));
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    if (lines.empty()) lines.emplace_back();
     MarkDirty(keep);
 }
 
 void LogPane::RestoreTail(int keep, const std::vector<std::string>& tail, std::uint64_t stamp) {
     ReplaceTail(keep, tail);
-    lines_.stamp = stamp;
+    lines_.RestoreStamp(stamp);
 }
 
 void LogPane::MarkDirty(int line) {
-    line = std::max(0, std::min(line, static_cast<int>(lines_.lines.size()) - 1));
+    line = std::max(0, std::min(line, static_cast<int>(lines_->size()) - 1));
     dirty_ = dirty_ < 0 ? line : std::min(dirty_, line);
 }
 
 void LogPane::Resplit(int line) {
-    std::string& s = lines_.lines[line];
+    const std::string& s = (*lines_)[line]; // read before the lines change
     const std::size_t p = s.find("\r\n");
     if (p == std::string::npos) return;
     std::vector<std::string> pieces;
@@ -136,8 +138,9 @@ void LogPane::Resplit(int line) {
         start = q + 2;
     }
     pieces.push_back(s.substr(start));
-    lines_.Change().erase(lines_.lines.begin() + line);
-    lines_.lines.insert(lines_.lines.begin() + line, pieces.begin(), pieces.end());
+    std::vector<std::string>& lines = lines_.Change();
+    lines.erase(lines.begin() + line);
+    lines.insert(lines.begin() + line, pieces.begin(), pieces.end());
 }
 
 } // namespace puzzle

@@ -34,9 +34,9 @@ public:
     // The whole text, lines joined by CR LF.
     std::string Text() const;
     void SetText(const std::string& text);
-    const std::vector<std::string>& Lines() const { return lines_.lines; }
+    const std::vector<std::string>& Lines() const { return *lines_; }
     // Two panes with the same stamp hold the same lines (puzzle::NewContentStamp).
-    std::uint64_t LinesStamp() const { return lines_.stamp; }
+    std::uint64_t LinesStamp() const { return lines_.Stamp(); }
 
     // What a person types: physical lines first .. last (inclusive) are replaced by newLines.
     // Marks nothing dirty, since the view already shows it, unless a new line holds CR LF and so
@@ -60,28 +60,7 @@ private:
     void MarkDirty(int line);
     void Resplit(int line); // splits physical line `line` again where it holds CR LF
 
-    // The lines, never empty; copying them onto lines with the same stamp copies nothing.
-    struct Store {
-        std::vector<std::string> lines;
-        std::uint64_t stamp = NewContentStamp();
-        Store() = default;
-        Store(const Store&) = default;
-        Store(Store&&) = default;
-        Store& operator=(Store&&) = default;
-        Store& operator=(const Store& o) {
-            if (stamp != o.stamp) {
-                lines = o.lines;
-                stamp = o.stamp;
-            }
-            return *this;
-        }
-        // Every change of the lines goes through here.
-        std::vector<std::string>& Change() {
-            stamp = NewContentStamp();
-            return lines;
-        }
-    };
-    Store lines_;
+    Stamped<std::vector<std::string>> lines_; // never empty
     int dirty_ = 0;
 };
 

@@ -15,25 +15,25 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int defaultRowHe
       rows_(std::max(1, rows)) {}
 
 const std::string& StringGrid::Cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= store_.cols || row >= store_.rows) return kEmpty;
-    return store_.cells[static_cast<std::size_t>(col) * store_.rows + row];
+    if (col < 0 || row < 0 || col >= store_->cols || row >= store_->rows) return kEmpty;
+    return store_->texts[static_cast<std::size_t>(col) * store_->rows + row];
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || row < 0 || col > MaxIndex || row > MaxIndex) return;
-    if (col >= store_.cols || row >= store_.rows) {
+    if (col >= store_->cols || row >= store_->rows) {
         if (text.empty()) return; // reads already give ""
-        const int newCols = std::max(store_.cols, col + 1);
-        const int newRows = std::max(store_.rows, row + 1);
+        Cells& cells = store_.Change();
+        const int newCols = std::max(cells.cols, col + 1);
+        const int newRows = std::max(cells.rows, row + 1);
         std::vector<std::string> grown(static_cast<std::size_t>(newCols) * newRows);
-        for (int c = 0; c < store_.cols; ++c)
-            for (int r = 0; r < store_.rows; ++r)
-                grown[static_cast<std::size_t>(c) * newRows + r] = std::move(store_.cells[static_cast<std::size_t>(c) * store_.rows + r]);
-        store_.cells = std::move(grown);
-        store_.cols = newCols;
-        store_.rows = newRows;
+        for (int c = 0; c < cells.cols; ++c)
+            for (int r = 0; r < cells.rows; ++r)
+                grown[static_cast<std::size_t>(c) * newRows + r] = std::move(cells.texts[static_cast<std::size_t>(c) * cells.rows + r]);
+        cells.texts = std::move(grown);
+        cells.cols = newCols;
+        cells.rows = newRows;
     }
-    std::string& cell = store_.cells[static_cast<std::size_t>(col) * store_.rows + row];
     // A cell holds one line. The bytes CR LF side by side, which only typing their stand-ins can
     // bring, are taken out: in a log line built from the cell they would split the line and so
     // shift every later line against its number.
@@ -45,9 +45,8 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
         text = joined;
     }
     const std::string_view cut = text.substr(0, MaxTextLength);
-    if (cell == cut) return;
-    cell.assign(cut);
-    store_.stamp = NewContentStamp();
+    if (Cell(col, row) == cut) return;
+    store_.Change().texts[static_cast<std::size_t>(col) * store_->rows + row].assign(cut);
     ++revision_;
 }
 

@@ -33,13 +33,13 @@ public:
     void SetRowCount(int n);
 
     // Columns and rows of the stored texts: every cell beyond them reads "".
-    int StoredCols() const { return store_.cols; }
-    int StoredRows() const { return store_.rows; }
+    int StoredCols() const { return store_->cols; }
+    int StoredRows() const { return store_->rows; }
 
     // Bumped by every change of a cell or of a count, so that a view can tell what it must show.
     std::uint64_t Revision() const { return revision_; }
     // Two grids with the same stamp store the same texts (puzzle::NewContentStamp).
-    std::uint64_t CellsStamp() const { return store_.stamp; }
+    std::uint64_t CellsStamp() const { return store_.Stamp(); }
 
     // Form settings and geometry in pixels as the windows lay them out.
     int FixedCols = 0;
@@ -56,27 +56,12 @@ public:
     bool Visible = true;
 
 private:
-    // The stored texts; copying a store onto one with the same stamp copies nothing.
-    struct Store {
-        std::vector<std::string> cells; // cols x rows, column-major
+    struct Cells {
+        std::vector<std::string> texts; // cols x rows, column-major
         int cols = 0;
         int rows = 0;
-        std::uint64_t stamp = NewContentStamp();
-        Store() = default;
-        Store(const Store&) = default;
-        Store(Store&&) = default;
-        Store& operator=(Store&&) = default;
-        Store& operator=(const Store& o) {
-            if (stamp != o.stamp) {
-                cells = o.cells;
-                cols = o.cols;
-                rows = o.rows;
-                stamp = o.stamp;
-            }
-            return *this;
-        }
     };
-    Store store_;
+    Stamped<Cells> store_;
     int cols_;
     int rows_;
     std::uint64_t revision_ = 0;
