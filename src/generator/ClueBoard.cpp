@@ -91,19 +91,17 @@ void ClueBoard::Propagate() {
         lineDone(Q, q, P);
         // The complement rule for the cells whose test reads the two masks that just grew: value p
         // of P (or q of Q) against value w of a third attribute W, with Q (or P) as the attribute
-        // that has no value left for both. The values w cut off are gathered first as one mask.
+        // that has no value left for both. Value w is cut off when it is excluded with every value
+        // of Q still open for p; the mask [Q][W][q'] holds the values w excluded with q', so the
+        // values cut off are those masks ANDed over the open q' (few once the grid fills).
+        const unsigned openP = full_ & ~static_cast<unsigned>(excl_[Index(P, Q, p)]);
+        const unsigned openQ = full_ & ~static_cast<unsigned>(excl_[Index(Q, P, q)]);
         for (int W = 0; W < A_; ++W) {
             if (W == P || W == Q) continue;
-            const std::uint16_t mP = excl_[Index(P, Q, p)], mQ = excl_[Index(Q, P, q)];
-            const std::uint16_t* wq = &excl_[Index(W, Q, 0)];
-            const std::uint16_t* wp = &excl_[Index(W, P, 0)];
-            unsigned cutP = 0, cutQ = 0;
-            for (int w = 0; w < R_; ++w) {
-                cutP |= static_cast<unsigned>((mP | wq[w]) == full_) << w;
-                cutQ |= static_cast<unsigned>((mQ | wp[w]) == full_) << w;
-            }
-            cutP &= ~static_cast<unsigned>(excl_[Index(P, W, p)]);
-            cutQ &= ~static_cast<unsigned>(excl_[Index(Q, W, q)]);
+            unsigned cutP = full_ & ~static_cast<unsigned>(excl_[Index(P, W, p)]);
+            for (unsigned open = openP; open && cutP; open &= open - 1) cutP &= excl_[Index(Q, W, __builtin_ctz(open))];
+            unsigned cutQ = full_ & ~static_cast<unsigned>(excl_[Index(Q, W, q)]);
+            for (unsigned open = openQ; open && cutQ; open &= open - 1) cutQ &= excl_[Index(P, W, __builtin_ctz(open))];
             for (; cutP; cutP &= cutP - 1) Exclude(P, p, W, __builtin_ctz(cutP));
             for (; cutQ; cutQ &= cutQ - 1) Exclude(Q, q, W, __builtin_ctz(cutQ));
         }

@@ -64,31 +64,39 @@ private:
             Cell chosen = allowed[Draw(static_cast<int>(allowed.size()))];
             int bestGain = -1;
             const int tries = std::min<int>(options_.samples, static_cast<int>(allowed.size()));
+            ClueBoard best = board, trial = board;
             for (int t = 0; t < tries; ++t) {
                 const Cell c = allowed[Draw(static_cast<int>(allowed.size()))];
-                ClueBoard trial = board;
+                trial = board;
                 trial.Pick(c);
                 const int gain = trial.DecidedCount() - board.DecidedCount();
                 if (gain > bestGain) {
                     bestGain = gain;
                     chosen = c;
+                    best = trial;
                 }
             }
-            board.Pick(chosen);
+            if (tries == 0) best.Pick(chosen);
+            board = best; // the chosen pick's board, made by its trial
             picks.push_back(chosen);
         }
         return picks;
     }
 
     // Leaves out, from the last pick to the first, every pick that the others make unneeded. Each
-    // pass finds all the picks that the others make unneeded and leaves out the last of them; a
-    // later pick that was needed stays needed once fewer picks are left.
+    // pass finds the last pick that the others make unneeded and leaves it out; a later pick that
+    // was needed stays needed once fewer picks are left, so the next pass looks only before it,
+    // with the picks from there on already on the board.
     void Reduce(std::vector<Cell>& picks) {
+        std::size_t needed = picks.size(); // the picks from here on are all needed
         for (;;) {
+            ClueBoard board = start_;
+            for (std::size_t i = needed; i < picks.size(); ++i) board.Pick(picks[i]);
             std::size_t last = picks.size();
-            Unneeded(start_, picks, 0, picks.size(), last);
+            Unneeded(board, picks, 0, needed, last);
             if (last == picks.size()) return;
             picks.erase(picks.begin() + static_cast<std::ptrdiff_t>(last));
+            needed = last;
         }
     }
 
