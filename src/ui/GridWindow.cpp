@@ -6,6 +6,7 @@
 #include "ui/Document.h"
 #include "ui/GridPainter.h"
 #include "ui/LogPaneView.h"
+#include "ui/StatusLine.h"
 #include "ui/StatusTexts.h"
 #include "ui/Widgets.h"
 

@@ -3,9 +3,9 @@
 #include "ui/App.h"
 #include "ui/Language.h"
 #include "ui/LogPaneView.h"
+#include "ui/StatusLine.h"
 #include "ui/Widgets.h"
 
-#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -25,14 +25,11 @@ void WindowViews::refresh() {
     if (memo_) memo_->refresh();
 }
 
-QLabel* WindowViews::makeStatusLine(QWidget* parent, int lines) {
-    status_ = new QLabel(parent);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setTextFormat(Qt::PlainText);
+StatusLine* WindowViews::makeStatusLine(QWidget* parent, int lines) {
     // A long text (a hint with its gesture) wraps onto more lines instead of being cut off; the
     // room for `lines` lines is kept, so that most texts leave the window's layout as it is.
-    status_->setWordWrap(true);
-    status_->setMinimumHeight(lines * QFontMetrics(parent->font()).lineSpacing());
+    status_ = new StatusLine(parent, lines);
+    status_->setObjectName(QStringLiteral("status"));
     return status_;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMainWindow;
 class QWidget;
 
@@ -20,6 +19,7 @@ namespace ui {
 class App;
 class EditView;
 class LogPaneView;
+class StatusLine;
 class StringGridView;
 
 // The font of the seed's forms.
@@ -45,13 +45,13 @@ public:
 
 protected:
     // The status line, with room for `lines` lines of text.
-    QLabel* makeStatusLine(QWidget* parent, int lines);
+    StatusLine* makeStatusLine(QWidget* parent, int lines);
     // Puts a one-line status line into the window's status bar.
     void addStatusLine(QMainWindow* window);
     // On QEvent::LanguageChange: the status line's wording in the new language.
     void rewordStatus();
 
-    QLabel* status_ = nullptr;
+    StatusLine* status_ = nullptr;
     std::function<QString()> statusWording_; // what the status line says, while it says it
     std::vector<EditView*> edits_;
     std::vector<StringGridView*> grids_;

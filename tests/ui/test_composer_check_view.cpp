@@ -1,5 +1,6 @@
 // "preveri" in the composer window: its status line, the highlights it lays on the grid with
 // their legend, and the live count after every pick; the next pick clears the highlights.
+#include "ui/StatusLine.h"
 #include "ui/StringGridView.h"
 #include "ui/App.h"
 #include "view_test_support.h"
@@ -106,7 +107,7 @@ TEST_F(ComposerCheckTest, TheAnswerAndTheStatusLineAreBothShownInFull) {
     Pick(2, 1);
     ClickButton(&app.composer(), "Check");
     QApplication::processEvents();
-    auto* line = app.composer().findChild<QLabel*>(QStringLiteral("status"));
+    auto* line = app.composer().findChild<ui::StatusLine*>(QStringLiteral("status"));
     auto* answer = app.composer().findChild<QLabel*>(QStringLiteral("checkStatus"));
     ASSERT_NE(line, nullptr);
     ASSERT_NE(answer, nullptr);

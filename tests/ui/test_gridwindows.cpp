@@ -1,6 +1,7 @@
 // The composer's and the solver's windows on a desktop: the solver's mark tools hand the handler
 // exactly the gesture they stand for, the status lines tell what happened, the "auto" zoom fits
 // the grid to the window, and the headers stay in view while the body scrolls.
+#include "ui/StatusLine.h"
 #include "ui/Language.h"
 #include "ui/LogicGridPanel.h"
 #include "ui/SolverTools.h"
@@ -283,13 +284,14 @@ TEST(StatusLines, ALongStatusTextDoesNotMoveTheGrid) {
         const QRect cell = grid->cellRect(2, 3);
         const QPoint before = grid->mapToGlobal(cell.topLeft());
         const QSize cellBefore = w->panel()->cellSize();
-        const int lineHeight = w->findChild<QLabel*>(QStringLiteral("status"))->height();
+        const int shortHeight = w->findChild<ui::StatusLine*>(QStringLiteral("status"))->height();
         QStringList words;
         for (int i = 0; i < 36; ++i) words << QStringLiteral("beseda%1").arg(i);
         w->showStatus(words.join(QLatin1Char(' ')));
         QApplication::processEvents();
-        auto* status = w->findChild<QLabel*>(QStringLiteral("status"));
-        EXPECT_GE(status->height(), 3 * lineHeight / 2) << w->objectName().toStdString() << ": it wrapped onto more lines";
+        auto* status = w->findChild<ui::StatusLine*>(QStringLiteral("status"));
+        EXPECT_GT(status->height(), shortHeight) << w->objectName().toStdString() << ": it wrapped onto more lines";
+        EXPECT_GE(status->height(), 3 * status->fontMetrics().lineSpacing()) << w->objectName().toStdString();
         EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "shown whole";
         EXPECT_EQ(grid->mapToGlobal(grid->cellRect(2, 3).topLeft()), before) << w->objectName().toStdString();
         EXPECT_EQ(w->panel()->cellSize(), cellBefore) << w->objectName().toStdString();

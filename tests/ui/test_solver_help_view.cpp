@@ -1,6 +1,7 @@
 // "namig" and "preveri" in the solver window (highlights and the status line, gone with the next
 // change of the grid), and log lines that point at their cells: the solver's steps, the composer's
 // proof and the main report's transferred proof.
+#include "ui/StatusLine.h"
 #include "ui/Language.h"
 #include "forms/Layout.h"
 #include "ui/LogPaneView.h"
@@ -221,7 +222,7 @@ TEST(SolverHelpView, ALongHintIsShownWholeInTheStatusLine) {
         release(col, row, Qt::LeftButton, Qt::ControlModifier);
     release(2, 1, Qt::RightButton, Qt::ShiftModifier);
     QTest::mouseClick(solver.findChild<QPushButton*>(QStringLiteral("Hint")), Qt::LeftButton);
-    auto* status = solver.findChild<QLabel*>(QStringLiteral("status"));
+    auto* status = solver.findChild<ui::StatusLine*>(QStringLiteral("status"));
     ASSERT_NE(status, nullptr);
     for (ui::Language language : {ui::Language::Slovenian, ui::Language::English}) {
         ui::SetLanguage(language);
