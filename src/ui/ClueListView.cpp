@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <cmath>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -97,6 +99,8 @@ void ClueListView::setClues(const std::vector<QString>& sentences, const std::ve
     // Items are changed where their text changed: a pick adds one clue at the end, and a list
     // made anew would lay out and repaint every sentence.
     const int wanted = static_cast<int>(sentences.size());
+    const auto changed = [this](int row) { firstChanged_ = firstChanged_ < 0 ? row : std::min(firstChanged_, row); };
+    if (count() != wanted) changed(std::min(count(), wanted));
     while (count() > wanted) delete takeItem(count() - 1);
     for (int i = 0; i < wanted; ++i) {
         const int number = i + 1;
@@ -104,14 +108,43 @@ void ClueListView::setClues(const std::vector<QString>& sentences, const std::ve
         QString text = QStringLiteral("%1. %2").arg(number).arg(sentences[static_cast<std::size_t>(i)]);
         if (isRedundant) text += QStringLiteral(" ") + tr("(odveč)");
         QListWidgetItem* it = i < count() ? item(i) : new QListWidgetItem(this);
-        if (it->text() != text) it->setText(text);
+        if (it->text() != text) {
+            it->setText(text);
+            changed(i);
+        }
         const QVariant foreground = isRedundant ? QVariant(QBrush(kRedundantText)) : QVariant();
-        if (it->data(Qt::ForegroundRole) != foreground) it->setData(Qt::ForegroundRole, foreground);
+        if (it->data(Qt::ForegroundRole) != foreground) {
+            it->setData(Qt::ForegroundRole, foreground);
+            changed(i);
+        }
         const QString tip = isRedundant ? tr("Odveč: drugi pogoji ga že določajo") : QString();
         if (it->toolTip() != tip) it->setToolTip(tip);
     }
     if (chosenBefore >= count()) setCurrentRow(-1); // its clue is gone: nothing is chosen
     else if (chosenBefore >= 0 && currentRow() != chosenBefore) setCurrentRow(chosenBefore);
+}
+
+void ClueListView::doItemsLayout() {
+    // Qt lays out every item and repaints the whole list; after setClues only the items from the
+    // first changed one down can have moved or changed, and those alone are repainted. A layout
+    // that scrolls the list, or one for any other reason (a resize, a new font), repaints it whole.
+    const int first = std::exchange(firstChanged_, -1);
+    QWidget* port = viewport();
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (first < 0 || !port->updatesEnabled()) {
+        QListWidget::doItemsLayout();
+        return;
+    }
+    port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) would repaint it all
+    QListWidget::doItemsLayout();
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (scrolled != QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())) {
+        port->update();
+        return;
+    }
+    const int top = first < count() ? std::max(0, visualItemRect(item(first)).top()) : 0;
+    const int from = first < count() ? top : (count() > 0 ? std::max(0, visualItemRect(item(count() - 1)).bottom()) : 0);
+    port->update(QRect(0, from, port->width(), port->height() - from));
 }
 
 } // namespace ui

@@ -20,6 +20,8 @@ public:
     // Chooses clue `index` (from 0).
     void choose(int index) { setCurrentRow(index); }
 
+    void doItemsLayout() override;
+
 signals:
     // A double click on clue `index` (from 0).
     void changeRequested(int index);
@@ -27,6 +29,7 @@ signals:
 private:
     std::vector<QString> sentences_;
     std::vector<int> redundant_;
+    int firstChanged_ = -1; // the first row setClues changed, until the list is laid out again
 };
 
 } // namespace ui

@@ -186,12 +186,10 @@ void ComposerWindow::changeEvent(QEvent* event) {
 void ComposerWindow::showClues() {
     const wording::Language language =
         CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
-    const auto mix = [](std::size_t h, const std::string& text) { return h * 1000003u ^ std::hash<std::string>{}(text); };
     ClueListSource source{app_.session().works(), form_.LogicGrid().Revision(), form_.ColumnLabels().Revision(),
                           form_.RowLabels().Revision(), form_.AttrCount, form_.RecCount, 0, form_.ListingMode,
                           check_.highlighted, language == wording::Language::English, form_.Relational, {}, {}, {}, {}};
-    if (form_.ListingMode)
-        for (const std::string& line : form_.Proof().Lines()) source.proof = mix(source.proof, line);
+    if (form_.ListingMode) source.proof = form_.Proof().LinesStamp();
     if (form_.Mainform) {
         source.names = form_.Mainform->AttrNames;
         source.numbers = form_.Mainform->AttrNumbers;

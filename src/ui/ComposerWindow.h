@@ -64,7 +64,7 @@ private:
     struct ClueListSource {
         std::uint64_t work = 0, grid = 0, columnLabels = 0, rowLabels = 0; // the grids' revisions
         int attributes = 0, records = 0;
-        std::size_t proof = 0; // while listing, the proof's lines, which name the listed clues
+        std::uint64_t proof = 0; // while listing, the stamp of the proof's lines, which name the listed clues
         bool listing = false, highlighted = false, english = false;
         std::vector<engine::PuzzleClue> relational;
         std::vector<std::string> names;

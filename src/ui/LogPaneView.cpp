@@ -100,6 +100,8 @@ void LogPaneView::refresh() {
     // a click; what the program writes repaints only the lines from the first one it changed (and
     // those that a scroll brings into sight).
     const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
+    const int blocksBefore = document()->blockCount();
+    const int widthBefore = quiet ? widestLine(from) : 0;
     cursor.insertText(text);
     if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     showing_ = false;
@@ -110,10 +112,32 @@ void LogPaneView::refresh() {
     }
     shownStamp_ = stamp;
     if (quiet) {
+        // From the first changed line to the last one, as wide as the widest line written or
+        // replaced; down to the bottom where lines went.
         const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
         const int top = std::max(0, static_cast<int>(changed.top()));
-        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+        int bottom = viewport()->height();
+        if (document()->blockCount() >= blocksBefore) {
+            const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+            bottom = std::min(bottom, static_cast<int>(last.bottom()) + 2);
+        }
+        const int widthAfter = widestLine(from);
+        const int widest = widthBefore < 0 || widthAfter < 0 ? -1 : std::max(widthBefore, widthAfter);
+        const int right = widest < 0 ? viewport()->width()
+                                     : std::min(viewport()->width(), static_cast<int>(contentOffset().x() + document()->documentMargin()) +
+                                                                         widest + 2 * fontMetrics().averageCharWidth());
+        if (bottom > top && right > 0) viewport()->update(QRect(0, top, right, bottom - top));
     }
+}
+
+int LogPaneView::widestLine(int from) const {
+    // Past a screenful of lines everything in sight changes: the whole width, without measuring.
+    if (document()->blockCount() - from > std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing())) + 1)
+        return -1;
+    int widest = 0;
+    for (QTextBlock block = document()->findBlockByNumber(from); block.isValid(); block = block.next())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(block.text()));
+    return widest;
 }
 
 bool LogPaneView::event(QEvent* event) {

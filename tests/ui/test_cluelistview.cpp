@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,54 @@ TEST(ClueListView, EveryChangeReadsAsAListMadeAnew) {
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("1. Cene ima psa. (odveč)"));
     EXPECT_TRUE(list.item(0)->data(Qt::ForegroundRole).isValid());
+}
+
+// What the window shows of the list (its backing store, which the partial repaints after a
+// change keep) against the list painted whole.
+bool ShowsAFreshPaint(ui::ClueListView& list) {
+    for (int turn = 0; turn < 3; ++turn) QApplication::processEvents(); // the delayed layout, then its paint
+    QWidget* port = list.viewport();
+    const QPoint at = port->mapTo(list.window(), QPoint(0, 0));
+    const QImage shown = list.screen()->grabWindow(list.window()->winId(), at.x(), at.y(), port->width(), port->height()).toImage();
+    EXPECT_FALSE(shown.isNull());
+    return shown.convertToFormat(QImage::Format_RGB32) == port->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ClueListView, RepaintingFromTheFirstChangedClueLeavesNothingStale) {
+    ui::ClueListView list(nullptr);
+    list.resize(300, 160);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    std::vector<QString> clues;
+    const auto add = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            clues.push_back(QStringLiteral("Oseba %1 ni v hiši %2, ker tako pravi dolg pogoj, ki se prelomi.").arg(clues.size()).arg(i));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> redundant;
+    };
+    const std::vector<Case> cases = {
+        {"a first clue", [&] { add(1); }, {}},
+        {"a clue at the end", [&] { add(1); }, {}},
+        {"a clue in the middle made longer", [&] { clues[0] += QStringLiteral(" In še več besed, da gre v novo vrstico."); }, {}},
+        {"one marked redundant", [] {}, {2}},
+        {"clues past the bottom", [&] { add(8); }, {}},
+        {"scrolled to the end, one more", [&] {
+             list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+             QApplication::processEvents();
+             add(1);
+         }, {}},
+        {"the tail removed", [&] { clues.resize(3); }, {}},
+        {"a shorter first clue", [&] { clues[0] = QStringLiteral("Kratko."); }, {}},
+        {"all gone", [&] { clues.clear(); }, {}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        list.setClues(clues, k.redundant);
+        EXPECT_TRUE(ShowsAFreshPaint(list)) << k.what;
+    }
 }
 
 TEST(ClueListView, TheChosenClueStaysChosenWhileItIsThere) {
