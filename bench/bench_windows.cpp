@@ -513,10 +513,14 @@ int Clues(int n) {
         const engine::Puzzle frame = puzzle::RelationalPuzzle(program.Form2);
         for (int k = 0; k < 5; ++k) {
             script.clues.push_back(testing_clues::RandomTrueClue(frame, hidden, random));
+            // The press only shows the button down; adding the clue starts with the release.
+            auto* add = composer.findChild<QPushButton*>(QStringLiteral("AddClue"));
+            if (!add) Fail("no button AddClue");
+            QTest::mousePress(add, Qt::LeftButton);
             QApplication::processEvents();
             const int before = paints.count;
             const auto t0 = Clock::now();
-            ClickButton(&composer, "AddClue");
+            QTest::mouseRelease(add, Qt::LeftButton);
             for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
             if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
             const auto t1 = Clock::now();
@@ -533,7 +537,7 @@ int Clues(int n) {
         opens.push_back(Seconds(t0, Clock::now()));
     }
     const std::string on = ", seeds 1 to " + std::to_string(n) + " (" + Platform().toStdString() + ")";
-    std::cout << Row("composer: \"nov pogoj\" at 7 x 9, a relational clue added, to the repainted grid" + on,
+    std::cout << Row("composer: \"nov pogoj\" released at 7 x 9 (the editor answered by the script), a relational clue added, to the repainted grid" + on,
                      Times(Median(adds), reference), Times(Worst(adds), reference), "median <= 5 ms",
                      Verdict(Median(adds) <= 5e-3));
     std::cout << Row("composer: the clue editor opens at 7 x 9" + on, Times(Median(opens), reference),
