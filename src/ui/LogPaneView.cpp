@@ -106,10 +106,7 @@ void LogPaneView::refresh() {
     if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     showing_ = false;
     model_.TakeDirty();
-    if (toEnd) {
-        // Keep the newest line in sight, as the pane grows at its end.
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-    }
+    if (toEnd) scrollToEnd(); // keep the newest line in sight, as the pane grows at its end
     shownStamp_ = stamp;
     if (quiet) {
         // From the first changed line to the last one, as wide as the widest line written or
@@ -128,6 +125,45 @@ void LogPaneView::refresh() {
                                                                          widest + 2 * fontMetrics().averageCharWidth());
         if (bottom > top && right > 0) viewport()->update(QRect(0, top, right, bottom - top));
     }
+}
+
+void LogPaneView::scrollToEnd() {
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == bar->maximum()) return;
+    // Qt scrolls the whole viewport, most of it empty right of the text; only the part that
+    // holds text (the widest line in sight) is moved here, the rest stays as blank as it was.
+    QWidget* port = viewport();
+    const bool shown = port->updatesEnabled() && port->isVisible();
+    const QTextBlock top = firstVisibleBlock();
+    const qreal before = blockBoundingGeometry(top).translated(contentOffset()).top();
+    qreal widest = 0;
+    qreal y = before;
+    for (QTextBlock b = top; b.isValid() && y < port->height(); y += blockBoundingRect(b).height(), b = b.next()) {
+        if (b.layout()->lineCount() == 0) {
+            widest = port->width(); // not laid out: its width is unknown
+            break;
+        }
+        widest = std::max(widest, b.layout()->maximumWidth());
+    }
+    if (shown) port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) repaints it all
+    bar->setValue(bar->maximum());
+    if (!shown) return;
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int lines = port->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
+    if (firstVisibleBlock().blockNumber() - top.blockNumber() > lines) {
+        port->update(); // farther than a screenful: everything in sight is new
+        return;
+    }
+    // Where the old top line went: how far the text moved.
+    const qreal moved = blockBoundingGeometry(top).translated(contentOffset()).top() - before;
+    const int dy = qRound(moved);
+    if (dy != moved || dy <= -port->height()) {
+        port->update();
+        return;
+    }
+    const int textRight = static_cast<int>(contentOffset().x() + document()->documentMargin() + widest) +
+                          2 * fontMetrics().averageCharWidth();
+    if (dy != 0) port->scroll(0, dy, QRect(0, 0, std::min(port->width(), textRight), port->height()));
 }
 
 int LogPaneView::widestLine(int from) const {

@@ -42,6 +42,8 @@ private:
     void takeTyping(int position, int removed, int added);
     void showSplitLines();
     QTextDocument* newDocument();
+    // Scrolls to the last line, moving only the part of the viewport that can hold text.
+    void scrollToEnd();
     // The widest of the lines from `from` to the end, in pixels; -1 for more than a screenful.
     int widestLine(int from) const;
     // Keeps `document`, which holds the pane's lines of `stamp`, for an undo that brings them back.

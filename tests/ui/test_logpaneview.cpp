@@ -160,6 +160,12 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
         {"one more line at the bottom", [&] { add(1); }},
         {"the last line extended", [&] { pane.Put(pane.Count() - 1, pane.Get(pane.Count() - 1) + " in dalje"); }},
         {"a line wider than the pane", [&] { pane.Add(std::string(80, 'w')); }},
+        {"lines below it scroll it up with the others", [&] { add(2); }},
+        {"the wide line cut short, then a scroll", [&] {
+             pane.Put(pane.Count() - 3, "kratka");
+             view.refresh();
+             add(1);
+         }},
         {"the tail made shorter (an undo)", [&] { pane.ReplaceTail(6, {"6. da;", ""}); }},
         {"the tail made longer again", [&] { add(20); }},
         {"lines added while scrolled to the top", [&] {
