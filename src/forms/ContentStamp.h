@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace puzzle {
@@ -31,6 +32,11 @@ public:
     Stamped& operator=(Stamped&&) = default;
     Stamped& operator=(const Stamped& o) {
         if (stamp_ != o.stamp_) {
+            // A vector copied over and over as it grows (undo's copy of a pane before each
+            // action) keeps room to grow: a vector's copy reuses its storage only while the
+            // new size fits, and made anew it would allocate every string again.
+            if constexpr (requires { value_.reserve(std::size_t{}); })
+                if (value_.capacity() < o.value_.size()) value_.reserve(o.value_.size() + o.value_.size() / 2 + 16);
             value_ = o.value_;
             stamp_ = o.stamp_;
         }

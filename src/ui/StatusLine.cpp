@@ -17,16 +17,19 @@ StatusLine::StatusLine(QWidget* parent, int lines) : QWidget(parent), lines_(lin
 
 void StatusLine::setText(const QString& text) {
     if (text == text_) return;
-    const QRect was = textRect(text_);
+    const QRect was = textRect_;
     text_ = text;
-    if (heightForWidth(width()) != heightShown_) {
-        heightShown_ = heightForWidth(width());
+    textRect_ = textRect(text_); // one layout of the text gives both its place and its height
+    const QMargins m = contentsMargins();
+    const int height = std::max(lines_ * fontMetrics().lineSpacing(), textRect_.height()) + m.top() + m.bottom();
+    if (height != heightShown_) {
+        heightShown_ = height;
         updateGeometry();
         update();
         return;
     }
     // Antialiased glyphs may reach a pixel past the metrics' box.
-    update((was | textRect(text_)).adjusted(-2, -2, 2, 2));
+    update((was | textRect_).adjusted(-2, -2, 2, 2));
 }
 
 QRect StatusLine::textRect(const QString& text) const {
@@ -62,8 +65,10 @@ void StatusLine::paintEvent(QPaintEvent*) {
 
 void StatusLine::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ContentsRectChange) {
         heightShown_ = -1;
+        textRect_ = textRect(text_);
         updateGeometry();
         update();
     }
@@ -72,6 +77,7 @@ void StatusLine::changeEvent(QEvent* event) {
 void StatusLine::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     heightShown_ = heightForWidth(width());
+    textRect_ = textRect(text_);
 }
 
 } // namespace ui

@@ -37,6 +37,7 @@ private:
     QRect textRect(const QString& text) const;
 
     QString text_;
+    QRect textRect_; // where text_ stands, for the repaint of the next text
     int lines_;
     int heightShown_ = -1; // the height the layout was last asked for, at its width
 };
