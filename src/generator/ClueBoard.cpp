@@ -47,11 +47,21 @@ bool ClueBoard::IsDecided(Cell cell) const {
 }
 
 std::vector<Cell> ClueBoard::OpenCells() const {
+    // Column by column, the triangle's row blocks top down: in each, the values p of the row's
+    // attribute that are neither excluded with the column's value nor its decided yes, read from
+    // the masks at once.
     std::vector<Cell> open;
+    open.reserve(static_cast<std::size_t>(OpenCount()));
     const int last = (A_ - 1) * R_;
-    for (int col = 1; col <= last; ++col)
-        for (int row = 1; row <= last; ++row)
-            if (engine::IsTriangleCell(A_, R_, col, row) && !IsDecided({col, row})) open.push_back({col, row});
+    for (int col = 1; col <= last; ++col) {
+        const int Q = engine::ColumnAttribute(col, R_), q = engine::ColumnValue(col, R_);
+        for (int block = 0; engine::IsInsideBlock(engine::ColumnBlock(col, R_), block, A_); ++block) {
+            const int P = block == 0 ? 0 : A_ - block;
+            unsigned rows = full_ & ~static_cast<unsigned>(excl_[Index(Q, P, q)]);
+            if ((yes_[Q * MaxAttributes + P] >> q) & 1u) rows &= ~(1u << sol_[Index(Q, P, q)]);
+            for (; rows; rows &= rows - 1) open.push_back({col, block * R_ + __builtin_ctz(rows) + 1});
+        }
+    }
     return open;
 }
 
