@@ -133,6 +133,7 @@ void ClueListView::doItemsLayout() {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (first < 0 || !port->updatesEnabled()) {
         QListWidget::doItemsLayout();
+        bottomLaidOut_ = lastBottom();
         return;
     }
     port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) would repaint it all
@@ -140,11 +141,20 @@ void ClueListView::doItemsLayout() {
     port->setAttribute(Qt::WA_UpdatesDisabled, false);
     if (scrolled != QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())) {
         port->update();
+        bottomLaidOut_ = lastBottom();
         return;
     }
     const int top = first < count() ? std::max(0, visualItemRect(item(first)).top()) : 0;
     const int from = first < count() ? top : (count() > 0 ? std::max(0, visualItemRect(item(count() - 1)).bottom()) : 0);
-    port->update(QRect(0, from, port->width(), port->height() - from));
+    // Down to where the last clue ends now or ended before.
+    const int before = bottomLaidOut_;
+    bottomLaidOut_ = lastBottom();
+    const int to = std::min(port->height(), std::max(before, bottomLaidOut_));
+    if (to > from) port->update(QRect(0, from, port->width(), to - from));
+}
+
+int ClueListView::lastBottom() const {
+    return count() > 0 ? visualItemRect(item(count() - 1)).bottom() + 1 : 0;
 }
 
 } // namespace ui

@@ -30,6 +30,8 @@ private:
     std::vector<QString> sentences_;
     std::vector<int> redundant_;
     int firstChanged_ = -1; // the first row setClues changed, until the list is laid out again
+    int bottomLaidOut_ = 0; // where the last clue ended at the last layout, in the viewport
+    int lastBottom() const;
 };
 
 } // namespace ui

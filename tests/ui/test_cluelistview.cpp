@@ -97,6 +97,7 @@ TEST(ClueListView, RepaintingFromTheFirstChangedClueLeavesNothingStale) {
         {"a first clue", [&] { add(1); }, {}},
         {"a clue at the end", [&] { add(1); }, {}},
         {"a clue in the middle made longer", [&] { clues[0] += QStringLiteral(" In še več besed, da gre v novo vrstico."); }, {}},
+        {"and short again: the clues below move up", [&] { clues[0] = QStringLiteral("Kratko."); }, {}},
         {"one marked redundant", [] {}, {2}},
         {"clues past the bottom", [&] { add(8); }, {}},
         {"scrolled to the end, one more", [&] {
