@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -102,67 +103,81 @@ void LogPaneView::refresh() {
     const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     const int blocksBefore = document()->blockCount();
     const int widthBefore = quiet ? widestLine(from) : 0;
+    const Sight before = sight();
+    // Qt scrolls the whole viewport when the text moves (the pane grown and scrolled to its end,
+    // or shrunk and scrolled back), most of it empty right of the text: with its repaints held,
+    // only the part that holds text is moved afterwards.
+    QWidget* port = viewport();
+    const bool hold = quiet && port->updatesEnabled() && port->isVisible();
+    if (hold) port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) repaints it all
     cursor.insertText(text);
+    if (toEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the newest line in sight
+    if (hold) port->setAttribute(Qt::WA_UpdatesDisabled, false);
     if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     showing_ = false;
     model_.TakeDirty();
-    if (toEnd) scrollToEnd(); // keep the newest line in sight, as the pane grows at its end
     shownStamp_ = stamp;
-    if (quiet) {
-        // From the first changed line to the last one, as wide as the widest line written or
-        // replaced; down to the bottom where lines went.
-        const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
-        const int top = std::max(0, static_cast<int>(changed.top()));
-        int bottom = viewport()->height();
-        if (document()->blockCount() >= blocksBefore) {
-            const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-            bottom = std::min(bottom, static_cast<int>(last.bottom()) + 2);
-        }
-        const int widthAfter = widestLine(from);
-        const int widest = widthBefore < 0 || widthAfter < 0 ? -1 : std::max(widthBefore, widthAfter);
-        const int right = widest < 0 ? viewport()->width()
-                                     : std::min(viewport()->width(), static_cast<int>(contentOffset().x() + document()->documentMargin()) +
-                                                                         widest + 2 * fontMetrics().averageCharWidth());
-        if (bottom > top && right > 0) viewport()->update(QRect(0, top, right, bottom - top));
+    if (!quiet) return;
+    if (hold) moveShown(before, from);
+    // From the first changed line to the last one, as wide as the widest line written or
+    // replaced; down to the bottom where lines went.
+    const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
+    const int top = std::max(0, static_cast<int>(changed.top()));
+    int bottom = port->height();
+    if (document()->blockCount() >= blocksBefore) {
+        const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+        bottom = std::min(bottom, static_cast<int>(last.bottom()) + 2);
     }
+    const int widthAfter = widestLine(from);
+    const int widest = widthBefore < 0 || widthAfter < 0 ? -1 : std::max(widthBefore, widthAfter);
+    const int right = widest < 0 ? port->width()
+                                 : std::min(port->width(), static_cast<int>(contentOffset().x() + document()->documentMargin()) +
+                                                               widest + 2 * fontMetrics().averageCharWidth());
+    if (bottom > top && right > 0) port->update(QRect(0, top, right, bottom - top));
 }
 
-void LogPaneView::scrollToEnd() {
-    QScrollBar* bar = verticalScrollBar();
-    if (bar->value() == bar->maximum()) return;
-    // Qt scrolls the whole viewport, most of it empty right of the text; only the part that
-    // holds text (the widest line in sight) is moved here, the rest stays as blank as it was.
-    QWidget* port = viewport();
-    const bool shown = port->updatesEnabled() && port->isVisible();
+LogPaneView::Sight LogPaneView::sight() const {
+    Sight s;
     const QTextBlock top = firstVisibleBlock();
-    const qreal before = blockBoundingGeometry(top).translated(contentOffset()).top();
-    qreal widest = 0;
-    qreal y = before;
-    for (QTextBlock b = top; b.isValid() && y < port->height(); y += blockBoundingRect(b).height(), b = b.next()) {
+    s.document = document();
+    s.topBlock = top.blockNumber();
+    s.top = blockBoundingGeometry(top).translated(contentOffset()).top();
+    s.x = contentOffset().x();
+    s.value = verticalScrollBar()->value();
+    // The widest line in sight: right of it the pane is empty.
+    qreal y = s.top;
+    for (QTextBlock b = top; b.isValid() && y < viewport()->height(); y += blockBoundingRect(b).height(), b = b.next()) {
         if (b.layout()->lineCount() == 0) {
-            widest = port->width(); // not laid out: its width is unknown
+            s.widest = viewport()->width(); // not laid out: its width is unknown
             break;
         }
-        widest = std::max(widest, b.layout()->maximumWidth());
+        s.widest = std::max(s.widest, b.layout()->maximumWidth());
     }
-    if (shown) port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) repaints it all
-    bar->setValue(bar->maximum());
-    if (!shown) return;
-    port->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const int lines = port->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
-    if (firstVisibleBlock().blockNumber() - top.blockNumber() > lines) {
-        port->update(); // farther than a screenful: everything in sight is new
-        return;
-    }
-    // Where the old top line went: how far the text moved.
-    const qreal moved = blockBoundingGeometry(top).translated(contentOffset()).top() - before;
-    const int dy = qRound(moved);
-    if (dy != moved || dy <= -port->height()) {
+    return s;
+}
+
+void LogPaneView::moveShown(const Sight& before, int from) {
+    // The line that was on top, if the change left it (it lies before the first changed line),
+    // tells how far the text moved; what was in sight moves with it.
+    QWidget* port = viewport();
+    if (before.document == document() && verticalScrollBar()->value() == before.value && contentOffset().x() == before.x)
+        return; // nothing moved
+    if (before.document != document() || before.topBlock >= from || contentOffset().x() != before.x) {
         port->update();
         return;
     }
-    const int textRight = static_cast<int>(contentOffset().x() + document()->documentMargin() + widest) +
-                          2 * fontMetrics().averageCharWidth();
+    const QTextBlock top = document()->findBlockByNumber(before.topBlock);
+    if (std::abs(firstVisibleBlock().blockNumber() - before.topBlock) > port->height() / std::max(1, fontMetrics().lineSpacing()) + 1) {
+        port->update(); // farther than a screenful: everything in sight is new
+        return;
+    }
+    const qreal moved = blockBoundingGeometry(top).translated(contentOffset()).top() - before.top;
+    const int dy = qRound(moved);
+    if (dy != moved || std::abs(dy) >= port->height()) {
+        port->update();
+        return;
+    }
+    const int textRight = static_cast<int>(before.x + document()->documentMargin() + before.widest) + 2 * fontMetrics().averageCharWidth();
     if (dy != 0) port->scroll(0, dy, QRect(0, 0, std::min(port->width(), textRight), port->height()));
 }
 

@@ -42,8 +42,17 @@ private:
     void takeTyping(int position, int removed, int added);
     void showSplitLines();
     QTextDocument* newDocument();
-    // Scrolls to the last line, moving only the part of the viewport that can hold text.
-    void scrollToEnd();
+    // What the viewport shows before a change: the top line and where it stands, the sideways
+    // scroll, the widest line in sight.
+    struct Sight {
+        const QTextDocument* document = nullptr;
+        int topBlock = 0, value = 0;
+        qreal top = 0, x = 0, widest = 0;
+    };
+    Sight sight() const;
+    // After a change from line `from` whose repaints were held: moves what was in sight as far
+    // as the text moved, only the part that holds text.
+    void moveShown(const Sight& before, int from);
     // The widest of the lines from `from` to the end, in pixels; -1 for more than a screenful.
     int widestLine(int from) const;
     // Keeps `document`, which holds the pane's lines of `stamp`, for an undo that brings them back.

@@ -161,6 +161,10 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
         {"the last line extended", [&] { pane.Put(pane.Count() - 1, pane.Get(pane.Count() - 1) + " in dalje"); }},
         {"a line wider than the pane", [&] { pane.Add(std::string(80, 'w')); }},
         {"lines below it scroll it up with the others", [&] { add(2); }},
+        {"the last line taken back (an undo): the pane scrolls back", [&] {
+             const int lines = static_cast<int>(pane.Lines().size());
+             pane.ReplaceTail(lines - 2, {pane.Lines().back()});
+         }},
         {"the wide line cut short, then a scroll", [&] {
              pane.Put(pane.Count() - 3, "kratka");
              view.refresh();
