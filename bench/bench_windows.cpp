@@ -87,11 +87,13 @@ protected:
     }
 };
 
-void ClickButton(QWidget* window, const char* name) {
+QPushButton* Button(QWidget* window, const char* name) {
     auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
     if (!button) Fail(std::string("no button ") + name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    return button;
 }
+
+void ClickButton(QWidget* window, const char* name) { QTest::mouseClick(Button(window, name), Qt::LeftButton); }
 
 // Makes the grid window big enough that its scroll area shows the whole logic grid panel.
 void ShowWholeGrid(ui::GridWindow& w) {
@@ -514,8 +516,7 @@ int Clues(int n) {
         for (int k = 0; k < 5; ++k) {
             script.clues.push_back(testing_clues::RandomTrueClue(frame, hidden, random));
             // The press only shows the button down; adding the clue starts with the release.
-            auto* add = composer.findChild<QPushButton*>(QStringLiteral("AddClue"));
-            if (!add) Fail("no button AddClue");
+            QPushButton* add = Button(&composer, "AddClue");
             QTest::mousePress(add, Qt::LeftButton);
             QApplication::processEvents();
             const int before = paints.count;

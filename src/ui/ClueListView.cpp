@@ -144,9 +144,9 @@ void ClueListView::doItemsLayout() {
         bottomLaidOut_ = lastBottom();
         return;
     }
-    const int top = first < count() ? std::max(0, visualItemRect(item(first)).top()) : 0;
-    const int from = first < count() ? top : (count() > 0 ? std::max(0, visualItemRect(item(count() - 1)).bottom()) : 0);
-    // Down to where the last clue ends now or ended before.
+    // From the first changed clue (or the end of the last one, when clues went) down to where
+    // the last clue ends now or ended before.
+    const int from = first < count() ? std::max(0, visualItemRect(item(first)).top()) : lastBottom();
     const int before = bottomLaidOut_;
     bottomLaidOut_ = lastBottom();
     const int to = std::min(port->height(), std::max(before, bottomLaidOut_));

@@ -103,12 +103,12 @@ void LogPaneView::refresh() {
     const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     const int blocksBefore = document()->blockCount();
     const int widthBefore = quiet ? widestLine(from) : 0;
-    const Sight before = sight();
     // Qt scrolls the whole viewport when the text moves (the pane grown and scrolled to its end,
     // or shrunk and scrolled back), most of it empty right of the text: with its repaints held,
     // only the part that holds text is moved afterwards.
     QWidget* port = viewport();
     const bool hold = quiet && port->updatesEnabled() && port->isVisible();
+    const Sight before = hold ? sight() : Sight{};
     if (hold) port->setAttribute(Qt::WA_UpdatesDisabled, true); // setUpdatesEnabled(true) repaints it all
     cursor.insertText(text);
     if (toEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the newest line in sight
@@ -160,9 +160,10 @@ void LogPaneView::moveShown(const Sight& before, int from) {
     // The line that was on top, if the change left it (it lies before the first changed line),
     // tells how far the text moved; what was in sight moves with it.
     QWidget* port = viewport();
-    if (before.document == document() && verticalScrollBar()->value() == before.value && contentOffset().x() == before.x)
-        return; // nothing moved
-    if (before.document != document() || before.topBlock >= from || contentOffset().x() != before.x) {
+    const bool sameDocument = before.document == document();
+    const bool sideways = contentOffset().x() != before.x;
+    if (sameDocument && !sideways && verticalScrollBar()->value() == before.value) return; // nothing moved
+    if (!sameDocument || sideways || before.topBlock >= from) {
         port->update();
         return;
     }

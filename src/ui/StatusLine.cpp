@@ -9,8 +9,7 @@
 namespace ui {
 
 StatusLine::StatusLine(QWidget* parent, int lines) : QWidget(parent), lines_(lines) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    QSizePolicy policy = sizePolicy();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
@@ -20,8 +19,7 @@ void StatusLine::setText(const QString& text) {
     const QRect was = textRect_;
     text_ = text;
     textRect_ = textRect(text_); // one layout of the text gives both its place and its height
-    const QMargins m = contentsMargins();
-    const int height = std::max(lines_ * fontMetrics().lineSpacing(), textRect_.height()) + m.top() + m.bottom();
+    const int height = heightForText(textRect_.height());
     if (height != heightShown_) {
         heightShown_ = height;
         updateGeometry();
@@ -40,7 +38,11 @@ QRect StatusLine::textRect(const QString& text) const {
 int StatusLine::heightForWidth(int width) const {
     const QMargins m = contentsMargins();
     const int room = std::max(1, width - m.left() - m.right());
-    const int textHeight = text_.isEmpty() ? 0 : fontMetrics().boundingRect(0, 0, room, 2000, kFlags, text_).height();
+    return heightForText(text_.isEmpty() ? 0 : fontMetrics().boundingRect(0, 0, room, 2000, kFlags, text_).height());
+}
+
+int StatusLine::heightForText(int textHeight) const {
+    const QMargins m = contentsMargins();
     return std::max(lines_ * fontMetrics().lineSpacing(), textHeight) + m.top() + m.bottom();
 }
 

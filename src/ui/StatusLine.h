@@ -35,6 +35,8 @@ private:
     static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight;
     // Where `text` is drawn in the current size.
     QRect textRect(const QString& text) const;
+    // The line's height for a text of `textHeight` pixels: at least the lines it keeps room for.
+    int heightForText(int textHeight) const;
 
     QString text_;
     QRect textRect_; // where text_ stands, for the repaint of the next text
