@@ -367,6 +367,7 @@ public:
     const LineSteps* changed = nullptr;
     int stepNumber = 0;
     long work = 0; // the worlds' search nodes so far
+    bool premises = true; // find the fewest premises of a step from the worlds (the grid marks it rests on)
 
 private:
     const Puzzle& puzzle_;
@@ -587,6 +588,8 @@ private:
             if (slot) *slot = stepNumber;
             return false;
         }
+        step.cells = found;
+        if (!premises) return true;
         // Leave out each limit that the conclusions do not need.
         std::uint64_t relaxed = 0;
         std::vector<CellMark> again;
@@ -605,7 +608,6 @@ private:
         for (int i = 0; i < w.n; ++i)
             for (int j = i + 1; j < w.n; ++j)
                 if (w.GridRelation(i, j)) tryRelax(w.PairBit(i, j));
-        step.cells = found;
         for (int i = 0; i < w.n; ++i)
             if (!(relaxed >> i & 1)) w.LinePremises(i, step.premises);
         for (int i = 0; i < w.n; ++i)
@@ -767,6 +769,7 @@ struct StepFinder::State {
     explicit State(const Puzzle& puzzle) : grid(puzzle.attributes, puzzle.records), finder(puzzle, grid) {
         finder.remember = true;
         finder.changed = &changed;
+        finder.premises = false;
     }
 };
 

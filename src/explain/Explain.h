@@ -92,7 +92,9 @@ bool FindStep(const engine::Puzzle& puzzle, const Grid& grid, Rule rule, Step& s
 
 // The same search on a grid that grows between calls, as Explain's own loop runs it: an
 // enumeration that found nothing is not tried again while the grid lines it reads stay as they
-// were. It holds its own grid, which starts empty; the puzzle must outlive it.
+// were. It holds its own grid, which starts empty; the puzzle must outlive it. A step of the
+// clues' worlds comes without its premises (the composer's proof cites the clues alone), which
+// spares the searches that find the fewest.
 class StepFinder {
 public:
     explicit StepFinder(const engine::Puzzle& puzzle);

@@ -4,22 +4,39 @@
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
 #include "forms/ProofWords.h"
+#include "forms/Text.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace puzzle {
 
 namespace {
 
-// The clues that the proof names as picked, before the pane's first listing line.
-std::vector<engine::Clue> PickedByTheProof(const ComposerForm& composer) {
+// What a proof line says after its number of a cell: a picked no, a picked yes, a demoted no.
+enum Says { PickedNo, PickedYes, Demoted };
+using ProofNames = std::unordered_map<std::string, std::vector<std::pair<engine::Clue, Says>>>;
+
+// Every cell's proof line text after its number for each of the three, for the composer's
+// labels and counts. They are made for every cell of the grid and are kept for the labels they
+// were made from (known by their content stamps), as are the last few proofs read with them:
+// each refresh of the composer reads the composition, and undo and redo of a listing go back
+// and forth between two proofs of 1500 lines.
+struct NamesKey {
+    std::uint64_t columnLabels = 0, rowLabels = 0;
+    int A = 0, R = 0;
+    bool operator==(const NamesKey&) const = default;
+};
+
+const ProofNames& ProofNamesOf(const ComposerForm& composer, const NamesKey& key) {
+    thread_local std::optional<std::pair<NamesKey, ProofNames>> kept;
+    if (kept && kept->first == key) return kept->second;
     const int A = composer.AttrCount, R = composer.RecCount, last = (A - 1) * R;
-    // Each cell's proof line text after its number for a picked no, a picked yes and a demoted no.
-    enum Says { PickedNo, PickedYes, Demoted };
-    std::map<std::string, std::vector<std::pair<engine::Clue, Says>>> lines;
+    ProofNames lines;
     for (int row = 1; row <= last; ++row)
         for (int col = 1; col <= last; ++col) {
             if (!engine::IsTriangleCell(A, R, col, row)) continue;
@@ -31,22 +48,41 @@ std::vector<engine::Clue> PickedByTheProof(const ComposerForm& composer) {
             lines[name("DA") + words::ProofEnding(words::Picked)].push_back({yes, PickedYes});
             lines[name("ne") + words::ProofEnding(words::Demoted)].push_back({no, Demoted});
         }
+    kept.emplace(key, std::move(lines));
+    return kept->second;
+}
+
+// The clues that the proof names as picked, before the pane's first listing line.
+std::vector<engine::Clue> PickedByTheProof(const ComposerForm& composer) {
+    const NamesKey key{composer.ColumnLabels().CellsStamp(), composer.RowLabels().CellsStamp(), composer.AttrCount,
+                       composer.RecCount};
+    const LogPane& pane = composer.Proof();
+    struct Read {
+        NamesKey names;
+        std::uint64_t proof;
+        std::vector<engine::Clue> clues;
+    };
+    thread_local std::vector<Read> read; // the newest last
+    for (const Read& r : read)
+        if (r.names == key && r.proof == pane.LinesStamp()) return r.clues;
+    const ProofNames& lines = ProofNamesOf(composer, key);
     std::set<std::pair<int, int>> picked, demoted;
     std::vector<engine::Clue> clues;
-    const LogPane& pane = composer.Proof();
     for (int i = 1; i < pane.Count(); ++i) {
-        const std::string line = pane.Get(i);
-        if (line.compare(0, words::Listing.size(), words::Listing) == 0) break;
+        const std::string_view line = std::string_view(pane.Lines()[static_cast<std::size_t>(i)]).substr(0, MaxTextLength);
+        if (line.substr(0, words::Listing.size()) == words::Listing) break;
         // "N.  " before the text.
         const std::size_t dot = line.find(". ");
         if (dot == std::string::npos) continue;
-        const auto found = lines.find(line.substr(std::min(line.size(), dot + 3)));
+        const auto found = lines.find(std::string(line.substr(std::min(line.size(), dot + 3))));
         if (found == lines.end() || found->second.size() != 1) continue; // a name of several cells tells none
         const auto& [clue, says] = found->second.front();
         if (says == Demoted) demoted.emplace(clue.col, clue.row);
         else if (picked.emplace(clue.col, clue.row).second) clues.push_back(clue);
     }
     std::erase_if(clues, [&](const engine::Clue& c) { return c.mark == engine::Mark::No && demoted.count({c.col, c.row}); });
+    if (read.size() == 4) read.erase(read.begin());
+    read.push_back({key, pane.LinesStamp(), clues});
     return clues;
 }
 

@@ -327,7 +327,8 @@ void Document::updateTitle() {
     const QString caption = MainWindow::tr("Program lentova");
     main.setWindowTitle(path_.isEmpty() ? caption + QStringLiteral("[*]")
                                         : QFileInfo(path_).fileName() + QStringLiteral("[*] - ") + caption);
-    main.setWindowModified(session_.Modified());
+    // Qt sets the title on the display again for every call, also when nothing changed.
+    if (main.isWindowModified() != session_.Modified()) main.setWindowModified(session_.Modified());
 }
 
 void Document::showState() {

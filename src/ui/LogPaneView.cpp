@@ -102,7 +102,7 @@ void LogPaneView::refresh() {
     // those that a scroll brings into sight).
     const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
     const int blocksBefore = document()->blockCount();
-    const int widthBefore = quiet ? widestLine(from) : 0;
+    const qreal widthBefore = quiet ? widestShown(from) : 0;
     // Qt scrolls the whole viewport when the text moves (the pane grown and scrolled to its end,
     // or shrunk and scrolled back), most of it empty right of the text: with its repaints held,
     // only the part that holds text is moved afterwards.
@@ -120,7 +120,7 @@ void LogPaneView::refresh() {
     if (!quiet) return;
     if (hold) moveShown(before, from);
     // From the first changed line to the last one, as wide as the widest line written or
-    // replaced; down to the bottom where lines went.
+    // replaced that is or was in sight; down to the bottom where lines went.
     const QRectF changed = blockBoundingGeometry(document()->findBlockByNumber(from)).translated(contentOffset());
     const int top = std::max(0, static_cast<int>(changed.top()));
     int bottom = port->height();
@@ -128,31 +128,18 @@ void LogPaneView::refresh() {
         const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
         bottom = std::min(bottom, static_cast<int>(last.bottom()) + 2);
     }
-    const int widthAfter = widestLine(from);
-    const int widest = widthBefore < 0 || widthAfter < 0 ? -1 : std::max(widthBefore, widthAfter);
-    const int right = widest < 0 ? port->width()
-                                 : std::min(port->width(), static_cast<int>(contentOffset().x() + document()->documentMargin()) +
-                                                               widest + 2 * fontMetrics().averageCharWidth());
+    const int right = textRight(std::max(widthBefore, widestShown(from)));
     if (bottom > top && right > 0) port->update(QRect(0, top, right, bottom - top));
 }
 
 LogPaneView::Sight LogPaneView::sight() const {
     Sight s;
-    const QTextBlock top = firstVisibleBlock();
     s.document = document();
-    s.topBlock = top.blockNumber();
-    s.top = blockBoundingGeometry(top).translated(contentOffset()).top();
+    s.topBlock = firstVisibleBlock().blockNumber();
+    s.top = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset()).top();
     s.x = contentOffset().x();
     s.value = verticalScrollBar()->value();
-    // The widest line in sight: right of it the pane is empty.
-    qreal y = s.top;
-    for (QTextBlock b = top; b.isValid() && y < viewport()->height(); y += blockBoundingRect(b).height(), b = b.next()) {
-        if (b.layout()->lineCount() == 0) {
-            s.widest = viewport()->width(); // not laid out: its width is unknown
-            break;
-        }
-        s.widest = std::max(s.widest, b.layout()->maximumWidth());
-    }
+    s.widest = widestShown(0);
     return s;
 }
 
@@ -163,33 +150,39 @@ void LogPaneView::moveShown(const Sight& before, int from) {
     const bool sameDocument = before.document == document();
     const bool sideways = contentOffset().x() != before.x;
     if (sameDocument && !sideways && verticalScrollBar()->value() == before.value) return; // nothing moved
-    if (!sameDocument || sideways || before.topBlock >= from) {
+    if (!sameDocument || sideways) {
         port->update();
         return;
     }
+    // Where everything in sight is new, it is repainted as far right as text stood or stands.
+    const auto renew = [&] { port->update(QRect(0, 0, textRight(std::max(before.widest, widestShown(0))), port->height())); };
+    if (before.topBlock >= from) return renew();
     const QTextBlock top = document()->findBlockByNumber(before.topBlock);
-    if (std::abs(firstVisibleBlock().blockNumber() - before.topBlock) > port->height() / std::max(1, fontMetrics().lineSpacing()) + 1) {
-        port->update(); // farther than a screenful: everything in sight is new
-        return;
-    }
+    if (std::abs(firstVisibleBlock().blockNumber() - before.topBlock) > port->height() / std::max(1, fontMetrics().lineSpacing()) + 1)
+        return renew(); // farther than a screenful
     const qreal moved = blockBoundingGeometry(top).translated(contentOffset()).top() - before.top;
     const int dy = qRound(moved);
-    if (dy != moved || std::abs(dy) >= port->height()) {
-        port->update();
-        return;
-    }
-    const int textRight = static_cast<int>(before.x + document()->documentMargin() + before.widest) + 2 * fontMetrics().averageCharWidth();
-    if (dy != 0) port->scroll(0, dy, QRect(0, 0, std::min(port->width(), textRight), port->height()));
+    if (dy != moved || std::abs(dy) >= port->height()) return renew();
+    if (dy != 0) port->scroll(0, dy, QRect(0, 0, textRight(std::max(before.widest, widestShown(0))), port->height()));
 }
 
-int LogPaneView::widestLine(int from) const {
-    // Past a screenful of lines everything in sight changes: the whole width, without measuring.
-    if (document()->blockCount() - from > std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing())) + 1)
-        return -1;
-    int widest = 0;
-    for (QTextBlock block = document()->findBlockByNumber(from); block.isValid(); block = block.next())
-        widest = std::max(widest, fontMetrics().horizontalAdvance(block.text()));
+qreal LogPaneView::widestShown(int from) const {
+    // Right of the widest line in sight the pane is empty. The lines are laid out here as their
+    // paint would lay them out anyway.
+    QTextBlock block = firstVisibleBlock();
+    if (from > block.blockNumber() + viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1) return 0; // below sight
+    if (block.blockNumber() < from) block = document()->findBlockByNumber(from);
+    qreal y = blockBoundingGeometry(block).translated(contentOffset()).top(), widest = 0;
+    for (; block.isValid() && y < viewport()->height(); block = block.next()) {
+        y += blockBoundingRect(block).height();
+        widest = std::max(widest, block.layout()->maximumWidth());
+    }
     return widest;
+}
+
+int LogPaneView::textRight(qreal widest) const {
+    return std::min(viewport()->width(), static_cast<int>(contentOffset().x() + document()->documentMargin() + widest) +
+                                             2 * fontMetrics().averageCharWidth());
 }
 
 bool LogPaneView::event(QEvent* event) {

@@ -53,8 +53,10 @@ private:
     // After a change from line `from` whose repaints were held: moves what was in sight as far
     // as the text moved, only the part that holds text.
     void moveShown(const Sight& before, int from);
-    // The widest of the lines from `from` to the end, in pixels; -1 for more than a screenful.
-    int widestLine(int from) const;
+    // The widest of the lines from `from` on that stand in sight, in pixels.
+    qreal widestShown(int from) const;
+    // Where text of that width ends in the viewport, with room for the cursor.
+    int textRight(qreal widest) const;
     // Keeps `document`, which holds the pane's lines of `stamp`, for an undo that brings them back.
     void keep(QTextDocument* document, std::uint64_t stamp);
 

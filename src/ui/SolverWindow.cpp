@@ -181,7 +181,7 @@ void SolverWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     if (solved_) solvedBanner_->setText(solvedText());
     if (clues_) {
-        shownClues_.clear(); // the sentences again, in the new language
+        listed_ = {}; // the sentences again, in the new language
         showClues();
     }
 }
@@ -189,36 +189,42 @@ void SolverWindow::changeEvent(QEvent* event) {
 void SolverWindow::showClues() {
     if (!clues_) return;
     // Compared where they stand, not copied: this runs after every release.
-    const bool started = puzzle::SolverStarted(form_);
-    const bool same = !started ? shownClues_.empty()
-                      : !form_.Composition.empty()
-                          ? form_.Composition == shownClues_
-                          : std::equal(form_.Clues.begin(), form_.Clues.end(), shownClues_.begin(), shownClues_.end(),
-                                       [](const engine::Clue& c, const engine::PuzzleClue& shown) {
-                                           return engine::PuzzleClue::FromCell(c) == shown;
-                                       });
+    const bool any = puzzle::SolverStarted(form_) && (!form_.Composition.empty() || !form_.Clues.empty());
+    const Listed& l = listed_;
+    const bool same = (!form_.Composition.empty()
+                           ? form_.Composition == l.clues
+                           : std::equal(form_.Clues.begin(), form_.Clues.end(), l.clues.begin(), l.clues.end(),
+                                        [](const engine::Clue& c, const engine::PuzzleClue& listed) {
+                                            return engine::PuzzleClue::FromCell(c) == listed;
+                                        })) &&
+                      l.columnLabels == form_.ColumnLabels().CellsStamp() && l.rowLabels == form_.RowLabels().CellsStamp() &&
+                      l.attributes == form_.AttrCount && l.records == form_.RecCount && l.names == form_.AttrNames &&
+                      l.numbers == form_.AttrNumbers;
     const QSignalBlocker quiet(clues_); // setting the ticks is no person's tick
-    if (!same || clues_->count() != static_cast<int>(shownClues_.size())) {
-        const std::vector<engine::PuzzleClue> clues = started ? puzzle::TransferredClues(form_) : std::vector<engine::PuzzleClue>{};
+    if (!any) {
+        // Undo of "prenos" or "zacni" hides the list; its sentences are kept for a redo, which
+        // would otherwise lay out every one of them again.
+        clues_->setCurrentRow(-1);
+        clues_->scrollToTop();
+    } else if (!same || clues_->count() != static_cast<int>(l.clues.size())) {
         clues_->clear();
-        if (!clues.empty()) {
-            const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
-            const wording::Sentences sentences(puzzle, SentenceLanguage());
-            for (std::size_t i = 0; i < clues.size(); ++i) {
-                auto* item = new QListWidgetItem(QString::number(i + 1) + QStringLiteral(". ") +
-                                                 ToDisplay(sentences.Clue(clues[i])), clues_);
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            }
+        const engine::Puzzle puzzle = puzzle::TransferredPuzzle(form_);
+        const wording::Sentences sentences(puzzle, SentenceLanguage());
+        for (std::size_t i = 0; i < puzzle.clues.size(); ++i) {
+            auto* item = new QListWidgetItem(QString::number(i + 1) + QStringLiteral(". ") +
+                                             ToDisplay(sentences.Clue(puzzle.clues[i])), clues_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         }
-        shownClues_ = clues;
+        listed_ = {puzzle.clues,      form_.ColumnLabels().CellsStamp(), form_.RowLabels().CellsStamp(), form_.AttrCount,
+                   form_.RecCount,    form_.AttrNames,                form_.AttrNumbers};
     }
     const auto& ticked = form_.TickedClues;
     for (int i = 0; i < clues_->count(); ++i) {
         const Qt::CheckState state = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end() ? Qt::Checked : Qt::Unchecked;
         if (clues_->item(i)->checkState() != state) clues_->item(i)->setCheckState(state);
     }
-    const bool appears = clues_->isHidden() && !shownClues_.empty();
-    clues_->setVisible(!shownClues_.empty());
+    const bool appears = clues_->isHidden() && any;
+    clues_->setVisible(any);
     // A list that appears takes some of the grid's height, so that a few sentences show whole.
     if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")); appears && splitter) {
         const QList<int> sizes = splitter->sizes();

@@ -59,7 +59,16 @@ private:
     std::array<std::uint64_t, 6> shownMarksOf_{}; // what the level marks were last made from
     QLabel* solvedBanner_;
     QListWidget* clues_ = nullptr;
-    std::vector<engine::PuzzleClue> shownClues_; // what the list's sentences were made from
+    // What the list's sentences were made from, shown or hidden: the clues, the labels (by their
+    // grids' content stamps), the counts and the names and numbers that "prenos" brought.
+    struct Listed {
+        std::vector<engine::PuzzleClue> clues;
+        std::uint64_t columnLabels = 0, rowLabels = 0;
+        int attributes = 0, records = 0;
+        std::vector<std::string> names;
+        std::vector<std::vector<std::int64_t>> numbers;
+    };
+    Listed listed_;
     QElapsedTimer solving_; // since "zacni" or "prenos"
     int hintsUsed_ = 0;      // "namig" presses on the unsolved grid since then
     bool releasedHere_ = false; // the last change of the grid came from a release on it

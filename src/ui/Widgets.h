@@ -17,6 +17,10 @@ public:
 
 private:
     puzzle::EditBox& model_;
+    // What the box shows: the model's text and colour at the last refresh, or as typed.
+    bool shown_ = false;
+    std::string shownText_;
+    std::uint32_t shownColor_ = 0;
 };
 
 } // namespace ui

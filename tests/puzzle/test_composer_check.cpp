@@ -120,6 +120,27 @@ TEST(ComposerCheck, ListingKeepsTheWholeComposition) {
     EXPECT_EQ(solver.StringGrid3.Cell(composed[0].col, composed[0].row), " ");
 }
 
+// The listed clues are known by the names their proof lines give them: labels changed after
+// listing leave them unknown, and the labels given back make them known again.
+TEST(ComposerCheck, ListedCluesAreReadWithTheLabelsAsTheyAreNow) {
+    Composer c(true);
+    Decide(c.form);
+    const std::vector<engine::Clue> composed = ComposerClues(c.form);
+    c.form.Button2Click();
+    for (const engine::Clue& clue : composed) c.form.StringGrid3MouseUp(MouseButton::Left, {}, clue.col, clue.row);
+    ASSERT_EQ(ComposerClues(c.form), composed);
+    const StringGrid columns = c.form.StringGrid1, rows = c.form.StringGrid2;
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) {
+            c.form.StringGrid1.SetCell(i, j, "");
+            c.form.StringGrid2.SetCell(i, j, "");
+        }
+    EXPECT_TRUE(ComposerClues(c.form).empty());
+    c.form.StringGrid1 = columns;
+    c.form.StringGrid2 = rows;
+    EXPECT_EQ(ComposerClues(c.form), composed);
+}
+
 TEST(ComposerCheck, AListedClueWhoseNameSeveralCellsShareIsNotKnown) {
     // Without labels every cell is "(,)": the proof cannot tell a listed clue's cell.
     Composer c;

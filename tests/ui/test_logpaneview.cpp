@@ -192,6 +192,33 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
     }
 }
 
+// A change that moves the text by more than a screenful renews all that is in sight, only as far
+// right as text stood before or stands after: a wide line pushed out of sight, or one that an
+// undo brings back into it.
+TEST(LogPaneView, AScreenfulOfNewLinesRepaintsWhereWideLinesStoodOrStand) {
+    LogPane pane("DOKAZ\r\n");
+    ui::LogPaneView view(pane);
+    view.resize(260, 140);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto add = [&](const std::string& line, int times) {
+        for (int i = 0; i < times; ++i) pane.Add(line + " " + std::to_string(pane.Count()));
+    };
+    add("kratka", 12);
+    view.refresh();
+    ASSERT_TRUE(ShowsAFreshPaint(view));
+    add(std::string(25, 'w'), 1);
+    add("a", 2); // the wide line is not among the lines of the next change
+    view.refresh();
+    ASSERT_TRUE(ShowsAFreshPaint(view));
+    add("b", 15);
+    view.refresh();
+    EXPECT_TRUE(ShowsAFreshPaint(view)) << "a wide line pushed out of sight";
+    pane.ReplaceTail(pane.Count() - 15, {}); // an undo: the pane scrolls back up
+    view.refresh();
+    EXPECT_TRUE(ShowsAFreshPaint(view)) << "a wide line brought back into sight";
+}
+
 // A new start empties a long pane and undo brings its lines back (with their stamp when nothing
 // changed the pane since): the view shows them again from the document it kept, and typing there
 // still reaches the pane.

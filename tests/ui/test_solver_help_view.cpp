@@ -295,6 +295,33 @@ TEST_F(SolverHelpViewTest, ClueListShowsTicksAndPointsAtTheClues) {
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in b ne spadata skupaj."));
 }
 
+// Undo of "prenos" hides the list and redo shows it again as a fresh one, nothing chosen; a new
+// "zacni" and "prenos" of the same clues under other labels words them with the new labels.
+TEST_F(SolverHelpViewTest, ClueListComesBackWithTheTransferAndItsLabels) {
+    QListWidget* list = app.solver().clueList();
+    ASSERT_EQ(list->count(), 6);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(list->currentRow(), 1);
+    QAction* undo = app.solver().findChild<QAction*>(QStringLiteral("Undo"));
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(list->isHidden());
+    app.solver().findChild<QAction*>(QStringLiteral("Redo"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isHidden());
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in c ne spadata skupaj."));
+    EXPECT_EQ(list->currentRow(), -1);
+
+    app.program().Mainform.StringGrid2.SetCell(0, 0, "Q");
+    ClickButton(&app.solver(), "Button1");
+    EXPECT_TRUE(list->isHidden());
+    ClickButton(&app.solver(), "Button2");
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. Q in c ne spadata skupaj."));
+}
+
 TEST_F(SolverHelpViewTest, AClueHintNamesTheClueAndTheGivenMove) {
     // Only the relational clue: no grid rule has a mark to start from.
     puzzle::FillBody(app.program().Form2.StringGrid3, 3, 3);
