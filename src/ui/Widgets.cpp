@@ -2,6 +2,9 @@
 
 #include "ui/Cp1250.h"
 
+#include <QStyle>
+#include <QWidget>
+
 namespace ui {
 
 EditView::EditView(puzzle::EditBox& model, QWidget* parent) : QLineEdit(parent), model_(model) {
@@ -24,4 +27,27 @@ void EditView::refresh() {
     shown_ = true;
 }
 
+QSize SizeKeepingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    // A size the item gives, or an icon (which the key does not tell apart): measured as ever.
+    if (index.data(Qt::SizeHintRole).isValid() || (o.features & QStyleOptionViewItem::HasDecoration))
+        return QStyledItemDelegate::sizeHint(option, index);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ")
+                            .arg(o.rect.width())
+                            .arg(o.rect.height())
+                            .arg(int(o.features))
+                            .arg(int(o.displayAlignment))
+                            .arg(int(o.textElideMode))
+                            .arg(o.font.key())
+                            .arg(o.widget ? o.widget->style()->name() : QString()) +
+                        o.text;
+    if (const auto found = sizes_.constFind(key); found != sizes_.cend()) return *found;
+    if (sizes_.size() > 4096) sizes_.clear();
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    sizes_.insert(key, size);
+    return size;
+}
+
 } // namespace ui
+

@@ -1,9 +1,12 @@
-// Small views of plain controls: a single-line edit bound to an EditBox.
+// Small views of plain controls: a single-line edit bound to an EditBox, and an item delegate
+// that keeps the sizes it measured.
 #pragma once
 
 #include "forms/Controls.h"
 
+#include <QHash>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace ui {
 
@@ -21,6 +24,19 @@ private:
     bool shown_ = false;
     std::string shownText_;
     std::uint32_t shownColor_ = 0;
+};
+
+// The style's item delegate, keeping each item's size for all it was measured from (the text,
+// the width it wraps at, the font, the check box): a list of word-wrapped sentences is laid out
+// again whenever it is shown or its width changes (its scroll bar comes or goes), and the style
+// would measure every sentence anew each time.
+class SizeKeepingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    mutable QHash<QString, QSize> sizes_;
 };
 
 } // namespace ui
