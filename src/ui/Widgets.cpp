@@ -33,17 +33,14 @@ QSize SizeKeepingDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     // A size the item gives, or an icon (which the key does not tell apart): measured as ever.
     if (index.data(Qt::SizeHintRole).isValid() || (o.features & QStyleOptionViewItem::HasDecoration))
         return QStyledItemDelegate::sizeHint(option, index);
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ")
-                            .arg(o.rect.width())
-                            .arg(o.rect.height())
-                            .arg(int(o.features))
-                            .arg(int(o.displayAlignment))
-                            .arg(int(o.textElideMode))
-                            .arg(o.font.key())
-                            .arg(o.widget ? o.widget->style()->name() : QString()) +
-                        o.text;
+    const QStyle* style = o.widget ? o.widget->style() : nullptr;
+    if (o.font != font_ || style != style_ || sizes_.size() > 4096) {
+        sizes_.clear();
+        font_ = o.font;
+        style_ = style;
+    }
+    const Key key{o.text, o.rect.size(), int(o.features), int(o.displayAlignment), int(o.textElideMode)};
     if (const auto found = sizes_.constFind(key); found != sizes_.cend()) return *found;
-    if (sizes_.size() > 4096) sizes_.clear();
     const QSize size = QStyledItemDelegate::sizeHint(option, index);
     sizes_.insert(key, size);
     return size;

@@ -4,6 +4,7 @@
 
 #include "forms/Controls.h"
 
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -36,7 +37,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    mutable QHash<QString, QSize> sizes_;
+    struct Key {
+        QString text;
+        QSize rect;
+        int features, alignment, elide;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) {
+            return qHashMulti(seed, k.text, k.rect.width(), k.rect.height(), k.features, k.alignment, k.elide);
+        }
+    };
+    // Sizes for the font and style they were measured in.
+    mutable QFont font_;
+    mutable const QStyle* style_ = nullptr;
+    mutable QHash<Key, QSize> sizes_;
 };
 
 } // namespace ui
