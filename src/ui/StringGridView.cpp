@@ -185,13 +185,28 @@ void StringGridView::refresh() {
 }
 
 void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
-    // Kept by cell, so that a list of hundreds (the solver's levels) costs a pass, not a tree.
     const int cols = model_.ColCount(), rows = model_.RowCount();
-    if (highlights == highlights_ && marksCount_ == QSize(cols, rows)) return; // most refreshes change none
-    std::vector<CellMarks> at(highlights.empty() ? 0 : static_cast<std::size_t>(cols) * rows);
+    const QSize count(cols, rows);
+    if (highlights == highlights_ && marksCount_ == count) return; // most refreshes change none
+    if (marksCount_ != count) { // set for other counts: nothing of it shows
+        marksAt_.clear();
+        highlights_.clear();
+        marksCount_ = count;
+    }
+    // Only the cells that the old or the new highlights name can change (a hover or the solver's
+    // levels name a few hundred of the 3025): those alone are compared and marked again, row by
+    // row and left to right.
+    const auto inside = [&](const Highlight& h) { return h.col >= 0 && h.row >= 0 && h.col < cols && h.row < rows; };
+    std::vector<int> touched; // row * cols + col
+    for (const std::vector<Highlight>* list : {static_cast<const std::vector<Highlight>*>(&highlights_), &highlights})
+        for (const Highlight& h : *list)
+            if (inside(h)) touched.push_back(h.row * cols + h.col);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    std::vector<CellMarks> now(touched.size());
     for (const Highlight& h : highlights) {
-        if (h.col < 0 || h.row < 0 || h.col >= cols || h.row >= rows) continue;
-        CellMarks& marks = at[static_cast<std::size_t>(h.col) * rows + h.row];
+        if (!inside(h)) continue;
+        CellMarks& marks = now[static_cast<std::size_t>(std::lower_bound(touched.begin(), touched.end(), h.row * cols + h.col) - touched.begin())];
         switch (h.kind) {
         case HighlightKind::Tint: marks.tint = h.color; break;
         case HighlightKind::Outline: marks.outline = h.color; break;
@@ -202,20 +217,17 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
         }
     }
     highlights_ = highlights;
-    if (at == marksAt_ && marksCount_ == QSize(cols, rows)) return;
-    if (marksCount_ != QSize(cols, rows)) marksAt_.clear(); // set for other counts: nothing of it shows
-    // The cells whose marks changed, row by row and left to right, as one region.
+    if (marksAt_.empty() && !highlights.empty()) marksAt_.assign(static_cast<std::size_t>(cols) * rows, CellMarks{});
     static const CellMarks none;
     std::vector<QRect> rects;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const std::size_t i = static_cast<std::size_t>(c) * rows + r;
-            const CellMarks& now = i < at.size() ? at[i] : none;
-            const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
-            if (!(now == was)) AddCell(rects, cellRect(c, r));
-        }
-    marksAt_ = std::move(at);
-    marksCount_ = QSize(cols, rows);
+    for (std::size_t k = 0; k < touched.size(); ++k) {
+        const int c = touched[k] % cols, r = touched[k] / cols;
+        const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+        const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
+        if (now[k] == was) continue;
+        AddCell(rects, cellRect(c, r));
+        if (i < marksAt_.size()) marksAt_[i] = now[k];
+    }
     if (rects.empty()) return;
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));

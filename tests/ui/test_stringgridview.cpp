@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QImage>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,54 @@ TEST(StringGridView, LongTextsAreElidedAndShowInFullInATooltip) {
     };
     EXPECT_EQ(tip(1), QString());
     EXPECT_EQ(tip(0), QString::fromUtf8("Ana Marija Novak Kovač iz Ljubljane"));
+}
+
+} // namespace
+
+namespace {
+
+// What the window shows of the view (its backing store, which only repaints of changed cells
+// keep up to date) against a new view of the same grid given only `highlights`, painted whole.
+bool ShowsAFreshPaint(StringGridView& view, const std::vector<StringGridView::Highlight>& highlights) {
+    QApplication::processEvents();
+    const QImage shown = view.screen()->grabWindow(view.winId(), 0, 0, view.width(), view.height()).toImage();
+    StringGridView fresh(view.model(), StringGridView::Style::LogicGrid);
+    fresh.resize(view.size());
+    fresh.setHighlights(highlights);
+    EXPECT_FALSE(shown.isNull());
+    return shown.convertToFormat(QImage::Format_RGB32) == fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Highlights repaint only the cells whose marks change: after each change of the list, with the
+// cells it names coming and going, the view shows what a whole repaint shows.
+TEST(StringGridView, ChangedHighlightsLeaveNothingStale) {
+    using Kind = StringGridView::HighlightKind;
+    StringGrid model(5, 4, 24, 18);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 4; ++r) model.SetCell(c, r, c % 2 ? "DA" : "ne");
+    StringGridView view(model, StringGridView::Style::LogicGrid);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QColor yellow(Qt::yellow), blue(Qt::blue), red(Qt::red);
+    const std::vector<std::pair<const char*, std::vector<StringGridView::Highlight>>> steps = {
+        {"a tint", {{1, 1, Kind::Tint, yellow}}},
+        {"a row of tints and an outline", {{0, 2, Kind::Tint, yellow}, {1, 2, Kind::Tint, yellow}, {2, 2, Kind::Tint, yellow}, {3, 0, Kind::Outline, blue}}},
+        {"the same cells, other colours, a later tint wins", {{0, 2, Kind::Tint, blue}, {1, 2, Kind::Tint, yellow}, {1, 2, Kind::Tint, red}, {3, 0, Kind::Outline, red}}},
+        {"badges with numbers", {{4, 3, Kind::Badge, red, 2}, {2, 1, Kind::Badge, blue, 13}, {0, 2, Kind::Tint, blue}}},
+        {"a badge's number changes", {{4, 3, Kind::Badge, red, 3}, {2, 1, Kind::Badge, blue, 13}}},
+        {"outside the grid, and one inside", {{9, 9, Kind::Tint, red}, {-1, 0, Kind::Tint, red}, {3, 3, Kind::Outline, blue}}},
+        {"cleared", {}},
+    };
+    for (const auto& [what, highlights] : steps) {
+        view.setHighlights(highlights);
+        EXPECT_TRUE(ShowsAFreshPaint(view, highlights)) << what;
+    }
+    // Counts that change drop the marks set for the old ones.
+    view.setHighlights({{4, 3, Kind::Tint, yellow}});
+    model.SetColCount(4);
+    view.refresh();
+    view.setHighlights({{1, 1, Kind::Tint, blue}});
+    EXPECT_TRUE(ShowsAFreshPaint(view, {{1, 1, Kind::Tint, blue}})) << "after a change of counts";
 }
 
 } // namespace
