@@ -215,6 +215,7 @@ void SolverWindow::showClues() {
             auto* item = new QListWidgetItem(QString::number(i + 1) + QStringLiteral(". ") +
                                              ToDisplay(sentences.Clue(puzzle.clues[i])), clues_);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked); // without a state the list shows no box to tick
         }
         listed_ = {puzzle.clues,      form_.ColumnLabels().CellsStamp(), form_.RowLabels().CellsStamp(), form_.AttrCount,
                    form_.RecCount,    form_.AttrNames,                form_.AttrNumbers};

@@ -313,6 +313,14 @@ TEST_F(SolverHelpViewTest, ClueListComesBackWithTheTransferAndItsLabels) {
     ASSERT_EQ(list->count(), 6);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. A in c ne spadata skupaj."));
     EXPECT_EQ(list->currentRow(), -1);
+    // Every sentence has its box to tick, from the keyboard too.
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->data(Qt::CheckStateRole), QVariant(Qt::Unchecked)) << i;
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(app.program().Form3.TickedClues, std::vector<int>{3});
+    undo->trigger(); // the tick
+    QApplication::processEvents();
 
     app.program().Mainform.StringGrid2.SetCell(0, 0, "Q");
     ClickButton(&app.solver(), "Button1");
