@@ -137,11 +137,20 @@ bool ShowsAFreshPaint(ui::LogPaneView& view) {
     return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
 }
 
+// A pane that starts with its heading, in a small view on the screen.
+struct ShownPane {
+    LogPane pane{"DOKAZ\r\n"};
+    ui::LogPaneView view{pane};
+    ShownPane() {
+        view.resize(260, 140);
+        view.show();
+    }
+};
+
 TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
-    LogPane pane("DOKAZ\r\n");
-    ui::LogPaneView view(pane);
-    view.resize(260, 140);
-    view.show();
+    ShownPane shown;
+    LogPane& pane = shown.pane;
+    ui::LogPaneView& view = shown.view;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     int step = 0;
     const auto add = [&](int lines) {
@@ -196,10 +205,9 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
 // right as text stood before or stands after: a wide line pushed out of sight, or one that an
 // undo brings back into it.
 TEST(LogPaneView, AScreenfulOfNewLinesRepaintsWhereWideLinesStoodOrStand) {
-    LogPane pane("DOKAZ\r\n");
-    ui::LogPaneView view(pane);
-    view.resize(260, 140);
-    view.show();
+    ShownPane shown;
+    LogPane& pane = shown.pane;
+    ui::LogPaneView& view = shown.view;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const auto add = [&](const std::string& line, int times) {
         for (int i = 0; i < times; ++i) pane.Add(line + " " + std::to_string(pane.Count()));
