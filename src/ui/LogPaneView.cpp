@@ -163,7 +163,7 @@ void LogPaneView::moveShown(const Sight& before, int from) {
     const qreal moved = blockBoundingGeometry(top).translated(contentOffset()).top() - before.top;
     const int dy = qRound(moved);
     if (dy != moved || std::abs(dy) >= port->height()) return renew();
-    if (dy != 0) port->scroll(0, dy, QRect(0, 0, textRight(std::max(before.widest, widestShown(0))), port->height()));
+    if (dy != 0) port->scroll(0, dy, QRect(0, 0, textRight(before.widest), port->height())); // the text that was in sight
 }
 
 qreal LogPaneView::widestShown(int from) const {

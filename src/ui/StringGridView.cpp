@@ -198,9 +198,12 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
     // row and left to right.
     const auto inside = [&](const Highlight& h) { return h.col >= 0 && h.row >= 0 && h.col < cols && h.row < rows; };
     std::vector<int> touched; // row * cols + col
-    for (const std::vector<Highlight>* list : {static_cast<const std::vector<Highlight>*>(&highlights_), &highlights})
-        for (const Highlight& h : *list)
+    const auto touch = [&](const std::vector<Highlight>& list) {
+        for (const Highlight& h : list)
             if (inside(h)) touched.push_back(h.row * cols + h.col);
+    };
+    touch(highlights_);
+    touch(highlights);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     std::vector<CellMarks> now(touched.size());
