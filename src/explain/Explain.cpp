@@ -337,9 +337,21 @@ bool Contains(const std::vector<CellMark>& all, const std::vector<CellMark>& par
 
 class Finder {
 public:
-    Finder(const Puzzle& p, const Grid& g) : puzzle_(p), grid_(g), A_(g.A()), R_(g.R()) {
-        for (const PuzzleClue& c : p.clues) values_.push_back(ValuesOfClue(A_, R_, c));
-        done_.assign(p.clues.size(), 0);
+    Finder(const Puzzle& p, const Grid& g) : puzzle_(p), grid_(g), A_(g.A()), R_(g.R()) { TakeNewClues(); }
+    // The puzzle's clues past those already taken, which it gained at its end.
+    void TakeNewClues() {
+        const std::size_t before = values_.size(), after = puzzle_.clues.size();
+        for (std::size_t i = before; i < after; ++i) values_.push_back(ValuesOfClue(A_, R_, puzzle_.clues[i]));
+        done_.resize(after, 0);
+        if (!quietOne_.empty()) quietOne_.resize(after * A_, -1);
+        if (!quietTwo_.empty()) { // indexed by the number of clues: moved to the new places
+            std::vector<int> two(after * after * A_, -1);
+            for (std::size_t i = 0; i < before; ++i)
+                for (std::size_t j = 0; j < before; ++j)
+                    for (int ref = 0; ref < A_; ++ref)
+                        two[(i * after + j) * A_ + ref] = quietTwo_[(i * before + j) * A_ + ref];
+            quietTwo_ = std::move(two);
+        }
     }
     bool contradiction = false;
 
@@ -761,12 +773,13 @@ bool FindStep(const Puzzle& puzzle, const Grid& grid, Rule rule, Step& step, boo
 }
 
 struct StepFinder::State {
+    Puzzle puzzle;
     Grid grid;
     Finder finder;
     Finder::LineSteps changed{};
     int stepNumber = 0;
     bool setSinceFind = false;
-    explicit State(const Puzzle& puzzle) : grid(puzzle.attributes, puzzle.records), finder(puzzle, grid) {
+    explicit State(const Puzzle& p) : puzzle(p), grid(p.attributes, p.records), finder(puzzle, grid) {
         finder.remember = true;
         finder.changed = &changed;
         finder.premises = false;
@@ -777,6 +790,18 @@ StepFinder::StepFinder(const Puzzle& puzzle) : state_(std::make_unique<State>(pu
 StepFinder::~StepFinder() = default;
 
 const Grid& StepFinder::grid() const { return state_->grid; }
+
+bool StepFinder::TakeAddedClues(const Puzzle& puzzle) {
+    State& s = *state_;
+    const std::vector<PuzzleClue>& own = s.puzzle.clues;
+    if (puzzle.attributes != s.puzzle.attributes || puzzle.records != s.puzzle.records ||
+        puzzle.numbers != s.puzzle.numbers || puzzle.clues.size() < own.size() ||
+        !std::equal(own.begin(), own.end(), puzzle.clues.begin()))
+        return false;
+    s.puzzle.clues.insert(s.puzzle.clues.end(), puzzle.clues.begin() + std::ptrdiff_t(own.size()), puzzle.clues.end());
+    s.finder.TakeNewClues();
+    return true;
+}
 
 void StepFinder::Set(Value x, Value y, Mark mark) {
     State& s = *state_;
@@ -796,6 +821,8 @@ bool StepFinder::Find(Rule rule, Step& step, bool& contradiction) {
     contradiction = s.finder.contradiction;
     return found;
 }
+
+bool StepFinder::Contradicted() const { return state_->finder.contradiction; }
 
 Explanation Explain(const Puzzle& puzzle, bool keepSteps, long workLimit) {
     const int A = puzzle.attributes, R = puzzle.records;

@@ -92,9 +92,9 @@ bool FindStep(const engine::Puzzle& puzzle, const Grid& grid, Rule rule, Step& s
 
 // The same search on a grid that grows between calls, as Explain's own loop runs it: an
 // enumeration that found nothing is not tried again while the grid lines it reads stay as they
-// were. It holds its own grid, which starts empty; the puzzle must outlive it. A step of the
-// clues' worlds comes without its premises (the composer's proof cites the clues alone), which
-// spares the searches that find the fewest.
+// were. It holds its own grid, which starts empty, and its own copy of the puzzle. A step of
+// the clues' worlds comes without its premises (the composer's proof cites the clues alone),
+// which spares the searches that find the fewest.
 class StepFinder {
 public:
     explicit StepFinder(const engine::Puzzle& puzzle);
@@ -102,10 +102,16 @@ public:
     StepFinder(const StepFinder&) = delete;
     StepFinder& operator=(const StepFinder&) = delete;
     const Grid& grid() const;
+    // Takes on the clues that `puzzle` adds at the end of its own (the same frame and numbers,
+    // its clues first); what it found quiet of the earlier clues stays so. False, and nothing
+    // changed, when `puzzle` is not its own with clues added.
+    bool TakeAddedClues(const engine::Puzzle& puzzle);
     // Decides the cell of x and y (different attributes), Mark::Yes or Mark::No.
     void Set(engine::Value x, engine::Value y, engine::Mark mark);
     // As FindStep on the grid now.
     bool Find(Rule rule, Step& step, bool& contradiction);
+    // Whether a search has met the clues contradicting the grid (the later ones stop early).
+    bool Contradicted() const;
 
 private:
     struct State;

@@ -10,6 +10,8 @@
 #include "forms/Text.h"
 #include "forms/Unit3.h"
 
+#include <memory>
+
 namespace puzzle {
 
 namespace {
@@ -77,18 +79,39 @@ constexpr explain::Rule kClueRules[] = {explain::Rule::Given,  explain::Rule::Di
                                         explain::Rule::Either, explain::Rule::Pair,      explain::Rule::Less,
                                         explain::Rule::Difference, explain::Rule::Apart, explain::Rule::ClueGrid};
 
-// Gives the finder every decided cell of the board that its grid does not hold yet.
-void CatchUp(explain::StepFinder& finder, const engine::Board& board) {
+// Gives the finder every decided cell of the board that its grid does not hold yet. False when
+// its grid holds a mark that the board does not (it was made for another grid).
+bool CatchUp(explain::StepFinder& finder, const engine::Board& board) {
     const int A = board.A(), R = board.R();
     for (int row = 1; row <= board.Last(); ++row)
         for (int col = 1; col <= board.Last(); ++col) {
             if (!engine::IsTriangleCell(A, R, col, row)) continue;
             const engine::Mark m = board.At(col, row);
-            if (!engine::IsYes(m) && !engine::IsNo(m)) continue;
+            const engine::Mark decided = engine::IsYes(m)  ? engine::Mark::Yes
+                                         : engine::IsNo(m) ? engine::Mark::No
+                                                           : engine::Mark::Open;
             const explain::ValuePair p = explain::ValuesOf(A, R, {col, row});
-            if (finder.grid().At(p.column, p.row) == engine::Mark::Open)
-                finder.Set(p.column, p.row, engine::IsYes(m) ? engine::Mark::Yes : engine::Mark::No);
+            const engine::Mark known = finder.grid().At(p.column, p.row);
+            if (known == engine::Mark::Open && decided != engine::Mark::Open) finder.Set(p.column, p.row, decided);
+            else if (known != decided) return false;
         }
+    return true;
+}
+
+// The step finder of the last derivation by the clues serves the next one while its puzzle is
+// this one, or this one with clues added at the end, and its grid holds no mark that the board
+// lacks (an undo, a change of a clue or a new start take marks away), and it met no
+// contradiction. What it found quiet then stays true, so that a pick or a new clue does not
+// search every earlier clue again.
+thread_local std::unique_ptr<explain::StepFinder> keptFinder;
+
+explain::StepFinder& FinderFor(const engine::Puzzle& puzzle, const engine::Board& board) {
+    if (!keptFinder || keptFinder->Contradicted() || !keptFinder->TakeAddedClues(puzzle) ||
+        !CatchUp(*keptFinder, board)) {
+        keptFinder = std::make_unique<explain::StepFinder>(puzzle);
+        CatchUp(*keptFinder, board);
+    }
+    return *keptFinder;
 }
 
 // "pogoj N" for the clues of a step (their numbers in the puzzle are those of the composition).
@@ -295,8 +318,8 @@ void TForm2::DeriveByClues() {
     engine::Puzzle wellFormed = puzzle;
     for (engine::PuzzleClue& c : wellFormed.clues)
         if (engine::CheckClue(puzzle, c).kind != engine::ClueFault::None) c = engine::PuzzleClue::FromCell({});
-    explain::StepFinder finder(wellFormed);
     Derive(*this, [&](engine::Board& b, engine::ComposerCounts& n, ProofWriter& writer) {
+        explain::StepFinder& finder = FinderFor(wellFormed, b);
         while (n.open > 0) {
             CatchUp(finder, b);
             explain::Step step;

@@ -7,14 +7,17 @@
 #include "forms/Program.h"
 #include "forms/ProofWords.h"
 #include "puzzle/ComposerCheck.h"
+#include "puzzle/State.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace puzzle;
@@ -219,6 +222,63 @@ TEST(RelationalClues, RandomCompositionsAgreeWithEverySolution) {
                 for (const PuzzleClue& k : frame.clues) std::cerr << int(k.kind) << " " << k.values[0].attribute << "/" << k.values[0].value << " " << k.values[1].attribute << "/" << k.values[1].value << " by " << k.by << "\n";
                 return;
             }
+        }
+    }
+}
+
+// The derivation by the clues keeps its step finder from one action to the next. The same
+// actions, each run on a thread of its own (where nothing is kept from before), must leave the
+// same marks and proof: after picks and new clues, which it serves, and after removals, changes
+// and undos, which take marks away so that it must not serve.
+TEST(RelationalClues, AKeptStepFinderGivesWhatAFreshOneGives) {
+    std::mt19937 random(2202);
+    for (int round = 0; round < 12; ++round) {
+        const int A = 4 + round % 2, R = 4 + (round / 2) % 3;
+        const engine::Solution hidden = RandomSolution(A, R, random);
+        engine::Puzzle frame = RandomFrame(A, R, random);
+        Composer kept(hidden, frame.numbers), fresh(hidden, frame.numbers);
+        frame = RelationalPuzzle(kept.form);
+        Program keptSaved, freshSaved;
+        AssignState(keptSaved, *kept.program);
+        AssignState(freshSaved, *fresh.program);
+        const int last = (A - 1) * R;
+        for (int step = 0; step < 20; ++step) {
+            std::function<void(Composer&, Program&)> act;
+            // Each round starts with an undo past picks made after clues, then goes at random.
+            constexpr unsigned start[] = {7, 7, 5, 0, 0, 6, 0};
+            const unsigned what = step < 7 ? start[step] : random() % 9;
+            const std::size_t clues = kept.form.Relational.size();
+            std::vector<engine::Cell> open;
+            for (int row = 1; row <= last; ++row)
+                for (int col = 1; col <= last; ++col)
+                    if (engine::IsTriangleCell(A, R, col, row) && (kept.Cell(col, row) == OpenMark || kept.Cell(col, row) == "Y"))
+                        open.push_back({col, row});
+            if (what < 3 && !open.empty()) {
+                const engine::Cell cell = open[random() % open.size()];
+                act = [cell](Composer& c, Program&) { c.form.Pick(cell.col, cell.row); };
+            } else if (what == 3 && clues > 0) {
+                const std::size_t i = random() % clues;
+                act = [i](Composer& c, Program&) { c.form.RemoveRelationalClue(i); };
+            } else if (what == 4 && clues > 0) {
+                const std::size_t i = random() % clues;
+                const PuzzleClue clue = RandomTrueClue(frame, hidden, random);
+                act = [i, clue](Composer& c, Program&) { c.form.ChangeRelationalClue(i, clue); };
+            } else if (what == 5) {
+                act = [](Composer& c, Program& saved) { AssignState(saved, *c.program); };
+            } else if (what == 6) {
+                act = [](Composer& c, Program& saved) { AssignState(*c.program, saved); };
+            } else {
+                const PuzzleClue clue = RandomTrueClue(frame, hidden, random);
+                act = [clue](Composer& c, Program&) { c.form.AddRelationalClue(clue); };
+            }
+            act(kept, keptSaved);
+            std::thread alone([&] { act(fresh, freshSaved); });
+            alone.join();
+            ASSERT_EQ(kept.Proof(), fresh.Proof()) << "round " << round << ", step " << step;
+            ASSERT_EQ(kept.form.Relational, fresh.form.Relational);
+            ASSERT_EQ(kept.form.OpenCount, fresh.form.OpenCount);
+            for (int row = 1; row <= last; ++row)
+                for (int col = 1; col <= last; ++col) ASSERT_EQ(kept.Cell(col, row), fresh.Cell(col, row));
         }
     }
 }
