@@ -83,18 +83,19 @@ constexpr explain::Rule kClueRules[] = {explain::Rule::Given,  explain::Rule::Di
 // its grid holds a mark that the board does not (it was made for another grid).
 bool CatchUp(explain::StepFinder& finder, const engine::Board& board) {
     const int A = board.A(), R = board.R();
-    for (int row = 1; row <= board.Last(); ++row)
-        for (int col = 1; col <= board.Last(); ++col) {
-            if (!engine::IsTriangleCell(A, R, col, row)) continue;
-            const engine::Mark m = board.At(col, row);
-            const engine::Mark decided = engine::IsYes(m)  ? engine::Mark::Yes
-                                         : engine::IsNo(m) ? engine::Mark::No
-                                                           : engine::Mark::Open;
-            const explain::ValuePair p = explain::ValuesOf(A, R, {col, row});
-            const engine::Mark known = finder.grid().At(p.column, p.row);
-            if (known == engine::Mark::Open && decided != engine::Mark::Open) finder.Set(p.column, p.row, decided);
-            else if (known != decided) return false;
-        }
+    for (int a = 0; a < A; ++a)
+        for (int b = a + 1; b < A; ++b)
+            for (int v = 0; v < R; ++v)
+                for (int w = 0; w < R; ++w) {
+                    const engine::Value x{a, v}, y{b, w};
+                    const engine::Mark m = board.At(explain::CellOf(A, R, x, y));
+                    const engine::Mark decided = engine::IsYes(m)  ? engine::Mark::Yes
+                                                 : engine::IsNo(m) ? engine::Mark::No
+                                                                   : engine::Mark::Open;
+                    const engine::Mark known = finder.grid().At(x, y);
+                    if (known == engine::Mark::Open && decided != engine::Mark::Open) finder.Set(x, y, decided);
+                    else if (known != decided) return false;
+                }
     return true;
 }
 

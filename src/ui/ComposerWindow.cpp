@@ -129,9 +129,9 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     auto* caption = new QLabel(clues);
     clueHead->addWidget(caption);
     clueHead->addStretch(1);
-    auto* add = new QPushButton(clues);
+    auto* add = new ActionButton(clues);
     add->setObjectName(QStringLiteral("AddClue"));
-    auto* remove = new QPushButton(clues);
+    auto* remove = new ActionButton(clues);
     remove->setObjectName(QStringLiteral("RemoveClue"));
     SetTexts(clues, [caption, add, remove] {
         caption->setText(tr("pogoji"));

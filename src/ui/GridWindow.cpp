@@ -193,7 +193,7 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
 
 QPushButton* GridWindow::addButton(puzzle::Named<puzzle::Command> command, Text caption, Text tip,
                                    std::function<void()> handler) {
-    auto* b = new QPushButton(controls_);
+    auto* b = new ActionButton(controls_);
     SetTexts(b, [b, caption, tip] {
         b->setText(caption());
         b->setToolTip(tip());

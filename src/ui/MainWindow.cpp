@@ -48,7 +48,7 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     auto* central = new QWidget(this);
     top_ = new QWidget(central);
     const auto button = [&](puzzle::Named<puzzle::Command> command, QRect place, std::function<void()> handler) {
-        auto* b = new QPushButton(top_);
+        auto* b = new ActionButton(top_);
         b->setObjectName(QString::fromLatin1(command.name));
         b->setGeometry(place);
         commands_.emplace_back(b, &command.control);
@@ -93,7 +93,7 @@ MainWindow::MainWindow(App& app, puzzle::MainForm& form) : app_(app), form_(form
     });
     button(form.OpenLabelsCommand(), {360, 48, 89, 33}, [&form] { form.OpenLabels(); });
     button(form.GenericLabelsCommand(), {456, 48, 33, 33}, [&form] { form.GenericLabels(); });
-    attributes_ = new QPushButton(top_);
+    attributes_ = new ActionButton(top_);
     attributes_->setObjectName(QStringLiteral("Attributes"));
     attributes_->setGeometry(496, 48, 89, 33);
     // Names and numbers belong to the clues composed with them: a step of the composer's undo.

@@ -2,6 +2,8 @@
 
 #include "ui/Cp1250.h"
 
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 
@@ -44,6 +46,20 @@ QSize SizeKeepingDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     const QSize size = QStyledItemDelegate::sizeHint(option, index);
     sizes_.insert(key, size);
     return size;
+}
+
+void ActionButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isDown() || isCheckable() || autoRepeat() ||
+        !hitButton(event->position().toPoint())) {
+        QPushButton::mouseReleaseEvent(event);
+        return;
+    }
+    setDown(false);                         // asks for a repaint, which comes with the action's
+    QPushButton::mouseReleaseEvent(event);  // a button that is not down only ends the press
+    event->accept();
+    const QPointer<ActionButton> alive(this);
+    emit released();
+    if (alive) emit clicked(false);
 }
 
 } // namespace ui

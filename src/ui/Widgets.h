@@ -1,5 +1,5 @@
-// Small views of plain controls: a single-line edit bound to an EditBox, and an item delegate
-// that keeps the sizes it measured.
+// Small views of plain controls: a single-line edit bound to an EditBox, an item delegate that
+// keeps the sizes it measured, and a push button that is painted up with what its click changed.
 #pragma once
 
 #include "forms/Controls.h"
@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHash>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 
 namespace ui {
@@ -50,6 +51,19 @@ private:
     mutable QFont font_;
     mutable const QStyle* style_ = nullptr;
     mutable QHash<Key, QSize> sizes_;
+};
+
+// A push button that is painted up again together with what its click changed. Qt's button
+// repaints itself at once when it is released, before its action runs; under X that is a flush
+// of the window of its own before the one that shows the action. A checkable or repeating
+// button is Qt's own.
+class ActionButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace ui

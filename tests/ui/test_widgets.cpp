@@ -1,8 +1,10 @@
 // The small views of plain controls: an edit box shows what the program writes and hands on what
-// a person types, and the item delegate that keeps its sizes gives the style's sizes.
+// a person types, the item delegate that keeps its sizes gives the style's sizes, and a button
+// is painted up after its action.
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTest>
 
@@ -47,6 +49,56 @@ TEST(SizeKeepingDelegate, GivesTheStylesSizeForEachTextAndWidth) {
                 const QModelIndex index = list.model()->index(row, 0);
                 EXPECT_EQ(kept.sizeHint(option, index), plain.sizeHint(option, index)) << width << " " << row;
             }
+}
+
+// Counts the paint events of a widget.
+struct Paints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A click runs the action while the button still stands as it was pressed; the button is then
+// painted up once, with what the action changed. Qt's own button paints itself in between.
+TEST(ActionButton, IsPaintedUpOnceAfterItsAction) {
+    for (const bool ours : {true, false}) {
+        QWidget window;
+        QPushButton* button = ours ? new ui::ActionButton(QStringLiteral("predlagaj"), &window)
+                                   : new QPushButton(QStringLiteral("predlagaj"), &window);
+        button->setGeometry(10, 10, 120, 30);
+        window.resize(200, 60);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Paints paints;
+        button->installEventFilter(&paints);
+        int clicks = 0, releases = 0, paintsAtClick = -1;
+        QObject::connect(button, &QPushButton::released, [&] { ++releases; });
+        QObject::connect(button, &QPushButton::clicked, [&] {
+            ++clicks;
+            paintsAtClick = paints.count;
+        });
+        QTest::mousePress(button, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(button->isDown());
+        const int pressed = paints.count;
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(releases, 1);
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(paintsAtClick, ours ? pressed : pressed + 1) << ours;
+        QApplication::processEvents();
+        if (ours) {
+            EXPECT_EQ(paints.count, pressed + 1);
+        }
+
+        // Released off the button: no click, and it stands up.
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(170, 40));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(button->isDown());
+    }
 }
 
 } // namespace
