@@ -225,8 +225,11 @@ void ComposerWindow::editClue(int index) {
         const engine::Puzzle puzzle = puzzle::ComposerPuzzle(form_);
         const wording::Language language =
             CurrentLanguage() == Language::English ? wording::Language::English : wording::Language::Slovenian;
-        const wording::Sentences sentences(puzzle, language);
-        const auto sentence = [&sentences](const engine::PuzzleClue& c) { return sentences.Clue(c); };
+        std::optional<wording::Sentences> sentences; // made when the editor first words a clue
+        const auto sentence = [&](const engine::PuzzleClue& c) {
+            if (!sentences) sentences.emplace(puzzle, language);
+            return sentences->Clue(c);
+        };
         const auto refusal = [this](const engine::PuzzleClue& c) { return ToDisplay(puzzle::RelationalClueRefusal(form_, c)); };
         const engine::PuzzleClue* old = change ? &form_.Relational[static_cast<std::size_t>(index)] : nullptr;
         const std::optional<engine::PuzzleClue> clue = EditClue(this, app_.dialogs(), puzzle, old, sentence, refusal);
