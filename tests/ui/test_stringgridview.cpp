@@ -1,5 +1,6 @@
 // The string grid view: the cell under the mouse, and typing into an editable grid.
 #include "ui/StringGridView.h"
+#include "ui/GridPainter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -304,6 +305,42 @@ TEST(StringGridView, ChangedHighlightsLeaveNothingStale) {
     view.refresh();
     view.setHighlights({{1, 1, Kind::Tint, blue}});
     EXPECT_TRUE(ShowsAFreshPaint(view, {{1, 1, Kind::Tint, blue}})) << "after a change of counts";
+}
+
+// The view paints every pixel it is asked to (it is opaque: nothing is painted beneath it): the
+// lines around the cells as well as the cells, for the whole view and for scattered parts of it. What it paints is what it paints over a background of the
+// line colour.
+TEST(StringGridView, PaintsEveryPixelOfWhatItRepaints) {
+    StringGrid model(5, 4, 24, 18);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 4; ++r) model.SetCell(c, r, (c + r) % 3 ? "DA" : "ne");
+    StringGridView view(model, StringGridView::Style::LogicGrid);
+    QImage whole(view.size(), QImage::Format_RGB32);
+    whole.fill(ui::GridLineColor());
+    view.render(&whole, {}, QRegion(view.rect()), {});
+    const QRect cell = view.cellRect(2, 1), last = view.cellRect(4, 3);
+    const std::vector<std::pair<const char*, QRegion>> parts = {
+        {"the whole view", QRegion(view.rect())},
+        {"one cell and its lines", QRegion(cell.adjusted(-1, -1, 1, 1))},
+        {"a line between two cells", QRegion(QRect(cell.right() + 1, cell.top(), 1, cell.height()))},
+        {"parts of cells across lines", QRegion(QRect(cell.center(), last.center())) + QRect(3, 3, 30, 5)},
+        {"the last cell and the edges beside it", QRegion(QRect(last.topLeft(), view.rect().bottomRight()))},
+    };
+    const QColor magenta(Qt::magenta);
+    for (const auto& [what, region] : parts) {
+        QImage image(view.size(), QImage::Format_RGB32);
+        image.fill(magenta);
+        view.render(&image, region.boundingRect().topLeft(), region, {}); // drawn where it stands
+        int unpainted = 0, different = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!region.contains(QPoint(x, y))) continue;
+                unpainted += image.pixelColor(x, y) == magenta;
+                different += image.pixel(x, y) != whole.pixel(x, y);
+            }
+        EXPECT_EQ(unpainted, 0) << what;
+        EXPECT_EQ(different, 0) << what;
+    }
 }
 
 } // namespace
