@@ -1,6 +1,7 @@
 #include "wording/Wording.h"
 
 #include "files/Cp1250Utf8.h"
+#include "labels/LabelNumbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,32 +66,27 @@ struct Text {
         return shown + " (" + AttributeName(v.attribute) + ")";
     }
 
-    // The unit an attribute's labels carry around its numbers ("$", " let"), when every label is
-    // the number with the same text before and after it.
-    bool Unit(int k, std::string& before, std::string& after) const {
+    // The unit an attribute's labels carry around its numbers ("$", " let"), when every label
+    // holds the attribute's number and they share it (see labels::Unit: a word before the
+    // number or an ordinal's ending is none).
+    bool Unit(int k, labels::Unit& unit) const {
         if (k >= int(p.numbers.size()) || p.numbers[k].empty() || k >= int(p.labels.size())) return false;
+        std::vector<std::string> all;
         for (int v = 0; v < p.records; ++v) {
-            const std::string label = Label({k, v}), number = std::to_string(p.numbers[k][v]);
-            const std::size_t at = label.find(number);
-            if (at == std::string::npos) return false;
-            const std::string b = label.substr(0, at), a = label.substr(at + number.size());
-            if (v == 0) {
-                before = b;
-                after = a;
-            } else if (b != before || a != after) {
-                return false;
-            }
+            all.push_back(Label({k, v}));
+            if (labels::NumberInLabel(all.back()) != p.numbers[k][v]) return false;
         }
-        if (before.empty() && after.empty()) return false;
+        unit = labels::UnitOfLabels(all);
+        if (unit.empty()) return false;
         // A time of day is no unit of an amount: "1 pm" later makes no sense.
         for (const char* clock : {"am", "pm", "a.m.", "p.m.", ":"})
-            if (after.find(clock) != std::string::npos || before.find(clock) != std::string::npos) return false;
+            if (unit.after.find(clock) != std::string::npos || unit.before.find(clock) != std::string::npos) return false;
         return true;
     }
     std::string Amount(int k, std::int64_t n) const {
-        std::string before, after;
-        if (!Unit(k, before, after)) return std::to_string(n);
-        return before + std::to_string(n) + UnitFor(after, n);
+        labels::Unit unit;
+        if (!Unit(k, unit)) return std::to_string(n);
+        return unit.before + std::to_string(n) + UnitFor(unit.after, n);
     }
     // The labels' unit as the amount's number asks for it: "1 year" of "years", the Slovenian
     // forms of "let" (1 leto, 2 leti, 3 and 4 leta, 5 let; 101 like 1).

@@ -178,6 +178,31 @@ TEST(Wording, KindsNamesAndUnits) {
     party.numbers = {{}, {6, 7, 8}};
     EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2))),
               "The arrival of Eva is 2 more than the arrival of Filip.");
+    // Nor is a word before the number, which names the value, or an ordinal's ending; a sign
+    // before it is ("$2 more").
+    const struct {
+        std::vector<std::string> labels;
+        const char* name;
+        const char* english;
+        const char* slovenian;
+    } around[] = {
+        {{"hi\x9A" "a 3", "hi\x9A" "a 4", "hi\x9A" "a 5"}, "hi\x9A" "a", "The hiša of Eva is 2 more than the hiša of Filip.",
+         "Vrednost lastnosti hiša pri vrednosti Eva je za 2 večja kot vrednost lastnosti hiša pri vrednosti Filip."},
+        {{"3th", "4th", "5th"}, "place", "The place of Eva is 2 more than the place of Filip.",
+         "Vrednost lastnosti place pri vrednosti Eva je za 2 večja kot vrednost lastnosti place pri vrednosti Filip."},
+        {{"3.", "4.", "5."}, "mesto", "The mesto of Eva is 2 more than the mesto of Filip.",
+         "Vrednost lastnosti mesto pri vrednosti Eva je za 2 večja kot vrednost lastnosti mesto pri vrednosti Filip."},
+        {{"$3", "$4", "$5"}, "price", "The price of Eva is $2 more than the price of Filip.",
+         "Vrednost lastnosti price pri vrednosti Eva je za $2 večja kot vrednost lastnosti price pri vrednosti Filip."},
+    };
+    for (const auto& a : around) {
+        party.labels[1] = a.labels;
+        party.names[1] = a.name;
+        party.numbers = {{}, {3, 4, 5}};
+        const engine::PuzzleClue clue = Make(ClueKind::Difference, {{0, 0}, {0, 1}}, 1, 2);
+        EXPECT_EQ(Utf8(wording::Sentences(party, Language::English).Clue(clue)), a.english);
+        EXPECT_EQ(Utf8(wording::Sentences(party, Language::Slovenian).Clue(clue)), a.slovenian);
+    }
     // One record: the one cell is the only option, with nothing ruled out before it.
     engine::Puzzle one;
     one.attributes = 2;
