@@ -99,11 +99,11 @@ ComposerWindow::ComposerWindow(App& app, puzzle::ComposerForm& form)
     // grid shows its highlights; the status line below is left to what the last command did (in
     // one bar beside it, each of the two texts cut the other short).
     const int answerWidth = std::max(controls_->sizeHint().width() - 12, 130);
-    status_ = new QLabel(controls_);
-    status_->setObjectName(QStringLiteral("checkStatus"));
-    status_->setWordWrap(true);
-    status_->setFixedWidth(answerWidth);
-    controls_->layout()->addWidget(status_);
+    checkStatus_ = new QLabel(controls_);
+    checkStatus_->setObjectName(QStringLiteral("checkStatus"));
+    checkStatus_->setWordWrap(true);
+    checkStatus_->setFixedWidth(answerWidth);
+    controls_->layout()->addWidget(checkStatus_);
     legend_ = new QWidget(controls_);
     legend_->setObjectName(QStringLiteral("checkLegend"));
     auto* legendLayout = new QVBoxLayout(legend_);
@@ -277,7 +277,7 @@ void ComposerWindow::showCheck() {
     } else if (c.liveCount == 0) {
         text = tr("namigi na mreži nimajo rešitve");
     }
-    if (status_->text() != text) status_->setText(text);
+    if (checkStatus_->text() != text) checkStatus_->setText(text);
 
     // The highlights of the last "preveri", until the next pick.
     if (!c.highlighted && !shownHighlights_) return;

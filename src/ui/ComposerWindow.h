@@ -52,7 +52,7 @@ private:
     puzzle::Command suggest_; // "predlagaj", always enabled
     puzzle::Command checkCommand_;
     const puzzle::ComposerCheckState& check_;
-    QLabel* status_ = nullptr;
+    QLabel* checkStatus_ = nullptr; // what the last "preveri" or the live count says
     class ClueListView* clueList_ = nullptr;
     QWidget* legend_ = nullptr;
     QWidget* differingKey_ = nullptr;
