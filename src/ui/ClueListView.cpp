@@ -1,6 +1,7 @@
 #include "ui/ClueListView.h"
 
 #include "ui/Language.h"
+#include "ui/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,23 +21,28 @@ namespace {
 
 const QColor kRedundantText(0x10, 0x50, 0xF0);
 
-// Paints each sentence from a layout kept per sentence and width. Qt's own delegate lays out every
-// wrapped sentence again for each paint and each layout of the list, and the list lays out all its
-// items after each added clue: with a long composition that cost more than the pick itself.
+// Paints each item as its number in a column of its own and its sentence wrapped beside it, from
+// layouts kept per sentence and width. Qt's own delegate lays out every wrapped sentence again for
+// each paint and each layout of the list, and the list lays out all its items after each added
+// clue. A pick in the middle of the composition numbers every later clue anew: with the number
+// apart, their sentences keep their layouts.
 class SentenceDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int width = TextWidth(option);
-        const QStaticText& text = laidOut(index.data(Qt::DisplayRole).toString(), option.font, width);
-        return {width + 2 * kMargin, static_cast<int>(std::ceil(text.size().height())) + 2 * kPadding};
+        const Parts parts = Split(index.data(Qt::DisplayRole).toString());
+        const int column = numberColumn(option.font, index);
+        const QStaticText& text = laidOut(parts.sentence, option.font, TextWidth(option) - column);
+        const QStaticText& number = laidOut(parts.number, option.font, -1);
+        const double height = std::max(text.size().height(), number.size().height());
+        return {TextWidth(option) + 2 * kMargin, static_cast<int>(std::ceil(height)) + 2 * kPadding};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        const QString sentence = item.text;
+        const Parts parts = Split(item.text);
         item.text.clear(); // the style draws the background, the selection and the focus
         const QWidget* widget = item.widget;
         (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
@@ -45,39 +51,77 @@ public:
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawStaticText(item.rect.left() + kMargin, item.rect.top() + kPadding, laidOut(sentence, item.font, TextWidth(option)));
+        const int column = numberColumn(item.font, index);
+        const int left = item.rect.left() + kMargin, top = item.rect.top() + kPadding;
+        const QStaticText& number = laidOut(parts.number, item.font, -1);
+        // The numbers end at the column's edge, as in a numbered list.
+        painter->drawStaticText(QPointF(left + column - kGap - number.size().width(), top), number);
+        painter->drawStaticText(left + column, top, laidOut(parts.sentence, item.font, TextWidth(option) - column));
         painter->restore();
     }
 
 private:
-    static constexpr int kMargin = 3, kPadding = 1;
+    static constexpr int kMargin = 3, kPadding = 1, kGap = 4;
+
+    // "12. SENTENCE" as "12." and "SENTENCE"; a text without a number is all sentence.
+    struct Parts {
+        QString number, sentence;
+    };
+    static Parts Split(const QString& text) {
+        qsizetype digits = 0;
+        while (digits < text.size() && text[digits].isDigit()) ++digits;
+        if (digits == 0 || !text.mid(digits).startsWith(QLatin1String(". "))) return {QString(), text};
+        return {text.left(digits + 1), text.mid(digits + 2)};
+    }
 
     // The sentences wrap at the width the list shows them in.
     static int TextWidth(const QStyleOptionViewItem& option) {
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
         const int width = view ? view->viewport()->width() : option.rect.width();
-        return std::max(40, width - 2 * kMargin);
+        return std::max(80, width - 2 * kMargin);
     }
 
-    const QStaticText& laidOut(const QString& sentence, const QFont& font, int width) const {
-        if (font != font_ || laidOut_.size() > 4096) {
-            laidOut_.clear();
-            font_ = font;
+    // Room for the widest number the list holds: its digits at the widest digit's width.
+    int numberColumn(const QFont& font, const QModelIndex& index) const {
+        forFont(font);
+        if (digitWidth_ < 0) {
+            const QFontMetrics metrics(font);
+            digitWidth_ = 0;
+            for (char d = '0'; d <= '9'; ++d) digitWidth_ = std::max(digitWidth_, metrics.horizontalAdvance(QLatin1Char(d)));
+            pointWidth_ = metrics.horizontalAdvance(QLatin1Char('.'));
         }
-        const QString key = QString::number(width) + QLatin1Char(' ') + sentence;
+        const int rows = index.model() ? index.model()->rowCount(index.parent()) : 1;
+        const int digits = static_cast<int>(QString::number(std::max(1, rows)).size());
+        return digits * digitWidth_ + pointWidth_ + kGap;
+    }
+
+    // A layout of `text` wrapped at `width`; at -1, one line.
+    const QStaticText& laidOut(const QString& text, const QFont& font, int width) const {
+        forFont(font);
+        if (laidOut_.size() > 4096) laidOut_.clear();
+        const QString key = QString::number(width) + QLatin1Char(' ') + text;
         auto found = laidOut_.find(key);
         if (found == laidOut_.end()) {
-            QStaticText text(sentence);
-            text.setTextFormat(Qt::PlainText);
-            text.setTextWidth(width);
-            text.prepare(QTransform(), font);
-            found = laidOut_.insert(key, text);
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.setTextWidth(width);
+            laid.prepare(QTransform(), font);
+            found = laidOut_.insert(key, laid);
         }
         return *found;
     }
 
+    // What was measured holds for one font.
+    void forFont(const QFont& font) const {
+        if (font == font_) return;
+        laidOut_.clear();
+        digitWidth_ = -1;
+        font_ = font;
+    }
+
     mutable QFont font_;
     mutable QHash<QString, QStaticText> laidOut_;
+    mutable int digitWidth_ = -1, pointWidth_ = 0;
 };
 
 } // namespace
@@ -85,6 +129,7 @@ private:
 ClueListView::ClueListView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("Clues"));
     setWordWrap(true);
+    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new SentenceDelegate(this));
     SetTexts(this, [this] { setToolTip(tr("Vsi pogoji sestavljanja; dvojni klik spremeni izbrani odnosni pogoj")); });
@@ -131,7 +176,10 @@ void ClueListView::doItemsLayout() {
     const int first = std::exchange(firstChanged_, -1);
     QWidget* port = viewport();
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (first < 0 || !port->updatesEnabled()) {
+    // A number of more (or fewer) digits widens (or narrows) the numbers' column of every clue.
+    const int digits = static_cast<int>(QString::number(count()).size());
+    const bool columnMoved = std::exchange(digitsLaidOut_, digits) != digits;
+    if (first < 0 || columnMoved || !port->updatesEnabled()) {
         QListWidget::doItemsLayout();
         bottomLaidOut_ = lastBottom();
         return;

@@ -31,6 +31,7 @@ private:
     std::vector<int> redundant_;
     int firstChanged_ = -1; // the first row setClues changed, until the list is laid out again
     int bottomLaidOut_ = 0; // where the last clue ended at the last layout, in the viewport
+    int digitsLaidOut_ = 1; // the digits of the clues' count at the last layout
     int lastBottom() const;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/LogPaneView.h"
 
 #include "ui/Cp1250.h"
+#include "ui/Widgets.h"
 
 #include <QByteArrayView>
 #include <QKeyEvent>
@@ -27,6 +28,8 @@ constexpr int kKeepFrom = 300;
 
 LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new QuietScrollBar(Qt::Horizontal, this));
     setWordWrapMode(QTextOption::NoWrap);
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(12);
@@ -61,6 +64,9 @@ void LogPaneView::keep(QTextDocument* document, std::uint64_t stamp) {
 void LogPaneView::refresh() {
     const int first = model_.FirstDirtyLine();
     if (first < 0) return;
+    // The text's new size sets the bar's range, then the bar is moved to the end: it is looked at
+    // once, when both are done.
+    const QuietScrollBar::Hold holdVertical(verticalScrollBar()), holdHorizontal(horizontalScrollBar());
     const auto& lines = model_.Lines();
     const std::uint64_t stamp = model_.LinesStamp();
     const auto kept = std::find_if(kept_.begin(), kept_.end(), [stamp](const Kept& k) { return k.stamp == stamp; });

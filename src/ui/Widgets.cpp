@@ -5,7 +5,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
+
+#include <utility>
 
 namespace ui {
 
@@ -60,6 +63,33 @@ void ActionButton::mouseReleaseEvent(QMouseEvent* event) {
     const QPointer<ActionButton> alive(this);
     emit released();
     if (alive) emit clicked(false);
+}
+
+QuietScrollBar::Look QuietScrollBar::look() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {option.rect, style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+            option.sliderValue == option.minimum, option.sliderValue == option.maximum, int(option.state),
+            int(option.activeSubControls)};
+}
+
+void QuietScrollBar::sliderChange(SliderChange change) {
+    if (held_ > 0) changedWhileHeld_ = true;
+    else if (look() != painted_) QScrollBar::sliderChange(change); // asks for a repaint
+}
+
+QuietScrollBar::Hold::Hold(QScrollBar* bar) : bar_(qobject_cast<QuietScrollBar*>(bar)) {
+    if (bar_) ++bar_->held_;
+}
+
+QuietScrollBar::Hold::~Hold() {
+    if (!bar_ || --bar_->held_ > 0 || !std::exchange(bar_->changedWhileHeld_, false)) return;
+    bar_->sliderChange(SliderValueChange);
+}
+
+void QuietScrollBar::paintEvent(QPaintEvent* event) {
+    painted_ = look();
+    QScrollBar::paintEvent(event);
 }
 
 } // namespace ui

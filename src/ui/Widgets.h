@@ -1,5 +1,6 @@
 // Small views of plain controls: a single-line edit bound to an EditBox, an item delegate that
-// keeps the sizes it measured, and a push button that is painted up with what its click changed.
+// keeps the sizes it measured, a push button that is painted up with what its click changed, and
+// a scroll bar that is repainted only when it looks different.
 #pragma once
 
 #include "forms/Controls.h"
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace ui {
@@ -64,6 +67,44 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A scroll bar repainted only when what it shows changes: its handle, the ends it stands at, its
+// size and state. Qt's repaints it for every change of value or range; a log pane of a thousand
+// lines grows by a line on every click, which moves the handle by less than a pixel.
+class QuietScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    using QScrollBar::QScrollBar;
+
+    // While one lives, the changes are looked at once, when the last one ends: a range and then a
+    // value set one after the other move the handle away and back. For any other bar it does nothing.
+    class Hold {
+    public:
+        explicit Hold(QScrollBar* bar);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        QuietScrollBar* bar_;
+    };
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look {
+        QRect rect, handle;
+        bool atStart = false, atEnd = false;
+        int state = 0, active = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    Look painted_; // as it was last painted
+    int held_ = 0;
+    bool changedWhileHeld_ = false;
 };
 
 } // namespace ui

@@ -108,6 +108,11 @@ TEST(ClueListView, RepaintingFromTheFirstChangedClueLeavesNothingStale) {
         {"the tail removed", [&] { clues.resize(3); }, {}},
         {"a shorter first clue", [&] { clues[0] = QStringLiteral("Kratko."); }, {}},
         {"all gone", [&] { clues.clear(); }, {}},
+        {"nine short clues, all in view", [&] {
+             list.resize(300, 400);
+             for (int i = 0; i < 9; ++i) clues.push_back(QStringLiteral("Kratko %1.").arg(i));
+         }, {}},
+        {"a tenth: the numbers' column widens for every clue", [&] { clues.push_back(QStringLiteral("Deseti.")); }, {}},
     };
     for (const Case& k : cases) {
         k.change();

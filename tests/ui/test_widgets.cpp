@@ -1,10 +1,11 @@
 // The small views of plain controls: an edit box shows what the program writes and hands on what
-// a person types, the item delegate that keeps its sizes gives the style's sizes, and a button
-// is painted up after its action.
+// a person types, the item delegate that keeps its sizes gives the style's sizes, a button is
+// painted up after its action, and a scroll bar that skips repaints never shows a stale handle.
 #include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QListWidget>
 #include <QTest>
 
@@ -99,6 +100,47 @@ TEST(ActionButton, IsPaintedUpOnceAfterItsAction) {
         EXPECT_EQ(clicks, 1);
         EXPECT_FALSE(button->isDown());
     }
+}
+
+// A pane that grows by a line a click: its range and value change every time, its handle moves
+// now and then. After each change the bar must show what a fresh paint shows, and it is painted
+// only for the changes that moved something.
+TEST(QuietScrollBar, ShowsItsHandleAsAFreshPaintDoesAfterEveryChange) {
+    QWidget window;
+    auto* bar = new ui::QuietScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(0, 0, 16, 300);
+    bar->setPageStep(30);
+    window.resize(40, 320);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Paints paints;
+    bar->installEventFilter(&paints);
+    int repaints = 0; // the paints of the window, not of the grabs
+    const auto shownIsFresh = [&] {
+        const int before = paints.count;
+        QApplication::processEvents();
+        repaints += paints.count - before;
+        const QImage shown = window.screen()->grabWindow(window.winId(), 0, 0, 16, 300).toImage();
+        return shown.convertToFormat(QImage::Format_RGB32) == bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    struct Case {
+        const char* what;
+        int maximum, value;
+    };
+    std::vector<Case> cases = {{"a short pane", 10, 10}, {"scrolled to the top", 10, 0}, {"back to the end", 10, 10}};
+    for (int lines = 11; lines < 400; ++lines) cases.push_back({"grown by a line", lines, lines});
+    cases.push_back({"one line up from the end", 399, 398});
+    cases.push_back({"nothing to scroll", 0, 0});
+    for (const Case& c : cases) {
+        {
+            ui::QuietScrollBar::Hold hold(bar);
+            bar->setMaximum(c.maximum);
+            bar->setValue(c.value);
+        }
+        ASSERT_TRUE(shownIsFresh()) << c.what << " " << c.maximum;
+    }
+    EXPECT_LT(repaints, static_cast<int>(cases.size()) / 2);
+    EXPECT_GT(repaints, 5);
 }
 
 } // namespace
