@@ -21,6 +21,35 @@ int CountBreaks(const std::string& s) {
 
 LogPane::LogPane(const std::string& text) { SetText(text); }
 
+LogPane& LogPane::operator=(const LogPane& o) {
+    if (this == &o) return *this;
+    const int same = o.SameLinesAs(lines_.Stamp());
+    if (same >= 0) lines_.CopyTail(o.lines_, static_cast<std::size_t>(same));
+    else lines_ = o.lines_;
+    changes_ = o.changes_;
+    newest_ = o.newest_;
+    dirty_ = o.dirty_;
+    return *this;
+}
+
+int LogPane::SameLinesAs(std::uint64_t stamp) const {
+    int same = static_cast<int>(lines_->size());
+    if (stamp == lines_.Stamp()) return same;
+    for (int back = 0; back < kChangesKept; ++back) {
+        const Change& c = changes_[static_cast<std::size_t>((newest_ - back + kChangesKept) % kChangesKept)];
+        if (c.before == 0) break; // no change this far back
+        same = std::min(same, c.from);
+        if (c.before == stamp) return same;
+    }
+    return -1;
+}
+
+std::vector<std::string>& LogPane::ChangeFrom(int line) {
+    newest_ = (newest_ + 1) % kChangesKept;
+    changes_[static_cast<std::size_t>(newest_)] = {lines_.Stamp(), std::max(0, line)};
+    return lines_.Change();
+}
+
 int LogPane::Count() const {
     return static_cast<int>(lines_->size()) - 1 + (lines_->back().empty() ? 0 : 1);
 }
@@ -32,7 +61,7 @@ std::string LogPane::Get(int i) const {
 
 void LogPane::Put(int i, const std::string& s) {
     if (i < 0 || i >= static_cast<int>(lines_->size())) return;
-    lines_.Change()[i] = Cut(s);
+    ChangeFrom(i)[i] = Cut(s);
     MarkDirty(i);
     Resplit(i);
 }
@@ -51,7 +80,7 @@ void LogPane::Add(const std::string& text) {
         newCount = size + breaks + (tailEmpty ? 0 : 1);
     }
     if (newCount > MaxLines) throw HandlerError("Unable to insert a line");
-    std::vector<std::string>& lines = lines_.Change();
+    std::vector<std::string>& lines = ChangeFrom(size - 1);
     if (lastEmpty) {
         lines.back() = s;
         lines.emplace_back();
@@ -65,7 +94,7 @@ void LogPane::Add(const std::string& text) {
 }
 
 void LogPane::Clear() {
-    lines_.Change().assign(1, std::string());
+    ChangeFrom(0).assign(1, std::string());
     MarkDirty(0);
 }
 
@@ -82,7 +111,7 @@ std::string LogPane::Text() const {
 }
 
 void LogPane::SetText(const std::string& text) {
-    lines_.Change().assign(1, text);
+    ChangeFrom(0).assign(1, text);
     Resplit(0);
     MarkDirty(0);
 }
@@ -91,7 +120,7 @@ void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& 
     const int size = static_cast<int>(lines_->size());
     first = std::clamp(first, 0, size - 1);
     last = std::clamp(last, first, size - 1);
-    std::vector<std::string>& lines = lines_.Change();
+    std::vector<std::string>& lines = ChangeFrom(first);
     lines.erase(lines.begin() + first, lines.begin() + last + 1);
     if (newLines.empty())
         lines.insert(lines.begin() + first, std::string());
@@ -110,7 +139,7 @@ void LogPane::ReplaceLines(int first, int last, const std::vector<std::string>& 
 
 void LogPane::ReplaceTail(int keep, const std::vector<std::string>& tail) {
     keep = std::clamp(keep, 0, static_cast<int>(lines_->size()));
-    std::vector<std::string>& lines = lines_.Change();
+    std::vector<std::string>& lines = ChangeFrom(keep);
     lines.resize(static_cast<std::size_t>(keep));
     lines.insert(lines.end(), tail.begin(), tail.end());
     if (lines.empty()) lines.emplace_back();
@@ -138,7 +167,7 @@ void LogPane::Resplit(int line) {
         start = q + 2;
     }
     pieces.push_back(s.substr(start));
-    std::vector<std::string>& lines = lines_.Change();
+    std::vector<std::string>& lines = ChangeFrom(line);
     lines.erase(lines.begin() + line);
     lines.insert(lines.begin() + line, pieces.begin(), pieces.end());
 }

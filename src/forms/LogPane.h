@@ -6,6 +6,7 @@
 
 #include "forms/ContentStamp.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     static constexpr int MaxLines = 32767;
 
     explicit LogPane(const std::string& text = "");
+    // Copies only the lines that its last changes wrote, when the pane copied over is an earlier
+    // version of this one (undo's copy before each action, which adds a line or two to a pane
+    // of thousands).
+    LogPane(const LogPane&) = default;
+    LogPane& operator=(const LogPane& o);
 
     // Line breaks in the text, plus 1 when the last physical line is not empty.
     int Count() const;
@@ -37,6 +43,9 @@ public:
     const std::vector<std::string>& Lines() const { return *lines_; }
     // Two panes with the same stamp hold the same lines (puzzle::NewContentStamp).
     std::uint64_t LinesStamp() const { return lines_.Stamp(); }
+    // How many first lines this pane is known to share with its earlier version that had
+    // `stamp`, from the changes it remembers; -1 when it cannot tell.
+    int SameLinesAs(std::uint64_t stamp) const;
 
     // What a person types: physical lines first .. last (inclusive) are replaced by newLines.
     // Marks nothing dirty, since the view already shows it, unless a new line holds CR LF and so
@@ -59,8 +68,19 @@ public:
 private:
     void MarkDirty(int line);
     void Resplit(int line); // splits physical line `line` again where it holds CR LF
+    // The lines to change, all those before `line` to stay as they are.
+    std::vector<std::string>& ChangeFrom(int line);
 
     Stamped<std::vector<std::string>> lines_; // never empty
+    // The last changes, each the stamp before it and the first line it could change, the newest
+    // at `newest_`. A stamp names one content, so what a change kept is true of every copy.
+    struct Change {
+        std::uint64_t before = 0;
+        int from = 0;
+    };
+    static constexpr int kChangesKept = 8;
+    std::array<Change, kChangesKept> changes_{};
+    int newest_ = 0;
     int dirty_ = 0;
 };
 

@@ -103,7 +103,10 @@ struct Differ {
         if (before.LinesStamp() == now.LinesStamp()) return;
         const auto& b = before.Lines();
         const auto& a = now.Lines();
-        const std::size_t keep = static_cast<std::size_t>(std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first - b.begin());
+        // The lines the action could not have changed need no comparing.
+        const auto known = static_cast<std::ptrdiff_t>(std::max(0, now.SameLinesAs(before.LinesStamp())));
+        const std::size_t keep =
+            static_cast<std::size_t>(std::mismatch(b.begin() + known, b.end(), a.begin() + known, a.end()).first - b.begin());
         if (keep == b.size() && keep == a.size()) return;
         std::vector<std::string> tailBefore(b.begin() + static_cast<std::ptrdiff_t>(keep), b.end());
         std::vector<std::string> tailAfter(a.begin() + static_cast<std::ptrdiff_t>(keep), a.end());
@@ -150,7 +153,10 @@ struct Equal {
         return true;
     }
     bool operator()(const LogPane& a, const LogPane& b) const {
-        return a.LinesStamp() == b.LinesStamp() || a.Lines() == b.Lines();
+        if (a.LinesStamp() == b.LinesStamp()) return true;
+        if (a.Lines().size() != b.Lines().size()) return false;
+        const auto known = static_cast<std::ptrdiff_t>(std::max(0, b.SameLinesAs(a.LinesStamp())));
+        return std::equal(a.Lines().begin() + known, a.Lines().end(), b.Lines().begin() + known);
     }
 };
 

@@ -19,11 +19,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 
@@ -488,6 +490,64 @@ TEST(CopiedContent, UndoGivesAPaneItsStampBackOnlyWhenUntouched) {
     history.Redo(puzzle::UndoHistory::Solver);
     EXPECT_NE(pane.LinesStamp(), after);
     EXPECT_EQ(pane.Lines(), afterLines); // the step's tail, as undo always put it
+}
+
+// A pane remembers the lines its last changes could reach, so that a copy of an earlier version
+// takes only the rest and undo compares only the rest. Random changes, with copies taken now and
+// then (some more than the remembered changes ago): what the pane says it shares with a copy must
+// be shared, and each copy assigned over, or undone to, must end as the real pane.
+TEST(CopiedContent, CopiesOfEarlierVersionsTakeEveryChange) {
+    std::mt19937 random(7);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto line = [&] { return std::string(below(3) == 0 ? "" : "v") + std::to_string(below(50)); };
+    const std::vector<std::function<void(LogPane&)>> changes = {
+        [&](LogPane& p) { p.Add(line()); },
+        [&](LogPane& p) { p.Add(line() + "\r\n" + line()); },
+        [&](LogPane& p) { p.Put(below(p.Count() + 1), line()); },
+        [&](LogPane& p) { p.Put(below(p.Count() + 1), line() + "\r\n" + line()); }, // splits
+        [&](LogPane& p) { p.ReplaceLines(below(p.Count() + 1), below(p.Count() + 1), {line(), line() + "\r\nx"}); },
+        [&](LogPane& p) { p.ReplaceTail(below(p.Count() + 1), {line(), ""}); },
+        [&](LogPane& p) { if (below(8) == 0) p.Clear(); },
+        [&](LogPane& p) { if (below(8) == 0) p.SetText("a\r\nb\r\n"); },
+    };
+    const auto sharedLines = [](const LogPane& a, const LogPane& b) {
+        const auto& x = a.Lines();
+        const auto& y = b.Lines();
+        return static_cast<int>(std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin());
+    };
+    for (int round = 0; round < 40; ++round) {
+        LogPane pane("DOKAZ\r\n1. ne;\r\n");
+        std::vector<LogPane> copies(4, pane), undoCopies;
+        std::vector<std::vector<std::string>> versions{pane.Lines()};
+        auto program = std::make_unique<puzzle::Program>();
+        puzzle::UndoHistory history;
+        program->Form3.Memo1 = pane;
+        for (int step = 0; step < 60; ++step) {
+            history.Begin(*program);
+            const int n = 1 + below(3);
+            for (int k = 0; k < n; ++k) changes[static_cast<std::size_t>(below(static_cast<int>(changes.size())))](program->Form3.Memo1);
+            if (history.Commit(*program, puzzle::UndoHistory::Solver)) versions.push_back(program->Form3.Memo1.Lines());
+            const LogPane& now = program->Form3.Memo1;
+            for (LogPane& copy : copies) {
+                const int said = now.SameLinesAs(copy.LinesStamp());
+                if (said >= 0) {
+                    ASSERT_LE(said, sharedLines(copy, now)) << round << " " << step;
+                }
+                if (below(3) == 0) {
+                    copy = now;
+                    ASSERT_EQ(copy.Lines(), now.Lines()) << round << " " << step;
+                }
+            }
+        }
+        // Undone step by step, the pane goes back through every version it had.
+        for (std::size_t v = versions.size() - 1; v > 0; --v) {
+            ASSERT_TRUE(history.CanUndo(puzzle::UndoHistory::Solver)) << round;
+            history.Undo(puzzle::UndoHistory::Solver);
+            ASSERT_EQ(program->Form3.Memo1.Lines(), versions[v - 1]) << round << " " << v;
+        }
+        while (history.CanRedo(puzzle::UndoHistory::Solver)) history.Redo(puzzle::UndoHistory::Solver);
+        EXPECT_EQ(program->Form3.Memo1.Lines(), versions.back()) << round;
+    }
 }
 
 } // namespace
