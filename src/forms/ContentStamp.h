@@ -3,7 +3,6 @@
 // action and its search for changes after it skip a large member the action did not touch.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -43,12 +42,10 @@ public:
         }
         return *this;
     }
-    // For a sequence whose first `same` elements are known to equal o's: copies the rest only.
-    void CopyTail(const Stamped& o, std::size_t same) {
+    // Takes o's content by `copy(mine, theirs)`, which copies only what is known to differ.
+    template <class Copy> void CopyPart(const Stamped& o, Copy&& copy) {
         if (stamp_ == o.stamp_) return;
-        if (value_.capacity() < o.value_.size()) value_.reserve(o.value_.size() + o.value_.size() / 2 + 16);
-        value_.resize(o.value_.size());
-        std::copy(o.value_.begin() + static_cast<std::ptrdiff_t>(same), o.value_.end(), value_.begin() + static_cast<std::ptrdiff_t>(same));
+        copy(value_, o.value_);
         stamp_ = o.stamp_;
     }
     const T& operator*() const { return value_; }

@@ -24,8 +24,15 @@ LogPane::LogPane(const std::string& text) { SetText(text); }
 LogPane& LogPane::operator=(const LogPane& o) {
     if (this == &o) return *this;
     const int same = o.SameLinesAs(lines_.Stamp());
-    if (same >= 0) lines_.CopyTail(o.lines_, static_cast<std::size_t>(same));
-    else lines_ = o.lines_;
+    if (same >= 0)
+        lines_.CopyPart(o.lines_, [same](std::vector<std::string>& mine, const std::vector<std::string>& theirs) {
+            // A pane copied over again and again as it grows keeps room to grow.
+            if (mine.capacity() < theirs.size()) mine.reserve(theirs.size() + theirs.size() / 2 + 16);
+            mine.resize(theirs.size());
+            std::copy(theirs.begin() + same, theirs.end(), mine.begin() + same);
+        });
+    else
+        lines_ = o.lines_;
     changes_ = o.changes_;
     newest_ = o.newest_;
     dirty_ = o.dirty_;

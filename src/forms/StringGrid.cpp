@@ -15,15 +15,15 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int defaultRowHe
       rows_(std::max(1, rows)) {}
 
 const std::string& StringGrid::Cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= store_->cols || row >= store_->rows) return kEmpty;
-    return store_->texts[static_cast<std::size_t>(col) * store_->rows + row];
+    if (col < 0 || row < 0 || col >= store_.cells->cols || row >= store_.cells->rows) return kEmpty;
+    return store_.cells->texts[static_cast<std::size_t>(col) * store_.cells->rows + row];
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || row < 0 || col > MaxIndex || row > MaxIndex) return;
-    if (col >= store_->cols || row >= store_->rows) {
+    if (col >= store_.cells->cols || row >= store_.cells->rows) {
         if (text.empty()) return; // reads already give ""
-        Cells& cells = store_.Change();
+        Cells& cells = store_.Change(-1, -1);
         const int newCols = std::max(cells.cols, col + 1);
         const int newRows = std::max(cells.rows, row + 1);
         std::vector<std::string> grown(static_cast<std::size_t>(newCols) * newRows);
@@ -46,8 +46,42 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
     }
     const std::string_view cut = text.substr(0, MaxTextLength);
     if (Cell(col, row) == cut) return;
-    store_.Change().texts[static_cast<std::size_t>(col) * store_->rows + row].assign(cut);
+    store_.Change(col, row).texts[static_cast<std::size_t>(col) * store_.cells->rows + row].assign(cut);
     ++revision_;
+}
+
+StringGrid::Cells& StringGrid::Store::Change(int col, int row) {
+    newest = (newest + 1) % kWritesKept;
+    writes[static_cast<std::size_t>(newest)] = {cells.Stamp(), col, row};
+    return cells.Change();
+}
+
+bool StringGrid::Store::WrittenSince(std::uint64_t stamp, std::vector<std::pair<int, int>>& written) const {
+    if (stamp == cells.Stamp()) return true;
+    for (int back = 0; back < kWritesKept; ++back) {
+        const Write& w = writes[static_cast<std::size_t>((newest - back + kWritesKept) % kWritesKept)];
+        if (w.before == 0 || w.col < 0) return false;
+        written.emplace_back(w.col, w.row);
+        if (w.before == stamp) return true;
+    }
+    return false;
+}
+
+StringGrid::Store& StringGrid::Store::operator=(const Store& o) {
+    if (this == &o) return *this;
+    std::vector<std::pair<int, int>> written;
+    if (o.cells->cols == cells->cols && o.cells->rows == cells->rows && o.WrittenSince(cells.Stamp(), written))
+        cells.CopyPart(o.cells, [&written](Cells& mine, const Cells& theirs) {
+            for (const auto& [c, r] : written) {
+                const std::size_t at = static_cast<std::size_t>(c) * theirs.rows + r;
+                mine.texts[at] = theirs.texts[at];
+            }
+        });
+    else
+        cells = o.cells;
+    writes = o.writes;
+    newest = o.newest;
+    return *this;
 }
 
 void StringGrid::SetColCount(int n) {

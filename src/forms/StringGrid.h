@@ -7,9 +7,11 @@
 
 #include "forms/ContentStamp.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace puzzle {
@@ -33,13 +35,18 @@ public:
     void SetRowCount(int n);
 
     // Columns and rows of the stored texts: every cell beyond them reads "".
-    int StoredCols() const { return store_->cols; }
-    int StoredRows() const { return store_->rows; }
+    int StoredCols() const { return store_.cells->cols; }
+    int StoredRows() const { return store_.cells->rows; }
 
     // Bumped by every change of a cell or of a count, so that a view can tell what it must show.
     std::uint64_t Revision() const { return revision_; }
     // Two grids with the same stamp store the same texts (puzzle::NewContentStamp).
-    std::uint64_t CellsStamp() const { return store_.Stamp(); }
+    std::uint64_t CellsStamp() const { return store_.cells.Stamp(); }
+    // Adds to `cells` (col, row) every cell written since this grid's earlier version that had
+    // `stamp`, perhaps some twice; false when the grid cannot tell, and then every cell may differ.
+    bool CellsWrittenSince(std::uint64_t stamp, std::vector<std::pair<int, int>>& cells) const {
+        return store_.WrittenSince(stamp, cells);
+    }
 
     // Form settings and geometry in pixels as the windows lay them out.
     int FixedCols = 0;
@@ -61,7 +68,29 @@ private:
         int cols = 0;
         int rows = 0;
     };
-    Stamped<Cells> store_;
+    // The texts with their last writes, each the stamp before it and its cell (col -1: the store
+    // grew). A stamp names one content, so what a write kept is true of every copy. A copy over
+    // an earlier version of the same grid (undo's copy before each action, which marks a cell
+    // or a few of 3025) copies only the cells written since.
+    struct Store {
+        struct Write {
+            std::uint64_t before = 0;
+            int col = 0, row = 0;
+        };
+        static constexpr int kWritesKept = 64;
+        Stamped<Cells> cells;
+        std::array<Write, kWritesKept> writes{};
+        int newest = 0; // in writes
+
+        Store() = default;
+        Store(const Store&) = default;
+        Store(Store&&) = default;
+        Store& operator=(const Store& o);
+        Store& operator=(Store&&) = default;
+        Cells& Change(int col, int row);
+        bool WrittenSince(std::uint64_t stamp, std::vector<std::pair<int, int>>& written) const;
+    };
+    Store store_;
     int cols_;
     int rows_;
     std::uint64_t revision_ = 0;

@@ -85,12 +85,21 @@ struct Differ {
     void operator()(const StringGrid& before, StringGrid& now) const {
         const GridSettings b = GridSettings::Of(before), a = GridSettings::Of(now);
         std::vector<CellChange> cells;
-        const bool sameCells = before.CellsStamp() == now.CellsStamp();
-        const int cols = sameCells ? 0 : std::max(before.StoredCols(), now.StoredCols());
-        const int rows = std::max(before.StoredRows(), now.StoredRows());
-        for (int c = 0; c < cols; ++c)
-            for (int r = 0; r < rows; ++r)
-                if (before.Cell(c, r) != now.Cell(c, r)) cells.push_back({c, r, before.Cell(c, r), now.Cell(c, r)});
+        const auto differs = [&](int c, int r) { return before.Cell(c, r) != now.Cell(c, r); };
+        std::vector<std::pair<int, int>> written;
+        if (now.CellsWrittenSince(before.CellsStamp(), written)) {
+            // Only the cells the action wrote can differ; in the grid's order, each once.
+            std::sort(written.begin(), written.end());
+            written.erase(std::unique(written.begin(), written.end()), written.end());
+            for (const auto& [c, r] : written)
+                if (differs(c, r)) cells.push_back({c, r, before.Cell(c, r), now.Cell(c, r)});
+        } else {
+            const int cols = std::max(before.StoredCols(), now.StoredCols());
+            const int rows = std::max(before.StoredRows(), now.StoredRows());
+            for (int c = 0; c < cols; ++c)
+                for (int r = 0; r < rows; ++r)
+                    if (differs(c, r)) cells.push_back({c, r, before.Cell(c, r), now.Cell(c, r)});
+        }
         if (b == a && cells.empty()) return;
         step.Add([grid = &now, b, a, cells = std::move(cells)](bool undo) {
             (undo ? b : a).ApplyTo(*grid);
@@ -145,7 +154,12 @@ struct Equal {
     }
     bool operator()(const StringGrid& a, const StringGrid& b) const {
         if (!(GridSettings::Of(a) == GridSettings::Of(b))) return false;
-        if (a.CellsStamp() == b.CellsStamp()) return true;
+        std::vector<std::pair<int, int>> written;
+        if (b.CellsWrittenSince(a.CellsStamp(), written)) {
+            for (const auto& [c, r] : written)
+                if (a.Cell(c, r) != b.Cell(c, r)) return false;
+            return true;
+        }
         const int cols = std::max(a.StoredCols(), b.StoredCols()), rows = std::max(a.StoredRows(), b.StoredRows());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r)

@@ -153,6 +153,7 @@ void StringGridView::refresh() {
         shownCell_ = cell;
         shownEnabled_ = model_.Enabled;
         shownRevision_ = model_.Revision();
+        shownCellsStamp_ = model_.CellsStamp();
         shownTexts_.assign(static_cast<std::size_t>(cols) * rows, std::string());
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r) shownTexts_[static_cast<std::size_t>(c) * rows + r] = model_.Cell(c, r);
@@ -161,21 +162,33 @@ void StringGridView::refresh() {
         return;
     }
     // An unchanged model needs no look at its cells: most refreshes are of the other windows.
-    if (model_.Revision() == shownRevision_) return;
+    if (model_.Revision() == shownRevision_ && model_.CellsStamp() == shownCellsStamp_) return;
     shownRevision_ = model_.Revision();
     // The changed cells, row by row and left to right, make up the region to paint in one go
     // (adding hundreds of rectangles one by one to a region costs more than painting them); the
-    // grid lines between neighbours are painted again in their colour.
+    // grid lines between neighbours are painted again in their colour. Where the grid knows the
+    // cells written since the shown ones, only those are compared.
     std::vector<QRect> changed;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            std::string& shown = shownTexts_[static_cast<std::size_t>(c) * rows + r];
-            const std::string& now = model_.Cell(c, r);
-            if (shown != now) {
-                shown = now;
-                AddCell(changed, cellRect(c, r));
-            }
+    const auto compare = [&](int c, int r) {
+        std::string& shown = shownTexts_[static_cast<std::size_t>(c) * rows + r];
+        const std::string& now = model_.Cell(c, r);
+        if (shown != now) {
+            shown = now;
+            AddCell(changed, cellRect(c, r));
         }
+    };
+    std::vector<std::pair<int, int>> written;
+    if (model_.CellsWrittenSince(shownCellsStamp_, written)) {
+        for (auto& [c, r] : written) std::swap(c, r);
+        std::sort(written.begin(), written.end()); // by row, then column
+        written.erase(std::unique(written.begin(), written.end()), written.end());
+        for (const auto& [r, c] : written)
+            if (c < cols && r < rows) compare(c, r);
+    } else {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) compare(c, r);
+    }
+    shownCellsStamp_ = model_.CellsStamp();
     if (changed.size() == 1) update(changed.front());
     if (changed.size() > 1) {
         QRegion region;

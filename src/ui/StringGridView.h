@@ -157,6 +157,7 @@ private:
     std::vector<std::string> shownTexts_;
     bool shownEnabled_ = true;
     std::uint64_t shownRevision_ = 0;
+    std::uint64_t shownCellsStamp_ = 0; // the model's cells that shownTexts_ holds
     int minTextPixels_ = 0;
     bool elide_ = false;
 

@@ -550,4 +550,48 @@ TEST(CopiedContent, CopiesOfEarlierVersionsTakeEveryChange) {
     }
 }
 
+// The same for a grid, which remembers the cells its last writes reached: random writes (the same
+// text again, "", cells beyond the stored ones that make it grow), copies taken now and then, and
+// undo of every step, which compares only the cells written.
+TEST(CopiedContent, CopiesOfEarlierGridsTakeEveryWrite) {
+    std::mt19937 random(11);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto cells = [](const puzzle::StringGrid& g) {
+        std::vector<std::string> all;
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r) all.push_back(g.Cell(c, r));
+        return all;
+    };
+    for (int round = 0; round < 40; ++round) {
+        auto program = std::make_unique<puzzle::Program>();
+        puzzle::StringGrid& grid = program->Form3.StringGrid3;
+        std::vector<puzzle::StringGrid> copies(3, grid);
+        std::vector<std::vector<std::string>> versions{cells(grid)};
+        puzzle::UndoHistory history;
+        for (int step = 0; step < 80; ++step) {
+            history.Begin(*program);
+            // Mostly a few writes, now and then more than the grid remembers.
+            const int writes = below(10) == 0 ? 70 + below(30) : 1 + below(4);
+            for (int k = 0; k < writes; ++k) {
+                const int reach = below(20) == 0 ? 12 : 8; // beyond 8 x 8 the store may grow
+                static const char* texts[] = {"", "ne", "da", "ne"};
+                grid.SetCell(below(reach), below(reach), texts[below(4)]);
+            }
+            if (history.Commit(*program, puzzle::UndoHistory::Solver)) versions.push_back(cells(grid));
+            for (puzzle::StringGrid& copy : copies)
+                if (below(3) == 0) {
+                    copy = grid;
+                    ASSERT_EQ(cells(copy), cells(grid)) << round << " " << step;
+                    ASSERT_EQ(copy.CellsStamp(), grid.CellsStamp());
+                }
+        }
+        for (std::size_t v = versions.size() - 1; v > 0; --v) {
+            history.Undo(puzzle::UndoHistory::Solver);
+            ASSERT_EQ(cells(grid), versions[v - 1]) << round << " " << v;
+        }
+        while (history.CanRedo(puzzle::UndoHistory::Solver)) history.Redo(puzzle::UndoHistory::Solver);
+        EXPECT_EQ(cells(grid), versions.back()) << round;
+    }
+}
+
 } // namespace

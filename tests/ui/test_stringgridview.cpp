@@ -343,4 +343,38 @@ TEST(StringGridView, PaintsEveryPixelOfWhatItRepaints) {
     }
 }
 
+// A refresh compares only the cells the grid wrote since the cells shown, where it can tell. After
+// writes, and after the model is given an earlier or a later version of itself (as undo and redo
+// do), some more writes back than the grid remembers, the view shows what a whole repaint shows.
+TEST(StringGridView, ShowsEveryWrittenCellAfterWritesAndCopies) {
+    StringGrid model(6, 5, 24, 18);
+    StringGridView view(model, StringGridView::Style::LogicGrid);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto write = [&](int n, const char* text) {
+        for (int i = 0; i < n; ++i) model.SetCell(i % 6, i / 6 % 5, (i / 30) % 2 ? "" : text);
+    };
+    write(30, "ne");
+    view.refresh();
+    const StringGrid early = model;
+    write(3, "DA");
+    view.refresh();
+    const StringGrid middle = model;
+    write(100, "da"); // more writes than the grid remembers
+    view.refresh();
+    const StringGrid late = model;
+    const std::vector<std::pair<const char*, const StringGrid*>> steps = {
+        {"back to a few writes ago", &middle}, {"forward again", &late}, {"back past what is remembered", &early},
+        {"forward past it", &late}, {"the same again", &late}};
+    EXPECT_TRUE(ShowsAFreshPaint(view, {})) << "after the writes";
+    for (const auto& [what, version] : steps) {
+        model = *version;
+        view.refresh();
+        EXPECT_TRUE(ShowsAFreshPaint(view, {})) << what;
+        model.SetCell(2, 2, "x");
+        view.refresh();
+        EXPECT_TRUE(ShowsAFreshPaint(view, {})) << what << ", then a write";
+    }
+}
+
 } // namespace
