@@ -14,6 +14,7 @@
 #include <cmath>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -31,12 +32,20 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const Parts parts = Split(index.data(Qt::DisplayRole).toString());
-        const int column = numberColumn(option.font, index);
-        const QStaticText& text = laidOut(parts.sentence, option.font, TextWidth(option) - column);
+        // The list asks for every item's size at every layout: each row keeps the last it gave.
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        const int width = TextWidth(option), column = numberColumn(option.font, index);
+        const auto row = static_cast<std::size_t>(index.row());
+        if (row < sizes_.size() && sizes_[row].width == width && sizes_[row].column == column && sizes_[row].text == shown)
+            return sizes_[row].size;
+        const Parts parts = Split(shown);
+        const QStaticText& text = laidOut(parts.sentence, option.font, width - column);
         const QStaticText& number = laidOut(parts.number, option.font, -1);
         const double height = std::max(text.size().height(), number.size().height());
-        return {TextWidth(option) + 2 * kMargin, static_cast<int>(std::ceil(height)) + 2 * kPadding};
+        const QSize size(width + 2 * kMargin, static_cast<int>(std::ceil(height)) + 2 * kPadding);
+        if (sizes_.size() <= row) sizes_.resize(row + 1);
+        sizes_[row] = {shown, width, column, size};
+        return size;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -115,12 +124,19 @@ private:
     void forFont(const QFont& font) const {
         if (font == font_) return;
         laidOut_.clear();
+        sizes_.clear();
         digitWidth_ = -1;
         font_ = font;
     }
 
     mutable QFont font_;
     mutable QHash<QString, QStaticText> laidOut_;
+    struct RowSize {
+        QString text;
+        int width = 0, column = 0;
+        QSize size;
+    };
+    mutable std::vector<RowSize> sizes_; // by row
     mutable int digitWidth_ = -1, pointWidth_ = 0;
 };
 
@@ -139,8 +155,14 @@ ClueListView::ClueListView(QWidget* parent) : QListWidget(parent) {
 void ClueListView::setClues(const std::vector<QString>& sentences, const std::vector<int>& redundant) {
     if (sentences == sentences_ && redundant == redundant_) return;
     const int chosenBefore = chosen();
-    sentences_ = sentences;
-    redundant_ = redundant;
+    const std::vector<QString> shownSentences = std::exchange(sentences_, sentences);
+    const std::vector<int> shownRedundant = std::exchange(redundant_, redundant);
+    // The mark's words come in the language of the moment.
+    const QString mark = tr("(odveč)"), tip = tr("Odveč: drugi pogoji ga že določajo");
+    const bool sameWords = std::exchange(shownMark_, mark) == mark;
+    const auto marked = [](const std::vector<int>& numbers, int number) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    };
     // Items are changed where their text changed: a pick adds one clue at the end, and a list
     // made anew would lay out and repaint every sentence.
     const int wanted = static_cast<int>(sentences.size());
@@ -149,9 +171,14 @@ void ClueListView::setClues(const std::vector<QString>& sentences, const std::ve
     while (count() > wanted) delete takeItem(count() - 1);
     for (int i = 0; i < wanted; ++i) {
         const int number = i + 1;
-        const bool isRedundant = std::find(redundant.begin(), redundant.end(), number) != redundant.end();
+        const bool isRedundant = marked(redundant, number);
+        // An item that shows the same sentence under the same number and mark stays as it is.
+        const auto at = static_cast<std::size_t>(i);
+        if (sameWords && i < count() && at < shownSentences.size() && shownSentences[at] == sentences[at] &&
+            marked(shownRedundant, number) == isRedundant)
+            continue;
         QString text = QStringLiteral("%1. %2").arg(number).arg(sentences[static_cast<std::size_t>(i)]);
-        if (isRedundant) text += QStringLiteral(" ") + tr("(odveč)");
+        if (isRedundant) text += QStringLiteral(" ") + mark;
         QListWidgetItem* it = i < count() ? item(i) : new QListWidgetItem(this);
         if (it->text() != text) {
             it->setText(text);
@@ -162,8 +189,8 @@ void ClueListView::setClues(const std::vector<QString>& sentences, const std::ve
             it->setData(Qt::ForegroundRole, foreground);
             changed(i);
         }
-        const QString tip = isRedundant ? tr("Odveč: drugi pogoji ga že določajo") : QString();
-        if (it->toolTip() != tip) it->setToolTip(tip);
+        const QString itemTip = isRedundant ? tip : QString();
+        if (it->toolTip() != itemTip) it->setToolTip(itemTip);
     }
     if (chosenBefore >= count()) setCurrentRow(-1); // its clue is gone: nothing is chosen
     else if (chosenBefore >= 0 && currentRow() != chosenBefore) setCurrentRow(chosenBefore);

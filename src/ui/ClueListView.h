@@ -29,6 +29,7 @@ signals:
 private:
     std::vector<QString> sentences_;
     std::vector<int> redundant_;
+    QString shownMark_; // the redundant clues' mark as the items show it
     int firstChanged_ = -1; // the first row setClues changed, until the list is laid out again
     int bottomLaidOut_ = 0; // where the last clue ended at the last layout, in the viewport
     int digitsLaidOut_ = 1; // the digits of the clues' count at the last layout
