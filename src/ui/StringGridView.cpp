@@ -252,9 +252,13 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
 
 void StringGridView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), GridLineColor());
-    const int cols = model_.ColCount(), rows = model_.RowCount();
     const QRegion& region = event->region();
+    // The changed cells of a step come as runs of cells in a row: each cell then paints the line
+    // to its right where the run goes on, and nothing is filled beneath them. A fill of the
+    // whole area through a region of a thousand runs cost a fifth of repainting after a large step.
+    const bool runs = coversCellRuns(region);
+    if (!runs) p.fillRect(event->rect(), GridLineColor());
+    const int cols = model_.ColCount(), rows = model_.RowCount();
     // Each rectangle of the region paints the cells it touches; a cell that two touch is painted once.
     std::vector<bool> painted(static_cast<std::size_t>(cols) * rows);
     const QFont normal = cellFont(); // once: a whole grid is thousands of cells
@@ -266,14 +270,26 @@ void StringGridView::paintEvent(QPaintEvent* event) {
                 const std::size_t i = static_cast<std::size_t>(c) * rows + r;
                 if (painted[i]) continue;
                 painted[i] = true;
-                paintCell(p, c, r, cellRect(c, r), normal);
+                paintCell(p, c, r, cellRect(c, r), normal, runs && c < c1);
             }
     }
 }
 
+bool StringGridView::coversCellRuns(const QRegion& region) const {
+    if (region.rectCount() < 2 || size() != sizeHint()) return false;
+    for (const QRect& part : region) {
+        const int c0 = colAtX(part.left()), c1 = colAtX(part.right()), r = rowAtY(part.top());
+        const QRect first = cellRect(c0, r), last = cellRect(c1, r);
+        if (part.left() != first.left() || part.right() != last.right() || part.top() != first.top() ||
+            part.bottom() != first.bottom())
+            return false;
+    }
+    return true;
+}
+
 void StringGridView::paintCellAt(QPainter& p, int c, int r, const QRect& rect) { paintCell(p, c, r, rect, cellFont()); }
 
-void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, const QFont& normal) {
+void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, const QFont& normal, bool rightLine) {
     CellPaint how;
     how.logicGrid = style_ == Style::LogicGrid;
     how.fixed = c < model_.FixedCols || r < model_.FixedRows;
@@ -307,6 +323,7 @@ void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, con
         for (std::size_t i = 0; i < text.size(); ++i) key.text[i] = text[i];
         key.flags = static_cast<quint8>((how.fixed ? 1 : 0) | (how.enabled ? 2 : 0) | (how.showText ? 4 : 0) |
                                         (how.focusFrame ? 8 : 0) | (how.elide ? 16 : 0));
+        key.rightLine = rightLine;
         if (marked) {
             const auto color = [&key](const QColor& value, int bit, quint64& into) {
                 if (!value.isValid()) return;
@@ -321,8 +338,9 @@ void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, con
         auto found = looks_.find(key);
         if (found == looks_.end()) {
             const qreal ratio = devicePixelRatioF();
-            QPixmap look(rect.size() * ratio);
+            QPixmap look((rect.size() + QSize(rightLine ? 1 : 0, 0)) * ratio);
             look.setDevicePixelRatio(ratio);
+            if (rightLine) look.fill(GridLineColor());
             QPainter lp(&look);
             QFont bold = normal;
             bold.setBold(true);
@@ -335,6 +353,7 @@ void StringGridView::paintCell(QPainter& p, int c, int r, const QRect& rect, con
         QFont bold = normal;
         bold.setBold(true);
         PaintCell(p, rect, text, how, normal, bold);
+        if (rightLine) p.fillRect(QRect(rect.right() + 1, rect.top(), 1, rect.height()), GridLineColor());
     }
 }
 

@@ -132,7 +132,11 @@ private:
     bool playKey(QKeyEvent* event);
     bool showsCursor() const { return hasFocus() && (editable() || keyboardPlay_); }
     QFont cellFont() const;
-    void paintCell(QPainter& p, int col, int row, const QRect& target, const QFont& normal);
+    // With `rightLine`, also the grid line to the right of the cell.
+    void paintCell(QPainter& p, int col, int row, const QRect& target, const QFont& normal, bool rightLine = false);
+    // Whether every rectangle of the region is a run of whole cells side by side in one row:
+    // then the cells and the lines between them paint all of it.
+    bool coversCellRuns(const QRegion& region) const;
     QString fullTextIfCut(int col, int row) const;
 
     puzzle::StringGrid& model_;
@@ -167,11 +171,12 @@ private:
         char text[2] = {};
         quint8 length = 0;
         quint8 flags = 0; // the CellPaint switches, and which of the colours are set
+        bool rightLine = false;
         quint64 tint = 0, outline = 0, badge = 0;
         int number = 0;
         bool operator==(const LookKey&) const = default;
         friend size_t qHash(const LookKey& k, size_t seed = 0) noexcept {
-            return qHashMulti(seed, k.text[0], k.text[1], k.length, k.flags, k.tint, k.outline, k.badge, k.number);
+            return qHashMulti(seed, k.text[0], k.text[1], k.length, k.flags, k.rightLine, k.tint, k.outline, k.badge, k.number);
         }
     };
     QHash<LookKey, QPixmap> looks_;

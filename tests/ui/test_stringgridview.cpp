@@ -1,6 +1,7 @@
 // The string grid view: the cell under the mouse, and typing into an editable grid.
 #include "ui/StringGridView.h"
 #include "ui/GridPainter.h"
+#include "forms/Layout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -314,17 +315,27 @@ TEST(StringGridView, PaintsEveryPixelOfWhatItRepaints) {
     StringGrid model(5, 4, 24, 18);
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 4; ++r) model.SetCell(c, r, (c + r) % 3 ? "DA" : "ne");
+    // Cells painted in place rather than from a kept picture: a header, a longer text, the
+    // outside mark's hatching.
+    model.FixedCols = 1;
+    model.SetCell(0, 2, "Ana");
+    model.SetCell(3, 2, puzzle::OutsideMark);
     StringGridView view(model, StringGridView::Style::LogicGrid);
     QImage whole(view.size(), QImage::Format_RGB32);
     whole.fill(ui::GridLineColor());
     view.render(&whole, {}, QRegion(view.rect()), {});
     const QRect cell = view.cellRect(2, 1), last = view.cellRect(4, 3);
+    const auto run = [&](int c0, int c1, int r) { return QRegion(QRect(view.cellRect(c0, r).topLeft(), view.cellRect(c1, r).bottomRight())); };
     const std::vector<std::pair<const char*, QRegion>> parts = {
         {"the whole view", QRegion(view.rect())},
         {"one cell and its lines", QRegion(cell.adjusted(-1, -1, 1, 1))},
         {"a line between two cells", QRegion(QRect(cell.right() + 1, cell.top(), 1, cell.height()))},
         {"parts of cells across lines", QRegion(QRect(cell.center(), last.center())) + QRect(3, 3, 30, 5)},
         {"the last cell and the edges beside it", QRegion(QRect(last.topLeft(), view.rect().bottomRight()))},
+        // As a step's changed cells come: runs of whole cells, each cell painting the line to its
+        // right inside a run.
+        {"runs of whole cells, with cells painted in place", run(0, 4, 2) + run(1, 2, 0) + run(3, 3, 3) + run(0, 0, 1)},
+        {"single cells apart", run(1, 1, 1) + run(4, 4, 3)},
     };
     const QColor magenta(Qt::magenta);
     for (const auto& [what, region] : parts) {
