@@ -117,7 +117,7 @@ SolverWindow::SolverWindow(App& app, puzzle::SolverForm& form)
     clues_ = new QListWidget;
     clues_->setObjectName(QStringLiteral("Clues"));
     clues_->setWordWrap(true);
-    clues_->setItemDelegate(new SizeKeepingDelegate(clues_));
+    clues_->setItemDelegate(new KeepingItemDelegate(clues_));
     SetTexts(clues_, [this] {
         clues_->setToolTip(tr("Pogoji uganke: klik pokaže celice pogoja na mreži, kljukica ga odkljuka kot porabljenega"));
     });

@@ -2,7 +2,9 @@
 
 #include "ui/Cp1250.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -32,23 +34,58 @@ void EditView::refresh() {
     shown_ = true;
 }
 
-QSize SizeKeepingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+bool KeepingItemDelegate::Keepable(const QStyleOptionViewItem& o, const QModelIndex& index) {
+    return !index.data(Qt::SizeHintRole).isValid() && !(o.features & QStyleOptionViewItem::HasDecoration) &&
+           o.backgroundBrush.style() == Qt::NoBrush;
+}
+
+void KeepingItemDelegate::forFontAndStyle(const QStyleOptionViewItem& o) const {
+    const QStyle* style = o.widget ? o.widget->style() : nullptr;
+    if (o.font == font_ && style == style_ && sizes_.size() <= 4096) return;
+    sizes_.clear();
+    pictures_.clear();
+    font_ = o.font;
+    style_ = style;
+}
+
+QSize KeepingItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
-    // A size the item gives, or an icon (which the key does not tell apart): measured as ever.
-    if (index.data(Qt::SizeHintRole).isValid() || (o.features & QStyleOptionViewItem::HasDecoration))
-        return QStyledItemDelegate::sizeHint(option, index);
-    const QStyle* style = o.widget ? o.widget->style() : nullptr;
-    if (o.font != font_ || style != style_ || sizes_.size() > 4096) {
-        sizes_.clear();
-        font_ = o.font;
-        style_ = style;
-    }
+    if (!Keepable(o, index)) return QStyledItemDelegate::sizeHint(option, index);
+    forFontAndStyle(o);
     const Key key{o.text, o.rect.size(), int(o.features), int(o.displayAlignment), int(o.textElideMode)};
     if (const auto found = sizes_.constFind(key); found != sizes_.cend()) return *found;
     const QSize size = QStyledItemDelegate::sizeHint(option, index);
     sizes_.insert(key, size);
     return size;
+}
+
+void KeepingItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const auto* view = qobject_cast<const QAbstractItemView*>(o.widget);
+    if (!Keepable(o, index) || !view || o.rect.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    forFontAndStyle(o);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const Key key{o.text,       o.rect.size(),          int(o.features),      int(o.displayAlignment), int(o.textElideMode),
+                  int(o.state), int(o.checkState),      o.palette.cacheKey(), ratio,                   o.rect.topLeft()};
+    auto found = pictures_.constFind(key);
+    if (found == pictures_.cend()) {
+        if (pictures_.size() >= 64) pictures_.clear();
+        // The item as the style paints it over the list's background.
+        QImage picture(o.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(view->viewport()->palette().color(view->viewport()->backgroundRole()));
+        QPainter p(&picture);
+        p.translate(-option.rect.topLeft()); // painted where it stands: the style's gradients are placed by the item's rectangle
+        QStyledItemDelegate::paint(&p, option, index);
+        p.end();
+        found = pictures_.insert(key, picture);
+    }
+    painter->drawImage(option.rect.topLeft(), *found);
 }
 
 void ActionButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,5 @@
 // Small views of plain controls: a single-line edit bound to an EditBox, an item delegate that
-// keeps the sizes it measured, a push button that is painted up with what its click changed, and
+// keeps the sizes it measured and the pictures it painted, a push button that is painted up with what its click changed, and
 // a scroll bar that is repainted only when it looks different.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -31,29 +32,43 @@ private:
     std::uint32_t shownColor_ = 0;
 };
 
-// The style's item delegate, keeping each item's size for all it was measured from (the text,
-// the width it wraps at, the font, the check box): a list of word-wrapped sentences is laid out
-// again whenever it is shown or its width changes (its scroll bar comes or goes), and the style
-// would measure every sentence anew each time.
-class SizeKeepingDelegate : public QStyledItemDelegate {
+// The style's item delegate, keeping each item's size and picture for all they were made from
+// (the text, the width it wraps at, the font, the check box, the item's state): a list of
+// word-wrapped sentences is laid out again whenever it is shown or its width changes (its scroll
+// bar comes or goes), and the style measures, lays out and draws every sentence anew for each
+// paint (the solver's list, shown again by an undo of "zacni").
+class KeepingItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     struct Key {
         QString text;
         QSize rect;
         int features, alignment, elide;
+        // For pictures only (0 for sizes): the state, the tick, the palette, the pixel ratio, and
+        // where the item stands (the style places its gradients by the item's rectangle).
+        int state = 0, check = 0;
+        qint64 palette = 0;
+        qreal ratio = 0;
+        QPoint at{};
         bool operator==(const Key&) const = default;
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, k.text, k.rect.width(), k.rect.height(), k.features, k.alignment, k.elide);
+            return qHashMulti(seed, k.text, k.rect.width(), k.rect.height(), k.features, k.alignment, k.elide, k.state,
+                              k.check, k.palette, k.at.x(), k.at.y());
         }
     };
-    // Sizes for the font and style they were measured in.
+    // Whether what is kept can stand for the item: not for an icon (which the key does not tell
+    // apart) or a size the item gives itself.
+    static bool Keepable(const QStyleOptionViewItem& o, const QModelIndex& index);
+    // What is kept holds for the font and style it was made in.
+    void forFontAndStyle(const QStyleOptionViewItem& o) const;
     mutable QFont font_;
     mutable const QStyle* style_ = nullptr;
     mutable QHash<Key, QSize> sizes_;
+    mutable QHash<Key, QImage> pictures_; // those of the items in sight, mostly
 };
 
 // A push button that is painted up again together with what its click changed. Qt's button

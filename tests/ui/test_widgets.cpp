@@ -1,5 +1,5 @@
 // The small views of plain controls: an edit box shows what the program writes and hands on what
-// a person types, the item delegate that keeps its sizes gives the style's sizes, a button is
+// a person types, the item delegate that keeps its sizes and pictures gives the style's, a button is
 // painted up after its action, and a scroll bar that skips repaints never shows a stale handle.
 #include "ui/Widgets.h"
 
@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,11 +33,11 @@ TEST(EditView, ShowsTheProgramsTextAndTheTypedText) {
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 0, 0xFF));
 }
 
-TEST(SizeKeepingDelegate, GivesTheStylesSizeForEachTextAndWidth) {
+TEST(KeepingItemDelegate, GivesTheStylesSizeForEachTextAndWidth) {
     QListWidget list;
     list.setWordWrap(true);
     QStyledItemDelegate plain;
-    ui::SizeKeepingDelegate kept;
+    ui::KeepingItemDelegate kept;
     auto* item = new QListWidgetItem(QStringLiteral("Oseba, ki ima rada mačke, ne živi v zeleni hiši ob reki."), &list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -50,6 +53,47 @@ TEST(SizeKeepingDelegate, GivesTheStylesSizeForEachTextAndWidth) {
                 const QModelIndex index = list.model()->index(row, 0);
                 EXPECT_EQ(kept.sizeHint(option, index), plain.sizeHint(option, index)) << width << " " << row;
             }
+}
+
+// A list painted from kept pictures looks as the style paints it, in every state an item of the
+// solver's clue list takes: ticked or not, chosen, with the focus, at another width, and again
+// after each change (from the pictures kept by then).
+TEST(KeepingItemDelegate, PaintsWhatTheStylePaints) {
+    QListWidget list;
+    auto* ours = new ui::KeepingItemDelegate(&list);
+    auto* plain = new QStyledItemDelegate(&list);
+    list.setWordWrap(true);
+    for (const char* text : {"1. Oseba, ki ima rada mačke, ne živi v zeleni hiši ob reki.", "2. Kratek.", "3. Tretji."}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), &list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    list.resize(260, 150);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const auto paintedBy = [&](QAbstractItemDelegate* delegate) {
+        list.setItemDelegate(delegate);
+        QApplication::processEvents();
+        return list.viewport()->grab().toImage();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"as made", [] {}},
+        {"the first ticked", [&] { list.item(0)->setCheckState(Qt::Checked); }},
+        {"the second chosen", [&] { list.setCurrentRow(1); }},
+        {"without the focus", [&] { list.clearFocus(); }},
+        {"narrower", [&] { list.resize(150, 150); }},
+        {"ticked off again, wider", [&] { list.item(0)->setCheckState(Qt::Unchecked); list.resize(260, 150); }},
+        {"nothing chosen, the focus back", [&] { list.setCurrentRow(-1); list.setFocus(); }},
+    };
+    for (int pass = 0; pass < 2; ++pass) // made, then kept
+        for (const Case& c : cases) {
+            c.change();
+            EXPECT_EQ(paintedBy(ours), paintedBy(plain)) << c.what << " " << pass;
+        }
 }
 
 // Counts the paint events of a widget.
