@@ -3,6 +3,7 @@
 // action and its search for changes after it skip a large member the action did not touch.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,37 @@ public:
 private:
     T value_{};
     std::uint64_t stamp_ = NewContentStamp();
+};
+
+// The last N changes of a stamped value, each the stamp before it and what it touched (a line, a
+// cell), so that a copy of an earlier version can be told what changed since. A stamp names one
+// content, so what a change left alone holds for every copy with that stamp.
+template <class Touched, int N> class RecentChanges {
+public:
+    void Record(std::uint64_t before, const Touched& touched) {
+        newest_ = (newest_ + 1) % N;
+        changes_[static_cast<std::size_t>(newest_)] = {before, touched};
+    }
+    // Calls visit(touched) for every change since the version with `stamp`, the newest first
+    // (none when `stamp` is `now`, the value's stamp). False when the changes kept do not reach
+    // back to it, or when visit returns false.
+    template <class Visit> bool Since(std::uint64_t stamp, std::uint64_t now, Visit&& visit) const {
+        if (stamp == now) return true;
+        for (int back = 0; back < N; ++back) {
+            const Entry& e = changes_[static_cast<std::size_t>((newest_ - back + N) % N)];
+            if (e.before == 0 || !visit(e.touched)) return false; // nothing this far back
+            if (e.before == stamp) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t before = 0; // never a stamp
+        Touched touched{};
+    };
+    std::array<Entry, N> changes_{};
+    int newest_ = 0;
 };
 
 } // namespace puzzle

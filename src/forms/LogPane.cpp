@@ -34,26 +34,21 @@ LogPane& LogPane::operator=(const LogPane& o) {
     else
         lines_ = o.lines_;
     changes_ = o.changes_;
-    newest_ = o.newest_;
     dirty_ = o.dirty_;
     return *this;
 }
 
 int LogPane::SameLinesAs(std::uint64_t stamp) const {
     int same = static_cast<int>(lines_->size());
-    if (stamp == lines_.Stamp()) return same;
-    for (int back = 0; back < kChangesKept; ++back) {
-        const Change& c = changes_[static_cast<std::size_t>((newest_ - back + kChangesKept) % kChangesKept)];
-        if (c.before == 0) break; // no change this far back
-        same = std::min(same, c.from);
-        if (c.before == stamp) return same;
-    }
-    return -1;
+    const bool known = changes_.Since(stamp, lines_.Stamp(), [&same](int from) {
+        same = std::min(same, from);
+        return true;
+    });
+    return known ? same : -1;
 }
 
 std::vector<std::string>& LogPane::ChangeFrom(int line) {
-    newest_ = (newest_ + 1) % kChangesKept;
-    changes_[static_cast<std::size_t>(newest_)] = {lines_.Stamp(), std::max(0, line)};
+    changes_.Record(lines_.Stamp(), std::max(0, line));
     return lines_.Change();
 }
 

@@ -6,7 +6,6 @@
 
 #include "forms/ContentStamp.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,15 +71,7 @@ private:
     std::vector<std::string>& ChangeFrom(int line);
 
     Stamped<std::vector<std::string>> lines_; // never empty
-    // The last changes, each the stamp before it and the first line it could change, the newest
-    // at `newest_`. A stamp names one content, so what a change kept is true of every copy.
-    struct Change {
-        std::uint64_t before = 0;
-        int from = 0;
-    };
-    static constexpr int kChangesKept = 8;
-    std::array<Change, kChangesKept> changes_{};
-    int newest_ = 0;
+    RecentChanges<int, 8> changes_; // the first line each change could reach
     int dirty_ = 0;
 };
 

@@ -51,20 +51,16 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
 }
 
 StringGrid::Cells& StringGrid::Store::Change(int col, int row) {
-    newest = (newest + 1) % kWritesKept;
-    writes[static_cast<std::size_t>(newest)] = {cells.Stamp(), col, row};
+    writes.Record(cells.Stamp(), {col, row});
     return cells.Change();
 }
 
 bool StringGrid::Store::WrittenSince(std::uint64_t stamp, std::vector<std::pair<int, int>>& written) const {
-    if (stamp == cells.Stamp()) return true;
-    for (int back = 0; back < kWritesKept; ++back) {
-        const Write& w = writes[static_cast<std::size_t>((newest - back + kWritesKept) % kWritesKept)];
-        if (w.before == 0 || w.col < 0) return false;
-        written.emplace_back(w.col, w.row);
-        if (w.before == stamp) return true;
-    }
-    return false;
+    return writes.Since(stamp, cells.Stamp(), [&written](const std::pair<int, int>& cell) {
+        if (cell.first < 0) return false; // the store grew: every cell may differ
+        written.push_back(cell);
+        return true;
+    });
 }
 
 StringGrid::Store& StringGrid::Store::operator=(const Store& o) {
@@ -80,7 +76,6 @@ StringGrid::Store& StringGrid::Store::operator=(const Store& o) {
     else
         cells = o.cells;
     writes = o.writes;
-    newest = o.newest;
     return *this;
 }
 

@@ -7,7 +7,6 @@
 
 #include "forms/ContentStamp.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,14 +72,8 @@ private:
     // an earlier version of the same grid (undo's copy before each action, which marks a cell
     // or a few of 3025) copies only the cells written since.
     struct Store {
-        struct Write {
-            std::uint64_t before = 0;
-            int col = 0, row = 0;
-        };
-        static constexpr int kWritesKept = 64;
         Stamped<Cells> cells;
-        std::array<Write, kWritesKept> writes{};
-        int newest = 0; // in writes
+        RecentChanges<std::pair<int, int>, 64> writes; // (col, row) of each
 
         Store() = default;
         Store(const Store&) = default;

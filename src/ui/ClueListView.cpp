@@ -177,7 +177,7 @@ void ClueListView::setClues(const std::vector<QString>& sentences, const std::ve
         if (sameWords && i < count() && at < shownSentences.size() && shownSentences[at] == sentences[at] &&
             marked(shownRedundant, number) == isRedundant)
             continue;
-        QString text = QStringLiteral("%1. %2").arg(number).arg(sentences[static_cast<std::size_t>(i)]);
+        QString text = QStringLiteral("%1. %2").arg(number).arg(sentences[at]);
         if (isRedundant) text += QStringLiteral(" ") + mark;
         QListWidgetItem* it = i < count() ? item(i) : new QListWidgetItem(this);
         if (it->text() != text) {

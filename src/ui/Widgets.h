@@ -1,6 +1,6 @@
 // Small views of plain controls: a single-line edit bound to an EditBox, an item delegate that
-// keeps the sizes it measured and the pictures it painted, a push button that is painted up with what its click changed, and
-// a scroll bar that is repainted only when it looks different.
+// keeps the sizes it measured and the pictures it painted, a push button that is painted up with
+// what its click changed, and a scroll bar that is repainted only when it looks different.
 #pragma once
 
 #include "forms/Controls.h"
