@@ -39,8 +39,8 @@ public:
         if (row < sizes_.size() && sizes_[row].width == width && sizes_[row].column == column && sizes_[row].text == shown)
             return sizes_[row].size;
         const Parts parts = Split(shown);
-        const QStaticText& text = laidOut(parts.sentence, option.font, width - column);
-        const QStaticText& number = laidOut(parts.number, option.font, -1);
+        const QStaticText text = laidOut(parts.sentence, option.font, width - column);
+        const QStaticText number = laidOut(parts.number, option.font, -1);
         const double height = std::max(text.size().height(), number.size().height());
         const QSize size(width + 2 * kMargin, static_cast<int>(std::ceil(height)) + 2 * kPadding);
         if (sizes_.size() <= row) sizes_.resize(row + 1);
@@ -62,7 +62,7 @@ public:
         painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const int column = numberColumn(item.font, index);
         const int left = item.rect.left() + kMargin, top = item.rect.top() + kPadding;
-        const QStaticText& number = laidOut(parts.number, item.font, -1);
+        const QStaticText number = laidOut(parts.number, item.font, -1);
         // The numbers end at the column's edge, as in a numbered list.
         painter->drawStaticText(QPointF(left + column - kGap - number.size().width(), top), number);
         painter->drawStaticText(left + column, top, laidOut(parts.sentence, item.font, TextWidth(option) - column));
@@ -104,8 +104,9 @@ private:
         return digits * digitWidth_ + pointWidth_ + kGap;
     }
 
-    // A layout of `text` wrapped at `width`; at -1, one line.
-    const QStaticText& laidOut(const QString& text, const QFont& font, int width) const {
+    // A layout of `text` wrapped at `width`; at -1, one line. A copy (it shares the kept one):
+    // the next call may grow or clear the hash that keeps it.
+    QStaticText laidOut(const QString& text, const QFont& font, int width) const {
         forFont(font);
         if (laidOut_.size() > 4096) laidOut_.clear();
         const QString key = QString::number(width) + QLatin1Char(' ') + text;

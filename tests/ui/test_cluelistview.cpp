@@ -121,6 +121,28 @@ TEST(ClueListView, RepaintingFromTheFirstChangedClueLeavesNothingStale) {
     }
 }
 
+// Each item is measured from two kept layouts, its sentence's and its number's; keeping the
+// second may grow, or past its limit empty, the store that holds the first. A list of 2100
+// clues passes that limit in the middle of one item: every long clue still gets the height of
+// the first, every short one that of the second.
+TEST(ClueListView, ALongCompositionMeasuresEveryClueAlike) {
+    std::vector<QString> clues;
+    for (int i = 0; i < 2100; ++i)
+        clues.push_back(i % 2 ? QStringLiteral("Kratko %1.").arg(i)
+                              : QStringLiteral("Oseba %1 ni v hiši, ker tako pravi dolg pogoj, ki se prelomi.").arg(i));
+    ui::ClueListView list(nullptr);
+    list.resize(300, 400);
+    list.setClues(clues, {});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+    const auto height = [&](int row) { return list.visualRect(list.model()->index(row, 0)).height(); };
+    const int longHeight = height(0), shortHeight = height(1);
+    EXPECT_GT(longHeight, shortHeight) << "the long clue wraps";
+    for (int row = 2; row < 2100; ++row)
+        ASSERT_EQ(height(row), row % 2 ? shortHeight : longHeight) << "clue " << row + 1;
+}
+
 TEST(ClueListView, TheChosenClueStaysChosenWhileItIsThere) {
     ui::ClueListView list(nullptr);
     list.setClues(Sentences({"a", "b", "c"}), {});
