@@ -1,5 +1,6 @@
 #include "puzzle/Feedback.h"
 
+#include "engine/Rules.h"
 #include "forms/Layout.h"
 #include "forms/MainUnit.h"
 #include "forms/Program.h"
@@ -8,7 +9,7 @@
 #include "forms/Unit3.h"
 
 #include <algorithm>
-#include <memory>
+#include <bit>
 #include <stdexcept>
 
 namespace puzzle {
@@ -17,21 +18,25 @@ namespace {
 
 bool Decided(const std::string& m) { return IsNoMark(m) || IsYesMark(m); }
 
-// The contradiction check on a scratch copy of its own, so that asking changes no window.
-bool Contradicts(const StringGrid& grid, int A, int R) {
-    struct Scratch {
-        std::string cells[64][64];
-    };
-    const auto scratch = std::make_unique<Scratch>();
-    return ContradictionCheck(grid, A, R, scratch->cells);
+// Inside cells of the triangle still open, counted from the board's block lines of open cells.
+int OpenInsideCells(const engine::Board& b) {
+    int open = 0;
+    for (int row = 1; row <= b.Last(); ++row)
+        for (int cb = 0; cb + engine::RowBlock(row, b.R()) <= b.A() - 2; ++cb)
+            open += std::popcount(b.RowLine(engine::Kind::Open, row, cb));
+    return open;
+}
+
+bool Solved(const SolverForm& f, const engine::Board& board, int open) {
+    return f.AttrCount >= 2 && f.RecCount >= 1 && open == 0 && !engine::FindContradiction(board);
 }
 
 } // namespace
 
 bool IsSolved(const SolverForm& f) {
     if (f.AttrCount < 2 || f.RecCount < 1) return false;
-    if (OpenInsideCells(f.LogicGrid(), f.AttrCount, f.RecCount) != 0) return false;
-    return !Contradicts(f.LogicGrid(), f.AttrCount, f.RecCount);
+    const engine::Board board = BoardOf(f.LogicGrid(), f.AttrCount, f.RecCount);
+    return Solved(f, board, OpenInsideCells(board));
 }
 
 CountsUsed CompareCounts(const std::string& editA, const std::string& editR, const MainForm& main) {
@@ -48,13 +53,7 @@ CountsUsed CompareCounts(const std::string& editA, const std::string& editR, con
     return used;
 }
 
-int OpenInsideCells(const StringGrid& grid, int A, int R) {
-    int open = 0;
-    for (int col = 1; col <= (A - 1) * R; ++col)
-        for (int row = 1; row <= (A - 1) * R; ++row)
-            if (engine::IsTriangleCell(A, R, col, row) && IsOpen(grid.Cell(col, row))) ++open;
-    return open;
-}
+int OpenInsideCells(const StringGrid& grid, int A, int R) { return OpenInsideCells(BoardOf(grid, A, R)); }
 
 ReleaseWatch::ReleaseWatch(const ComposerForm& composer, int col, int row)
     : revision_(composer.LogicGrid().Revision()), clicked_(composer.LogicGrid().Cell(col, row)),
@@ -90,7 +89,9 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
     fb.changed = static_cast<int>(f.LogicGrid().Revision() - revision_);
     fb.level = f.AssumeLevel;
     const int A = f.AttrCount, R = f.RecCount;
-    fb.open = R > 0 ? OpenInsideCells(f.LogicGrid(), A, R) : 0;
+    // One reading of the grid answers the open count, the contradiction and the solved state.
+    const engine::Board board = R > 0 ? BoardOf(f.LogicGrid(), A, R) : engine::Board();
+    fb.open = OpenInsideCells(board);
     if (col < 0 || row < 0) return fb;
     fb.mark = f.LogicGrid().Cell(col, row);
     const std::string& was = clicked_;
@@ -127,9 +128,9 @@ ReleaseFeedback ReleaseWatch::solverAfter(const SolverForm& f, Gesture g, int co
     }
     // A contradiction found with no assumption open is told by its step line; the level stays.
     if (fb.outcome == ReleaseOutcome::Marked && f.AssumeLevel == 0 && R > 0) {
-        if (Contradicts(f.LogicGrid(), A, R)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
+        if (engine::FindContradiction(board)) fb.outcome = ReleaseOutcome::ContradictionAtTop;
     }
-    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && IsSolved(f);
+    fb.solved = fb.open == 0 && fb.outcome != ReleaseOutcome::ContradictionAtTop && Solved(f, board, fb.open);
     return fb;
 }
 

@@ -34,8 +34,17 @@ LogPaneView::LogPaneView(puzzle::LogPane& model, QWidget* parent) : QPlainTextEd
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(12);
     setFont(font);
+    QObject* textControl = nullptr;
     for (QObject* child : children())
-        if (QByteArrayView(child->metaObject()->className()) == "QPlainTextEditControl") textControl_ = child;
+        if (QByteArrayView(child->metaObject()->className()) == "QPlainTextEditControl") textControl = child;
+    // The control's repaint requests come through here, so that refresh can hold them back without
+    // a disconnect and connect by name on every change.
+    const int repaint = metaObject()->indexOfSlot("_q_repaintContents(QRectF)");
+    if (textControl && repaint >= 0 &&
+        disconnect(textControl, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)))) {
+        textBoxRepaint_ = metaObject()->method(repaint);
+        connect(textControl, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintRequested(QRectF)));
+    }
     setDocument(newDocument());
     refresh();
 }
@@ -106,7 +115,8 @@ void LogPaneView::refresh() {
     // Qt repaints the whole pane for every change of its text, which costs more than the rest of
     // a click; what the program writes repaints only the lines from the first one it changed (and
     // those that a scroll brings into sight).
-    const bool quiet = textControl_ && disconnect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
+    const bool quiet = textBoxRepaint_.isValid();
+    holdingRepaints_ = quiet;
     const int blocksBefore = document()->blockCount();
     const qreal widthBefore = quiet ? widestShown(from) : 0;
     // Qt scrolls the whole viewport when the text moves (the pane grown and scrolled to its end,
@@ -119,7 +129,7 @@ void LogPaneView::refresh() {
     cursor.insertText(text);
     if (toEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum()); // the newest line in sight
     if (hold) port->setAttribute(Qt::WA_UpdatesDisabled, false);
-    if (quiet) connect(textControl_, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
+    holdingRepaints_ = false;
     showing_ = false;
     model_.TakeDirty();
     shownStamp_ = stamp;
@@ -246,6 +256,10 @@ void LogPaneView::showSplitLines() {
     QTextCursor cursor = textCursor();
     cursor.setPosition(std::min(position, document()->characterCount() - 1));
     setTextCursor(cursor);
+}
+
+void LogPaneView::repaintRequested(const QRectF& rect) {
+    if (!holdingRepaints_) textBoxRepaint_.invoke(this, Qt::DirectConnection, Q_ARG(QRectF, rect));
 }
 
 void LogPaneView::takeTyping(int position, int removed, int added) {

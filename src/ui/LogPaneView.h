@@ -5,6 +5,7 @@
 
 #include "forms/LogPane.h"
 
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 
 #include <cstdint>
@@ -38,6 +39,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
+private slots:
+    // The text box's control asks for a repaint: passed on to the text box, unless refresh holds it.
+    void repaintRequested(const QRectF& rect);
+
 private:
     void takeTyping(int position, int removed, int added);
     void showSplitLines();
@@ -62,7 +67,10 @@ private:
 
     puzzle::LogPane& model_;
     bool showing_ = false;
-    QObject* textControl_ = nullptr; // the text box's own control, whose repaint requests refresh holds back
+    // The text box's own answer to its control's repaint requests, which refresh holds back;
+    // invalid where they could not be taken over (they then go to it straight).
+    QMetaMethod textBoxRepaint_;
+    bool holdingRepaints_ = false;
     // A new start empties a pane of thousands of lines, and undoing it brings them back: the
     // documents of the last few such panes are kept, each with the pane's stamp for its lines.
     struct Kept {

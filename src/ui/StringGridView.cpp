@@ -207,22 +207,26 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
         marksCount_ = count;
     }
     // Only the cells that the old or the new highlights name can change (a hover or the solver's
-    // levels name a few hundred of the 3025): those alone are compared and marked again, row by
-    // row and left to right.
+    // levels name a few hundred of the 3025): those alone are compared and marked again. Each
+    // gets a slot in `now` through slotOf_, which is all -1 between calls.
     const auto inside = [&](const Highlight& h) { return h.col >= 0 && h.row >= 0 && h.col < cols && h.row < rows; };
-    std::vector<int> touched; // row * cols + col
-    const auto touch = [&](const std::vector<Highlight>& list) {
-        for (const Highlight& h : list)
-            if (inside(h)) touched.push_back(h.row * cols + h.col);
+    const std::size_t cells = static_cast<std::size_t>(cols) * rows;
+    if (slotOf_.size() != cells) slotOf_.assign(cells, -1);
+    std::vector<CellMarks> now;
+    now.reserve(highlights_.size() + highlights.size());
+    const auto slot = [&](const Highlight& h) -> CellMarks& {
+        int& k = slotOf_[static_cast<std::size_t>(h.row) * cols + h.col];
+        if (k < 0) {
+            k = static_cast<int>(now.size());
+            now.emplace_back();
+        }
+        return now[static_cast<std::size_t>(k)];
     };
-    touch(highlights_);
-    touch(highlights);
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    std::vector<CellMarks> now(touched.size());
+    for (const Highlight& h : highlights_)
+        if (inside(h)) slot(h);
     for (const Highlight& h : highlights) {
         if (!inside(h)) continue;
-        CellMarks& marks = now[static_cast<std::size_t>(std::lower_bound(touched.begin(), touched.end(), h.row * cols + h.col) - touched.begin())];
+        CellMarks& marks = slot(h);
         switch (h.kind) {
         case HighlightKind::Tint: marks.tint = h.color; break;
         case HighlightKind::Outline: marks.outline = h.color; break;
@@ -235,14 +239,19 @@ void StringGridView::setHighlights(const std::vector<Highlight>& highlights) {
     highlights_ = highlights;
     if (marksAt_.empty() && !highlights.empty()) marksAt_.assign(static_cast<std::size_t>(cols) * rows, CellMarks{});
     static const CellMarks none;
+    // Row by row, left to right, so that neighbouring cells join into runs; every slot is freed.
     std::vector<QRect> rects;
-    for (std::size_t k = 0; k < touched.size(); ++k) {
-        const int c = touched[k] % cols, r = touched[k] / cols;
+    for (std::size_t at = 0; at < cells; ++at) {
+        const int k = slotOf_[at];
+        if (k < 0) continue;
+        slotOf_[at] = -1;
+        const int c = static_cast<int>(at % cols), r = static_cast<int>(at / cols);
         const std::size_t i = static_cast<std::size_t>(c) * rows + r;
+        const CellMarks& is = now[static_cast<std::size_t>(k)];
         const CellMarks& was = i < marksAt_.size() ? marksAt_[i] : none;
-        if (now[k] == was) continue;
+        if (is == was) continue;
         AddCell(rects, cellRect(c, r));
-        if (i < marksAt_.size()) marksAt_[i] = now[k];
+        if (i < marksAt_.size()) marksAt_[i] = is;
     }
     if (rects.empty()) return;
     QRegion region;

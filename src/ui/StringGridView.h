@@ -191,6 +191,7 @@ private:
     std::vector<Highlight> highlights_;
     std::vector<CellMarks> marksAt_; // [col * rows + row]; empty: none
     QSize marksCount_;               // the columns and rows they were set for
+    std::vector<int> slotOf_;        // [row * cols + col]: setHighlights' scratch, -1 outside it
 };
 
 } // namespace ui

@@ -122,6 +122,26 @@ TEST(SolverFeedback, SolvedOnlyWithTheLastCellOfAConsistentGrid) {
     }
 }
 
+// The triangle holds A(A-1)/2 blocks of R x R cells; a mark outside it or on a header counts for nothing.
+TEST(SolverFeedback, OpenCountCoversTheWholeTriangleAtEverySize) {
+    struct Size {
+        int A, R, inside;
+    };
+    for (const Size& size : {Size{2, 1, 1}, Size{3, 4, 48}, Size{4, 5, 150}, Size{7, 9, 1701}}) {
+        Solver s;
+        s.program->Mainform.AttrCount = static_cast<std::int16_t>(size.A);
+        s.program->Mainform.RecCount = static_cast<std::int16_t>(size.R);
+        s.f.Button1Click();
+        const puzzle::StringGrid& grid = s.f.LogicGrid();
+        EXPECT_EQ(puzzle::OpenInsideCells(grid, size.A, size.R), size.inside) << size.A << "x" << size.R;
+        const int last = (size.A - 1) * size.R;
+        s.f.StringGrid3.SetCell(last, 1, "NE"); // the last column's block lies inside only on its first row block
+        s.f.StringGrid3.SetCell(0, 1, "NE");
+        if (size.A > 2) s.f.StringGrid3.SetCell(last, last, "NE"); // the last block of all lies outside
+        EXPECT_EQ(puzzle::OpenInsideCells(grid, size.A, size.R), size.inside - 1) << size.A << "x" << size.R;
+    }
+}
+
 TEST(ComposerFeedback, PicksCountDownToAllDecided) {
     auto program = std::make_unique<puzzle::Program>();
     auto& main = program->Mainform;

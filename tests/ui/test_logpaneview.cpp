@@ -191,6 +191,12 @@ TEST(LogPaneView, RepaintingOnlyTheChangedLinesLeavesNothingStale) {
              QApplication::processEvents();
              add(2);
          }},
+        {"a word typed at the end of the last line: the text box repaints it itself", [&] {
+             const int last = static_cast<int>(pane.Lines().size()) - 2;
+             MoveTo(view, last, static_cast<int>(pane.Get(last).size()));
+             QTest::keyClicks(&view, "xyz");
+             QApplication::processEvents();
+         }},
         {"the pane cleared", [&] { pane.Clear(); }},
     };
     for (const Case& k : cases) {
