@@ -142,6 +142,8 @@ struct ShownPane {
     LogPane pane{"DOKAZ\r\n"};
     ui::LogPaneView view{pane};
     ShownPane() {
+        // A steady text cursor: on a slow machine its blink falls between the two pictures compared.
+        QApplication::setCursorFlashTime(0);
         view.resize(260, 140);
         view.show();
     }
