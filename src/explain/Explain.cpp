@@ -188,7 +188,7 @@ struct Worlds {
             }
             if (!possible) return true; // no world
         }
-        int at[MaxVars];
+        int at[MaxVars] = {};
         return Place(0, domain, relation, at);
     }
 
@@ -239,14 +239,18 @@ struct Worlds {
     std::uint16_t EitherAllows(int i, std::uint16_t allowed, const int* at) const {
         for (int k = 0; k < nClues; ++k) {
             const ClueVars& cv = clues[k];
-            if (cv.clue->kind != ClueKind::Either || cv.at[0] >= i) continue;
-            const int a = at[cv.at[0]];
+            if (cv.clue->kind != ClueKind::Either) continue;
+            const int first = cv.at[0]; // a var's index, never negative; g++ -O3 cannot see that
+            if (first < 0 || first >= i) continue;
+            const int a = at[first];
             int met = 0, later = 0;
             bool option = false;
             for (int o = 1; o < cv.count; ++o) {
-                if (cv.at[o] == cv.at[0]) return allowed; // a among its options: left to the whole clue
-                if (cv.at[o] < i) met += at[cv.at[o]] == a;
-                else if (cv.at[o] > i) ++later;
+                const int optionAt = cv.at[o];
+                if (optionAt == first) return allowed; // a among its options: left to the whole clue
+                if (optionAt < 0) continue;
+                if (optionAt < i) met += at[optionAt] == a;
+                else if (optionAt > i) ++later;
                 else option = true;
             }
             if (!option) continue;
