@@ -60,7 +60,7 @@ bool PickChooser::Next(const puzzle::TForm2& composer, Cell& cell) {
 Marks ComposeToEnd(puzzle::Program& program, std::uint32_t seed) {
     puzzle::TForm2& composer = program.Form2;
     PickChooser chooser(seed);
-    Cell cell;
+    Cell cell{};
     while (composer.OpenCount > 0 && chooser.Next(composer, cell))
         composer.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, cell.col, cell.row);
     const int G = composer.GridSize;

@@ -3,6 +3,7 @@
 // half full of marks.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "forms/Program.h"
 
 #include <cstdint>
@@ -13,11 +14,7 @@
 
 namespace bench {
 
-// A cell of a logic grid.
-struct Cell {
-    int col = 0;
-    int row = 0;
-};
+using engine::Cell;
 
 // A new program with A and R set by "dimenzije" and a hidden solution drawn by "permutiraj"
 // from draws that the seed fixes.

@@ -25,7 +25,7 @@ using generator::Cell;
 std::unique_ptr<puzzle::Program> Session(int A, int R, std::uint32_t seed, int author) {
     auto program = bench::StartComposer(A, R, seed);
     bench::PickChooser chooser(seed + 1000u);
-    bench::Cell c;
+    bench::Cell c{};
     for (int i = 0; i < author && program->Form2.OpenCount > 0 && chooser.Next(program->Form2, c); ++i)
         program->Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, c.col, c.row);
     return program;
@@ -35,7 +35,7 @@ std::unique_ptr<puzzle::Program> Session(int A, int R, std::uint32_t seed, int a
 int RandomPicks(int A, int R, std::uint32_t seed) {
     auto program = bench::StartComposer(A, R, seed);
     bench::PickChooser chooser(seed);
-    bench::Cell c;
+    bench::Cell c{};
     int picks = 0;
     while (program->Form2.OpenCount > 0 && chooser.Next(program->Form2, c)) {
         program->Form2.StringGrid3MouseUp(puzzle::MouseButton::Left, {}, c.col, c.row);

@@ -63,7 +63,7 @@ std::vector<double> RunSession(int A, int R, std::uint32_t seed) {
     puzzle::TForm2& composer = program->Form2;
     bench::PickChooser chooser(seed);
     std::vector<double> times;
-    Cell cell;
+    Cell cell{};
     while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
         const auto t0 = Clock::now();
         composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
@@ -216,7 +216,7 @@ void BM_BoardCopy(benchmark::State& state) {
 struct Release {
     MouseButton button;
     ShiftState shift;
-    Cell cell;
+    Cell cell{};
     bool second = false; // the second release of a transitive pair
 };
 
@@ -442,7 +442,7 @@ void BM_UndoComposer(benchmark::State& state) {
         puzzle::TForm2& composer = program->Form2;
         bench::PickChooser chooser(1);
         puzzle::UndoHistory history;
-        Cell cell;
+        Cell cell{};
         int steps = 0;
         double total = 0;
         while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
@@ -619,7 +619,7 @@ void BM_LiveCount(benchmark::State& state) {
             puzzle::TForm2& composer = program->Form2;
             puzzle::ComposerCheckState check;
             bench::PickChooser chooser(seed);
-            Cell cell;
+            Cell cell{};
             while (composer.OpenCount > 0 && chooser.Next(composer, cell)) {
                 composer.StringGrid3MouseUp(MouseButton::Left, {}, cell.col, cell.row);
                 const auto t0 = Clock::now();

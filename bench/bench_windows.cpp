@@ -260,7 +260,7 @@ int Session(std::uint32_t seed) {
     PaintCounter composerPaints(composer.panel()->grid());
     bench::PickChooser chooser(seed);
     std::vector<double> picks;
-    Cell cell;
+    Cell cell{};
     while (program.Form2.OpenCount > 0 && chooser.Next(program.Form2, cell)) {
         picks.push_back(TimedRelease(composer, cell, Qt::LeftButton, {}, composerPaints));
         if (program.Form2.ClickCol != cell.col || program.Form2.ClickRow != cell.row) Fail("the release missed its cell");
