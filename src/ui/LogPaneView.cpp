@@ -84,10 +84,20 @@ void LogPaneView::refresh() {
         QTextDocument* doc = kept->document;
         kept_.erase(kept);
         keep(document(), shownStamp_);
+        // A text box in sight works out how far a scroll moves its text by laying out every line
+        // between the old top and the new one, here the whole pane: with its updates held it
+        // only takes the new top, and everything in sight is repainted anyway.
+        QWidget* port = viewport();
+        const bool hold = port->updatesEnabled() && port->isVisible();
+        if (hold) port->setAttribute(Qt::WA_UpdatesDisabled, true);
         setDocument(doc);
         shownStamp_ = stamp;
         model_.TakeDirty();
         if (first > 0) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        if (hold) {
+            port->setAttribute(Qt::WA_UpdatesDisabled, false);
+            port->update();
+        }
         return;
     }
     int from = std::min(first, document()->blockCount() - 1);
