@@ -193,26 +193,34 @@ protected:
     }
 };
 
-double Reference() {
+// Repaints of `size` rectangles of a plain widget of `widget` size, cell by cell along its rows;
+// the median time.
+double PlainRepaints(QSize widget, QSize rect, int times) {
     PlainCells w;
-    w.resize(400, 300);
+    w.resize(widget);
     w.move(0, 0);
     w.show();
     WaitExposed(w);
     PaintCounter paints(&w);
-    std::vector<double> times;
-    for (int i = 0; i < 1000; ++i) {
+    const int columns = std::max(1, widget.width() / rect.width()), rows = std::max(1, widget.height() / rect.height());
+    std::vector<double> seconds;
+    for (int i = 0; i < times; ++i) {
         QApplication::processEvents();
         const int before = paints.count;
         const auto t0 = Clock::now();
-        w.update(QRect((i % 10) * 40, (i / 10 % 10) * 30, 40, 30));
+        w.update(QRect(QPoint(i % columns * rect.width(), i / columns % rows * rect.height()), rect));
         for (int spin = 0; paints.count == before && spin < 1000; ++spin) QApplication::processEvents();
         if (Platform() != QLatin1String("offscreen")) QGuiApplication::sync();
-        times.push_back(Seconds(t0, Clock::now()));
+        seconds.push_back(Seconds(t0, Clock::now()));
         if (paints.count == before) Fail("the reference was not repainted");
     }
-    return Median(times);
+    return Median(seconds);
 }
+
+double Reference() { return PlainRepaints(QSize(400, 300), QSize(40, 30), 1000); }
+
+// The least a step costs that changes all of a widget: a plain widget of its size repainted whole.
+double WholeReference(const QWidget& widget) { return PlainRepaints(widget.size(), widget.size(), 100); }
 
 // "0.951 ms = 27x": a time and its multiple of the reference.
 std::string Times(double seconds, double reference) {
@@ -335,6 +343,7 @@ int Session(std::uint32_t seed) {
     ClickButton(&app.mainWindow(), "Button4"); // main "prenos": the proof into the main report
     QApplication::processEvents();
     const long peak = PeakKiB();
+    const double wholeGrid = WholeReference(*solver.panel()->grid()), wholeSolver = WholeReference(solver);
     // Painting only the changed cells and lines must have left each grid and pane as a whole
     // repaint draws them (after the peak was read: the pictures take memory of their own).
     ShowWholeGrid(composer);
@@ -374,6 +383,13 @@ int Session(std::uint32_t seed) {
     step("undo and redo of the solver's \"zacni\" and \"prenos\" after solving (the grid with its levels, a pane of " +
              std::to_string(solvedLines) + " lines), " + std::to_string(restarts.size()) + " times",
          restarts);
+    const auto whole = [&](const std::string& what, const QWidget& widget, double seconds) {
+        std::cout << Row("bare Qt reference: a plain widget of the size of " + what + " (" + std::to_string(widget.width()) +
+                             " x " + std::to_string(widget.height()) + ") repainted whole, 100 times" + on,
+                         Times(seconds, reference), "", "", "");
+    };
+    whole("the solver's 55 x 55 grid", *solver.panel()->grid(), wholeGrid);
+    whole("the solver window", solver, wholeSolver);
     std::cout << Row("peak memory (VmHWM) after composing and solving 7 x 9, with the undo steps" + on, MiB(peak), "", "<= 80 MB",
                      Verdict(peak >= 0 && peak / 1024.0 <= 80));
     return 0;
