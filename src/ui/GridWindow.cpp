@@ -169,11 +169,19 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     lowerLayout->addWidget(makeStatusLine(lower, 2)); // a hint with its gesture: two lines in the first width
     status_->setContentsMargins(4, 2, 4, 0);
     lowerLayout->addWidget(memo_, 1);
+    // The splitter would keep the lower part at least as high as its layout wants, which grows
+    // with the status line's text (its least height is that of the text wrapped into a narrow
+    // column) and with what comes above it (the solver's banner): the grid's cells would then
+    // shrink under the pointer. The least height is fixed instead, at the status line's room and
+    // the log pane's least; what comes later takes its room from the log pane.
+    lower->setMinimumHeight(status_->heightForWidth(status_->sizeHint().width()) + lowerLayout->spacing() +
+                            memo_->minimumHeight());
     upper->setMinimumHeight(120);
     splitter->addWidget(upper);
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({700, 300}); // shares, kept as the window is resized: three tenths for the pane
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(splitter);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -339,6 +340,47 @@ TEST(SolvedGrid, SaysSoUntilTheGridChanges) {
         << "solved by an undo step: how long it took is not known";
     Click(&solver, "Button1");
     EXPECT_FALSE(banner->isVisible()) << "a new grid";
+}
+
+// The banner that a solved grid shows, and its going away with the undo of the last mark, leave
+// the grid where it was: the cells keep their place and size under the pointer, in a window of
+// the default size and in one whose log pane is as low as it goes.
+TEST(SolvedGrid, TheBannerDoesNotMoveTheGrid) {
+    for (const bool lowPane : {false, true}) {
+        auto app = Started(2, 2);
+        ui::SolverWindow& solver = app->solver();
+        solver.resize(780, 720);
+        QApplication::processEvents();
+        auto* splitter = solver.findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_NE(splitter, nullptr);
+        if (lowPane) {
+            splitter->setSizes({splitter->height(), 0}); // the lower part down to its least height
+            QApplication::processEvents();
+        }
+        const char* what = lowPane ? "log pane as low as it goes" : "default size";
+        ReleaseOn(solver, 1, 1, Qt::LeftButton, Qt::AltModifier);
+        ReleaseOn(solver, 2, 2, Qt::LeftButton, Qt::AltModifier);
+        ReleaseOn(solver, 2, 1, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::processEvents();
+        ui::StringGridView* grid = solver.panel()->grid();
+        const QPoint before = grid->mapToGlobal(grid->cellRect(1, 2).topLeft());
+        const QSize cellBefore = solver.panel()->cellSize();
+        const QList<int> sizesBefore = splitter->sizes();
+        ReleaseOn(solver, 1, 2, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::processEvents();
+        auto* banner = solver.findChild<QLabel*>(QStringLiteral("solvedBanner"));
+        ASSERT_TRUE(banner->isVisible()) << what;
+        EXPECT_GE(banner->height(), banner->heightForWidth(banner->width())) << what << ": shown whole";
+        EXPECT_EQ(grid->mapToGlobal(grid->cellRect(1, 2).topLeft()), before) << what;
+        EXPECT_EQ(solver.panel()->cellSize(), cellBefore) << what;
+        EXPECT_EQ(splitter->sizes(), sizesBefore) << what;
+        solver.findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(banner->isVisible()) << what;
+        EXPECT_EQ(grid->mapToGlobal(grid->cellRect(1, 2).topLeft()), before) << what;
+        EXPECT_EQ(solver.panel()->cellSize(), cellBefore) << what;
+        EXPECT_EQ(splitter->sizes(), sizesBefore) << what;
+    }
 }
 
 TEST(AutoZoom, FitsASmallGridToTheWindowAndFollowsItsSize) {
