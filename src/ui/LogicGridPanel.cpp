@@ -92,7 +92,7 @@ protected:
             for (int c = 0; c < cols; ++c)
                 for (int r = 0; r < rows; ++r) {
                     const QRect rect = grid_->cellRect(c, r).translated(gridAt_);
-                    if (rect.intersects(event->rect())) grid_->paintCellAt(p, c, r, rect);
+                    if (event->region().intersects(rect)) grid_->paintCellAt(p, c, r, rect);
                 }
             return;
         }
@@ -103,9 +103,11 @@ protected:
         const int count = part_ == Part::Row ? cols : rows;
         const int pointed = part_ == Part::Row ? panel_.pointer_.x() : panel_.pointer_.y();
         const int blockSize = panel_.labels1_->model().RowCount(); // R
+        // The pointer's tint asks for two headers that may stand far apart: only the headers in
+        // the asked region are laid out and drawn, not all between them.
         for (int i = 1; i < count; ++i) {
             const QRect rect = headerRect(i);
-            if (!rect.intersects(event->rect())) continue;
+            if (!event->region().intersects(rect)) continue;
             CellPaint how;
             how.fixed = true;
             how.enabled = model.Enabled;

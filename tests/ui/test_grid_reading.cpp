@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -167,6 +168,40 @@ TEST_F(GridReading, ThePointerTintsItsRowAndColumnAndMovesNothing) {
     QApplication::sendEvent(grid, &leave);
     EXPECT_EQ(grid->pointerCell(), QPoint(-1, -1));
     EXPECT_TRUE(solver.highlightLayer(ui::GridWindow::Layer::Pointer).empty());
+}
+
+// The pointer's tint repaints only the headers it leaves and enters, which can stand far apart:
+// what the window shows of the panel (its backing store) is then what a whole repaint draws.
+TEST_F(GridReading, ThePointersTintLeavesNoHeaderStale) {
+    auto app = Started(3, 2, kLabels);
+    ui::SolverWindow& solver = app->solver();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&solver));
+    ui::LogicGridPanel* panel = solver.panel();
+    ui::StringGridView* grid = panel->grid();
+    const auto moveTo = [grid](QPoint cell) {
+        const QPoint at = grid->cellRect(cell.x(), cell.y()).center();
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+    };
+    const auto showsAFreshPaint = [&] {
+        QApplication::processEvents();
+        const QPoint at = panel->mapTo(&solver, QPoint(0, 0));
+        const QImage shown =
+            solver.screen()->grabWindow(solver.winId(), at.x(), at.y(), panel->width(), panel->height()).toImage();
+        const QImage fresh = solver.grab(QRect(at, panel->size())).toImage();
+        return !shown.isNull() && shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(showsAFreshPaint());
+    for (const QPoint cell : {QPoint(1, 1), QPoint(4, 4), QPoint(1, 4), QPoint(4, 1), QPoint(2, 3)}) {
+        moveTo(cell);
+        ASSERT_EQ(grid->pointerCell(), cell);
+        EXPECT_TRUE(showsAFreshPaint()) << "pointer at " << cell.x() << "," << cell.y();
+    }
+    panel->setHeaderCodes(true);
+    ASSERT_TRUE(showsAFreshPaint());
+    moveTo(QPoint(1, 1));
+    moveTo(QPoint(4, 4));
+    EXPECT_TRUE(showsAFreshPaint()) << "with the codes";
 }
 
 TEST_F(GridReading, EscapeCancelsAWaitingEntryAsOneUndoStep) {
