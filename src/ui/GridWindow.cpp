@@ -179,8 +179,6 @@ GridWindow::GridWindow(App& app, puzzle::FormState& state, puzzle::Named<puzzle:
     upper->setMinimumHeight(120);
     splitter->addWidget(upper);
     splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
     splitter->setSizes({700, 300}); // shares, kept as the window is resized: three tenths for the pane
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
